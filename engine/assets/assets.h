@@ -1,0 +1,83 @@
+// Assets: everything under the assets folder, loaded by path and kept for the run.
+//
+// Paths have no extension and use '/': "Templates/Car", "level/NewLevels/Level3", "Data/Sprites/Arrows/2".
+//   Templates  (Templates/*.json)  scene objects that Instantiate copies; a template can extend another.
+//   Data assets (*.json)           objects with a Describe, of a registered type or of the type asked for.
+//   Resources                      sprites, sounds, fonts: whatever a registered loader makes of a path.
+// A failure is one log line that names the file and the cause, and a null result.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/assets/data_asset.h"
+#include "engine/assets/fields.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class GameObject;
+
+class Assets {
+ public:
+  using Loader = std::function<std::shared_ptr<const void>(Assets&, const std::string& path)>;
+
+  explicit Assets(std::filesystem::path root);
+  ~Assets();
+  Assets(const Assets&) = delete;
+  Assets& operator=(const Assets&) = delete;
+
+  static Assets& Current();
+  static bool HasCurrent();
+
+  const std::filesystem::path& root() const { return root_; }
+  // The file's full path under the root.
+  std::filesystem::path FilePath(std::string_view relative) const { return root_ / std::string(relative); }
+  bool Exists(std::string_view relative) const;
+  // A whole file under the root; nothing (with a log line) when it cannot be read.
+  std::optional<std::string> ReadText(std::string_view relative) const;
+  // The parsed JSON of "path.json", cached; throws DataError naming the file when it is missing or malformed.
+  const nlohmann::json& Json(std::string_view path);
+
+  // The template at the path ("Templates/Car"), loaded once.
+  Ref<GameObject> LoadTemplate(std::string_view path);
+  // The data asset at the path, loaded once, as T (the file's "type" may name T or a subclass).
+  template <class T>
+  Ref<T> LoadData(std::string_view path) {
+    return Ref<T>(dynamic_cast<T*>(LoadDataAsset(path, typeid(T), [] { return std::make_unique<T>(); })));
+  }
+  // A resource by path, made by the loader registered for T, shared among all who ask.
+  template <class T>
+  Asset<T> Load(std::string_view path) {
+    return {std::string(path), std::static_pointer_cast<const T>(LoadResource(path, typeid(T)))};
+  }
+  std::shared_ptr<const void> LoadResource(std::string_view path, const std::type_info& type);
+  void RegisterLoader(const std::type_info& type, Loader loader) { loaders_[type] = std::move(loader); }
+
+  // The data asset at the path as the given type; `make` builds it when no registered type can.
+  DataAsset* LoadDataAsset(std::string_view path, const std::type_info& type,
+                           const std::function<std::unique_ptr<DataAsset>()>& make = {});
+
+  // The path an asset object was loaded from: for writing references to it.
+  std::optional<std::string> PathOf(const Object& asset) const;
+
+ private:
+  std::filesystem::path root_;
+  std::unordered_map<std::string, std::unique_ptr<nlohmann::json>> json_;
+  std::unordered_map<std::string, Ref<GameObject>> templates_;
+  std::unordered_map<std::string, std::unique_ptr<DataAsset>> data_;
+  std::unordered_map<std::type_index, Loader> loaders_;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> resources_;
+  std::unordered_map<uint64_t, std::string> pathOf_;
+  Assets* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/register_types.h"
+
+#include "engine/assets/types.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+void RegisterEngineTypes() { Types::Register<Transform>("Transform"); }
+
+}  // namespace engine
