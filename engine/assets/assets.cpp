@@ -19,11 +19,9 @@ Assets* current = nullptr;
 
 Assets::Assets(std::filesystem::path root) : root_(std::move(root)), previous_(current) { current = this; }
 
+// Templates are scene objects of the world, which frees them; only the data assets are ours.
 Assets::~Assets() {
-  for (auto& [path, object] : templates_) {
-    if (object) Destroy(object);
-  }
-  current = previous_;
+  if (current == this) current = previous_;
 }
 
 Assets& Assets::Current() {

@@ -169,6 +169,8 @@ void Fields::Visit(std::string_view name, T& value) {
     Object* (*pick)(Object&) = nullptr;
     if constexpr (std::is_same_v<Target, class GameObject>) {
       pick = &PickGameObject;
+    } else if constexpr (std::is_same_v<Target, Object>) {
+      pick = [](Object& named) { return &named; };
     } else {
       pick = [](Object& named) -> Object* {
         return PickComponent(named, [](Object& o) { return dynamic_cast<Target*>(&o) != nullptr; });

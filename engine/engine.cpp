@@ -1,0 +1,70 @@
+#include "engine/engine.h"
+
+#include <cassert>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/register_types.h"
+
+namespace engine {
+namespace {
+
+Engine* current = nullptr;
+
+// Layer names come from assets/Settings/layers.json: {"8": "CarObstacle", ...}.
+void LoadLayerNames(Assets& assets, Layers& layers) {
+  if (!assets.Exists("Settings/layers.json")) return;
+  try {
+    for (const auto& [number, name] : assets.Json("Settings/layers").items()) {
+      layers.SetName(std::stoi(number), name.get<std::string>());
+    }
+  } catch (const std::exception& e) {
+    log::Error("Settings/layers.json: {}", e.what());
+  }
+}
+
+}  // namespace
+
+Engine::Engine(Platform platform, uint64_t seed) : platform_(std::move(platform)), previous_(current) {
+  current = this;
+  RegisterEngineTypes();
+  SharedRandom().Seed(seed);
+  if (!platform_.clock) platform_.clock = std::make_unique<SteadyClock>();
+  world_ = std::make_unique<World>();
+  assets_ = std::make_unique<Assets>(platform_.folders.assets);
+  LoadLayerNames(*assets_, world_->layers());
+  scenes_ = std::make_unique<SceneManager>(*world_, *assets_);
+}
+
+Engine::~Engine() {
+  scenes_.reset();
+  world_.reset();  // objects go before the assets they were made from
+  assets_.reset();
+  if (current == this) current = previous_;
+}
+
+Engine& Engine::Current() {
+  assert(current && "no engine is running");
+  return *current;
+}
+
+void Engine::Frame() { world_->Frame(platform_.clock->Now()); }
+
+void Engine::Run() {
+  double next = platform_.clock->Now();
+  while (!world_->quitRequested()) {
+    Frame();
+    if (targetFrameRate_ <= 0) continue;
+    next += 1.0 / targetFrameRate_;
+    const double now = platform_.clock->Now();
+    if (next < now - 0.25)
+      next = now;  // after a stall, keep the pace from here instead of racing to catch up
+    platform_.clock->SleepUntil(next);
+  }
+  world_->NotifyQuit();
+}
+
+void Engine::SetBackground(bool background) { world_->SetBackground(background, platform_.clock->Now()); }
+
+}  // namespace engine

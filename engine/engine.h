@@ -1,0 +1,52 @@
+// Engine: one running engine, put together from its parts over a platform.
+//
+//   Engine engine(std::move(platform), seed);
+//   engine.scenes().LoadScene("Splash");
+//   engine.Run();          // the desktop loop; tests call engine.Frame() under a manual clock instead
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+class Engine {
+ public:
+  Engine(Platform platform, uint64_t seed);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+
+  World& world() { return *world_; }
+  Assets& assets() { return *assets_; }
+  SceneManager& scenes() { return *scenes_; }
+  Platform& platform() { return platform_; }
+
+  // The frame rate the loop keeps by sleeping; 0 runs as fast as frames come.
+  int targetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+  // Runs one frame at the platform clock's time.
+  void Frame();
+  // Frames until something asks to quit, sleeping to keep the target frame rate.
+  void Run();
+  // The application goes to the background or comes back.
+  void SetBackground(bool background);
+
+ private:
+  Platform platform_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<Assets> assets_;
+  std::unique_ptr<SceneManager> scenes_;
+  int targetFrameRate_ = 60;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace engine
