@@ -1,0 +1,28 @@
+// Tozzle: builds the platform and the engine, and runs the first scene of the build list.
+#include <cstdio>
+#include <ctime>
+
+#include "app/options.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/platform/data_folder.h"
+
+int main(int argc, char** argv) {
+  int exitCode = 0;
+  const auto options = app::ParseOptions(argc, argv, exitCode);
+  if (!options) return exitCode;
+
+  engine::Platform platform;
+  platform.folders.assets = options->assetsDir.empty() ? app::FindAssets(argv[0]) : options->assetsDir;
+  platform.folders.data = options->dataDir.empty() ? engine::DefaultDataFolder() : options->dataDir;
+  std::filesystem::create_directories(platform.folders.data);
+  const uint64_t seed = options->seed ? options->seed : static_cast<uint64_t>(std::time(nullptr));
+
+  engine::Engine engine(std::move(platform), seed);
+  if (engine.scenes().buildList().empty() || !engine.scenes().LoadScene(0)) {
+    engine::log::Error("{}: no scene to start with", engine.assets().root().string());
+    return 1;
+  }
+  engine.Run();
+  return 0;
+}
