@@ -14,10 +14,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   std::string size;
   cli.add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT (a phone is 1080x1920)")
       ->check([](const std::string& value) {
-        return std::regex_match(value, std::regex(R"(\d{2,5}x\d{2,5})")) ? std::string() : "expected WIDTHxHEIGHT";
+        return std::regex_match(value, std::regex(R"(\d{2,5}x\d{2,5})")) ? std::string()
+                                                                         : "expected WIDTHxHEIGHT";
       });
   cli.add_option("--data-dir", options.dataDir, "Folder for the player's data (preferences, analytics)");
-  cli.add_option("--assets-dir", options.assetsDir, "Folder of the game's assets")->check(CLI::ExistingDirectory);
+  cli.add_option("--assets-dir", options.assetsDir, "Folder of the game's assets")
+      ->check(CLI::ExistingDirectory);
   cli.add_option("--seed", options.seed, "Seed of the random generator, for a repeatable run");
   cli.add_option("--shots", options.shotsDir, "Render every screen into this folder and quit");
   try {
