@@ -199,8 +199,12 @@ void AudioSource::AdvanceOneShots(double seconds) {
 // ---- lifecycle -----------------------------------------------------------------------------------------
 
 void AudioSource::Describe(Fields& f) {
-  f("clip", clip_)("loop", loop_)("volume", volume_)("pitch", pitch_)("mute", mute_)("playOnAwake",
-                                                                                     playOnAwake_);
+  f("clip", clip_)("loop", loop_)("volume", volume_)("pitch", pitch_)("mute", mute_);
+  f("playOnAwake", playOnAwake_);
+  if (f.reading()) {
+    volume_ = std::clamp(volume_, 0.0f, 1.0f);
+    pitch_ = std::clamp(pitch_, 0.01f, 10.0f);
+  }
 }
 
 void AudioSource::OnEnable() {

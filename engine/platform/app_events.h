@@ -4,6 +4,8 @@
 //   AppEvents::Get().lowMemory.Add(Delegate<void()>(this, &AnalyticsManager::OnLowMemory));
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/delegate_list.h"
 
 namespace engine {
@@ -15,6 +17,10 @@ struct AppEvents {
 
   // The events of this run.
   static AppEvents& Get();
+
+  // Raises the event an SDL event type stands for (SDL_APP_LOWMEMORY and the background and foreground
+  // ones); false for any other type.
+  bool RaiseFromSdl(uint32_t sdlEventType);
 };
 
 }  // namespace engine
