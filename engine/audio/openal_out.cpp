@@ -4,8 +4,6 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -16,6 +14,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/headless_audio_out.h"
 #include "engine/core/log.h"
+#include "engine/platform/quiet_stderr.h"
 
 namespace engine {
 
@@ -119,31 +118,6 @@ void ApplySettings(ALuint source, const VoiceSettings& settings) {
   alSourcei(source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
 }
 
-// ALSA and OpenAL write a screenful to stderr when there is no card; the game says it in one line.
-class QuietStderr {
- public:
-  QuietStderr() : saved_(dup(STDERR_FILENO)) {
-    std::fflush(stderr);
-    const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) {
-      dup2(null, STDERR_FILENO);
-      close(null);
-    }
-  }
-  ~QuietStderr() {
-    std::fflush(stderr);
-    if (saved_ >= 0) {
-      dup2(saved_, STDERR_FILENO);
-      close(saved_);
-    }
-  }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
-
- private:
-  int saved_;
-};
-
 }  // namespace
 
 OpenAlOut::OpenAlOut(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -153,7 +127,7 @@ OpenAlOut::~OpenAlOut() = default;
 std::unique_ptr<OpenAlOut> OpenAlOut::OpenDevice(std::string* error) {
   auto impl = std::make_unique<Impl>();
   {
-    QuietStderr quiet;
+    QuietStderr quiet;  // ALSA and OpenAL write a screenful when there is no card; the game says one line
     impl->device = alcOpenDevice(nullptr);
     if (impl->device) impl->context = alcCreateContext(impl->device, nullptr);
   }
