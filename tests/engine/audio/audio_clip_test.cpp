@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/assets/assets.h"
 #include "tests/engine/audio/audio_fixture.h"
 #include "tests/support/log_capture.h"
@@ -47,6 +50,21 @@ TEST(AudioClip, AMissingOrCorruptFileIsOneErrorNamingItAndNoClip) {
     ASSERT_EQ(log.lines().size(), 1u) << c.path;
     EXPECT_TRUE(log.Contains(c.line)) << log.lines()[0];
   }
+}
+
+TEST(AudioClip, EveryShippedSoundDecodes) {
+  const char* root = std::getenv("TOZZLE_ASSETS");
+  const std::filesystem::path sounds =
+      root ? std::filesystem::path(root) / "Sounds" : std::filesystem::path();
+  if (!root || !std::filesystem::is_directory(sounds)) GTEST_SKIP() << "no sounds under the assets";
+  int decoded = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(sounds)) {
+    if (entry.path().extension() != ".ogg") continue;
+    const auto clip = AudioClip::Decode(entry.path(), entry.path().stem().string());
+    EXPECT_GT(clip->length(), 0.05) << entry.path();
+    ++decoded;
+  }
+  EXPECT_GT(decoded, 0);
 }
 
 }  // namespace
