@@ -13,7 +13,9 @@
 namespace engine::tween_detail {
 namespace {
 
+// The transform that a transform tween moves; delays and values have none (their target may be anything).
 Transform* TargetTransform(const Record& r) {
+  if (r.kind == Kind::Delay || r.kind == Kind::Value) return nullptr;
   return static_cast<Transform*>(object_table::Resolve(r.target));
 }
 
@@ -47,7 +49,7 @@ void LayOutPath(Record& r) {
   if (r.relative) {
     for (glm::vec3& p : r.points) p += glm::vec3(r.from);
   }
-  r.reach.resize(r.points.size());
+  r.reach.resize(r.points.size());  // sized when made: no allocation here
   float length = 0;
   glm::vec3 previous(r.from);
   for (size_t i = 0; i < r.points.size(); ++i) {
@@ -57,20 +59,6 @@ void LayOutPath(Record& r) {
   }
   for (float& reach : r.reach) reach = length > 0 ? reach / length : 0;
   if (r.speedBased) r.duration = r.duration > 0 ? length / r.duration : 0;
-}
-
-void LayOutShake(Record& r, const glm::vec3& strength) {
-  const int shakes = std::max(2, static_cast<int>(std::lround(r.shakeVibrato * r.duration)));
-  Random& random = SharedRandom();
-  float angle = random.Range(0.0f, 360.0f);
-  r.points.clear();
-  for (int i = 0; i < shakes - 1; ++i) {
-    const float size = r.shakeFadeOut ? static_cast<float>(shakes - i) / shakes : 1.0f;
-    const float radians = angle * std::numbers::pi_v<float> / 180;
-    r.points.push_back(strength * size * glm::vec3(std::cos(radians), std::sin(radians), 0));
-    angle += 180 + random.Range(-r.shakeRandomness, r.shakeRandomness);
-  }
-  r.points.push_back(glm::vec3(0));  // it ends where it stood
 }
 
 glm::vec4 ReadStart(const Record& r, const Transform& t) {
@@ -143,17 +131,30 @@ bool TargetGone(const Record& r) {
   return r.kind == Kind::Value && !r.value.SetterAlive();
 }
 
+void LayOutShake(Record& r) {
+  const glm::vec3 strength(r.to);
+  const int shakes = std::max(2, static_cast<int>(std::lround(r.shakeVibrato * r.duration)));
+  Random& random = SharedRandom();
+  float angle = random.Range(0.0f, 360.0f);
+  r.points.clear();
+  for (int i = 0; i < shakes - 1; ++i) {
+    const float size = r.shakeFadeOut ? static_cast<float>(shakes - i) / shakes : 1.0f;
+    const float radians = angle * std::numbers::pi_v<float> / 180;
+    r.points.push_back(strength * size * glm::vec3(std::cos(radians), std::sin(radians), 0));
+    angle += 180 + random.Range(-r.shakeRandomness, r.shakeRandomness);
+  }
+  r.points.push_back(glm::vec3(0));  // it ends where it stood
+}
+
 void Begin(Record& r) {
   if (r.kind == Kind::Value) {
     r.from = r.value.Get();
-  } else if (Transform* t = TargetTransform(r); t && r.kind != Kind::Delay) {
+  } else if (Transform* t = TargetTransform(r)) {
     r.from = ReadStart(r, *t);
   }
   if (r.kind == Kind::Path) {
     LayOutPath(r);
-  } else if (r.kind == Kind::Shake) {
-    LayOutShake(r, glm::vec3(r.to));
-  } else {
+  } else if (r.kind != Kind::Shake) {
     ResolveEnd(r);
   }
 }

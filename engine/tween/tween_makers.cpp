@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/runner.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_apply.h"
 #include "engine/tween/tween_pool.h"
 
 namespace engine::tween {
@@ -63,6 +64,7 @@ Tween MakePath(Space space, Transform& t, std::span<const glm::vec3> path, float
   if (made.record) {
     made.record->space = space;
     made.record->points.assign(path.begin(), path.end());
+    made.record->reach.resize(path.size());
   }
   return made.handle;
 }
@@ -133,6 +135,7 @@ Tween ShakePosition(Transform& t, float d, const glm::vec3& strength, int vibrat
     made.record->shakeVibrato = std::max(0, vibrato);
     made.record->shakeRandomness = std::clamp(randomness, 0.0f, 180.0f);
     made.record->shakeFadeOut = fadeOut;
+    tween_detail::LayOutShake(*made.record);
   }
   return made.handle;
 }
