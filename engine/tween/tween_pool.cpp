@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/tween/tween_apply.h"
 
 namespace engine::tween_detail {
 namespace {
@@ -97,7 +98,11 @@ void Pool::Advance(const Clock& clock) {
   const size_t count = active_.size();  // tweens made during the walk start next frame
   for (size_t i = 0; i < count; ++i) {
     Record& record = *records_[active_[i]];
-    if (!record.live || record.paused) continue;
+    if (!record.live) continue;
+    if (record.paused) {
+      if (TargetGone(record)) Stop(record);  // a paused tween still dies with its target
+      continue;
+    }
     // A tween made earlier in this frame starts now, from where this frame's time already stands.
     const double dt =
         record.bornFrame == frame ? 0.0 : (record.realTime ? clock.unscaledDeltaTime() : clock.deltaTime());

@@ -124,12 +124,15 @@ TEST_F(TweenTest, EveryKindDiesSilentlyWithItsTarget) {
                   Delegate<void(float)>(owner.get(), &Owner::SetLevel), 1, 0.5f));
   count(tween::To([] { return 0.0f; }, [](float) {}, 1, 0.5f).SetTarget(go));
   tween::DelayedCall(0.5f, Delegate<void()>(owner.get(), &Owner::Ring));
-  EXPECT_EQ(runner.activeCount(), 9u);
+  Tween paused = tween::Scale(t, 3, 0.5f);
+  paused.Pause();  // it dies with its target all the same
+  count(paused);
+  EXPECT_EQ(runner.activeCount(), 10u);
   Advance(0.25);
   Destroy(&go);
   AdvanceFrames(3, 0.25);
   EXPECT_EQ(completions, 0);
-  EXPECT_EQ(kills, 8);
+  EXPECT_EQ(kills, 9);
   EXPECT_EQ(runner.activeCount(), 0u);
 }
 

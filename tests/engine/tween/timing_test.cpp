@@ -77,6 +77,42 @@ TEST_F(TweenTest, ATweenRunsForItsDurationOfGameTimeFromTheMomentItIsMade) {
   EXPECT_EQ(completions, 1);
 }
 
+// Makes a one-second move in its first Update.
+class SecondMaker : public Component {
+ public:
+  void Update() override {
+    if (!move.IsActive() && !made) move = tween::MoveX(transform(), 1, 1).SetEase(Ease::Linear);
+    made = true;
+  }
+  Tween move;
+  bool made = false;
+};
+
+TEST_F(TweenTest, ATweenMadeInUpdateCountsOnlyTheTimeAfterThatFrame) {
+  Ref<SecondMaker> maker = world.CreateObject("maker").AddComponent<SecondMaker>();
+  Advance(0.25);  // made in this frame's Update: this frame's time was spent before it
+  EXPECT_EQ(maker->transform().position().x, 0);
+  AdvanceFrames(3, 0.25);
+  EXPECT_FLOAT_EQ(maker->transform().position().x, 0.75f);
+  EXPECT_TRUE(maker->move.IsActive());
+  Advance(0.25);
+  EXPECT_FALSE(maker->move.IsActive());
+}
+
+TEST_F(TweenTest, ACallbackMaySetItsOwnSlotAnewWhileItRuns) {
+  Transform& t = MakeTransform();
+  std::vector<int> calls;
+  const std::vector<int> bulk(32, 7);  // a capture too big to sit inside the callback's own storage
+  Tween move = tween::MoveX(t, 1, 1);
+  move.OnUpdate([&, bulk, move] {
+    calls.push_back(bulk[0]);
+    move.OnUpdate([&] { calls.push_back(2); });
+    calls.push_back(bulk[31]);
+  });
+  AdvanceFrames(2, 0.25);
+  EXPECT_EQ(calls, (std::vector<int>{7, 7, 2}));
+}
+
 TEST_F(TweenTest, AKilledTweenNeverCompletesAndStaysWhereItWasKilled) {
   Transform& t = MakeTransform();
   int completions = 0;
