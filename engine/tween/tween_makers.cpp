@@ -36,7 +36,11 @@ Made Make(Kind kind, const Object* target, float duration) {
     r.target = target->handle();
     r.hasTarget = true;
   }
-  r.duration = duration > 0 ? duration : 0;  // also for NaN
+  if (duration >= 0) {
+    r.duration = duration;
+  } else {
+    log::Warning("tween: a duration of {} seconds cannot be played; the tween takes no time", duration);
+  }
   return {Tween(id), &r};
 }
 

@@ -81,6 +81,43 @@ void TakeCompleteRequest(Record& r) {
   r.elapsed = Total(r);
 }
 
+// Where the elapsed time falls: the loop, the fraction of it, and whether that is the end.
+struct Place {
+  int loop;
+  float u;
+  bool ends;
+};
+
+Place Locate(const Record& r) {
+  const int last = r.loops < 0 ? INT_MAX : r.loops - 1;
+  if (r.elapsed >= Total(r)) return {last, 1, true};
+  const int loop = std::min(last, static_cast<int>(std::floor(r.elapsed / r.duration)));
+  return {loop, static_cast<float>((r.elapsed - static_cast<double>(loop) * r.duration) / r.duration), false};
+}
+
+enum class Outcome { Played, Gone, Replay };
+
+// Plays out the loops that ended, then the current one to its place, then tells the update callback. A
+// Complete() from a callback on the way asks for a replay to the end (once there, there is nothing to redo).
+Outcome PlayTo(Record& r, const Place& at) {
+  auto replay = [&] {
+    if (at.ends) r.completeRequested = false;
+    return r.completeRequested;
+  };
+  if (at.loop - r.cycle > kMaxLoopsPerStep) r.cycle = at.loop - 1;
+  while (r.cycle < at.loop) {
+    if (!PlayLoopTo(r, 1)) return Outcome::Gone;
+    ++r.cycle;
+    if (!BeginLoop(r)) return Outcome::Gone;
+    if (replay()) return Outcome::Replay;
+  }
+  if (!PlayLoopTo(r, at.u)) return Outcome::Gone;
+  if (replay()) return Outcome::Replay;
+  Call(r, &Record::onUpdate);
+  if (!Alive(r)) return Outcome::Gone;
+  return replay() ? Outcome::Replay : Outcome::Played;
+}
+
 void Run(Record& r, double dt) {
   if (!Alive(r)) return;
   if (!r.started) {
@@ -90,41 +127,17 @@ void Run(Record& r, double dt) {
     if (!Start(r)) return;
   }
   r.elapsed += dt;
-  for (;;) {
+  Outcome outcome;
+  Place at;
+  do {
     if (r.completeRequested) TakeCompleteRequest(r);
-    const bool ends = r.elapsed >= Total(r);
-    // A Complete() from a callback replays the step to the end; once at the end it has nothing more to do.
-    auto completeRequested = [&] {
-      if (ends) r.completeRequested = false;
-      return r.completeRequested;
-    };
-    const int last = r.loops < 0 ? INT_MAX : r.loops - 1;
-    int loop = last;
-    float u = 1;
-    if (!ends) {
-      loop = std::min(last, static_cast<int>(std::floor(r.elapsed / r.duration)));
-      u = static_cast<float>((r.elapsed - static_cast<double>(loop) * r.duration) / r.duration);
-    }
-    if (loop - r.cycle > kMaxLoopsPerStep) r.cycle = loop - 1;
-    bool replay = false;
-    while (r.cycle < loop && !replay) {
-      if (!PlayLoopTo(r, 1)) return;
-      ++r.cycle;
-      if (!BeginLoop(r)) return;
-      replay = completeRequested();
-    }
-    if (replay) continue;
-    if (!PlayLoopTo(r, u)) return;
-    if (completeRequested()) continue;
-    Call(r, &Record::onUpdate);
-    if (!Alive(r)) return;
-    if (completeRequested()) continue;
-    if (ends) {
-      r.live = false;
-      Call(r, &Record::onComplete);
-      Call(r, &Record::onKill);
-    }
-    return;
+    at = Locate(r);
+    outcome = PlayTo(r, at);
+  } while (outcome == Outcome::Replay);
+  if (outcome == Outcome::Played && at.ends) {
+    r.live = false;
+    Call(r, &Record::onComplete);
+    Call(r, &Record::onKill);
   }
 }
 

@@ -1,5 +1,7 @@
 // What each kind of tween does to its target, and that each dies with its target.
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <span>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -136,10 +138,23 @@ TEST_F(TweenTest, EveryKindDiesSilentlyWithItsTarget) {
   EXPECT_EQ(runner.activeCount(), 0u);
 }
 
-TEST_F(TweenTest, WithoutARunnerMakingATweenIsALoggedErrorAndAnInertHandle) {
+TEST_F(TweenTest, BadInputIsALoggedErrorOrAHarmlessTweenNeverACrash) {
+  tests::LogCapture log;
+  Transform& t = MakeTransform();
+  int completions = 0;
+  std::vector<int> reached;
+  tween::MoveX(t, 2, -1).OnComplete([&] { ++completions; });
+  tween::MoveY(t, 3, NAN).OnComplete([&] { ++completions; });
+  tween::MovePath(t, std::span<const glm::vec3>(), 0.25f).OnWaypoint([&](int i) { reached.push_back(i); });
+  EXPECT_EQ(log.Count("cannot be played"), 2u);
+  Advance(0.25);
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(t.position(), glm::vec3(2, 3, 0));
+  EXPECT_EQ(reached, (std::vector<int>{0}));
+
+  // A world without a runner: an error, and a handle that does nothing.
   World bare;
   GameObject& go = bare.CreateObject("go");
-  tests::LogCapture log;
   Tween move = tween::Move(go.transform(), {1, 0, 0}, 0.5f).SetEase(Ease::Linear);
   EXPECT_TRUE(log.Contains("no tween runner"));
   EXPECT_FALSE(move.IsActive());
