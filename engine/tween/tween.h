@@ -6,10 +6,12 @@
 //   tween_.Kill();                      // stops it where it is: its completion never runs
 //   tween::KillTweensOf(transform());
 //
-// A tween starts in the next tweens phase of the frame (the one of this frame when it is made before that
-// phase), so nothing completes inside the call that makes it, not even at zero duration. It advances by game
-// time, or by real time after SetUpdate(true). It dies silently with its target. A Tween is a handle: copy
-// it freely; it reads as inactive once its tween has completed or been killed.
+// A tween starts in the first tweens phase after it is made: this frame's when it is made before that phase
+// (the time of this frame had passed already, so its first step counts none), else the next frame's. So
+// nothing completes inside the call that makes it, not even at zero duration. It advances by game time, or
+// by real time after SetUpdate(true), and goes on while its target is inactive. It dies with its target,
+// without completing. A Tween is a handle: copy it freely; it reads as inactive once its tween has completed
+// or been killed.
 #pragma once
 
 #include <cstdint>
