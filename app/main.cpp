@@ -3,9 +3,12 @@
 #include <ctime>
 
 #include "app/options.h"
+#include "engine/audio/openal_out.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/desktop_network.h"
+#include "engine/platform/haptics_devices.h"
 
 int main(int argc, char** argv) {
   int exitCode = 0;
@@ -16,6 +19,9 @@ int main(int argc, char** argv) {
   platform.folders.assets = options->assetsDir.empty() ? app::FindAssets(argv[0]) : options->assetsDir;
   platform.folders.data = options->dataDir.empty() ? engine::DefaultDataFolder() : options->dataDir;
   std::filesystem::create_directories(platform.folders.data);
+  platform.audio = engine::OpenAudioOut();
+  platform.haptics = std::make_unique<engine::SdlHaptics>();
+  platform.network = std::make_unique<engine::DesktopNetwork>();
   const uint64_t seed = options->seed ? options->seed : static_cast<uint64_t>(std::time(nullptr));
 
   engine::Engine engine(std::move(platform), seed);

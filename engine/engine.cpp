@@ -3,8 +3,12 @@
 #include <cassert>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/headless_audio_out.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/platform/desktop_network.h"
+#include "engine/platform/haptics_devices.h"
 #include "engine/register_types.h"
 
 namespace engine {
@@ -31,16 +35,24 @@ Engine::Engine(Platform platform, uint64_t seed) : platform_(std::move(platform)
   RegisterEngineTypes();
   SharedRandom().Seed(seed);
   if (!platform_.clock) platform_.clock = std::make_unique<SteadyClock>();
+  if (!platform_.audio) platform_.audio = std::make_unique<SilentAudioOut>();
+  if (!platform_.haptics) platform_.haptics = std::make_unique<RecordingHaptics>();
+  if (!platform_.network) platform_.network = std::make_unique<HeadlessNetwork>();
+  sound_ = std::make_unique<AudioOutScope>(*platform_.audio);
   world_ = std::make_unique<World>();
+  tweens_ = std::make_unique<tween::Runner>(*world_);
   assets_ = std::make_unique<Assets>(platform_.folders.assets);
+  RegisterAudioClipLoader(*assets_);
   LoadLayerNames(*assets_, world_->layers());
   scenes_ = std::make_unique<SceneManager>(*world_, *assets_);
 }
 
 Engine::~Engine() {
   scenes_.reset();
-  world_.reset();  // objects go before the assets they were made from
+  tweens_.reset();
+  world_.reset();  // objects go before the assets they were made from, and before the sound they play
   assets_.reset();
+  sound_.reset();
   if (current == this) current = previous_;
 }
 

@@ -1,4 +1,5 @@
-// Engine: one running engine, put together from its parts over a platform.
+// Engine: one running engine, put together from its parts over a platform. Parts the platform leaves out get
+// their quiet stand-ins: a steady clock, silent sound, no rumble, no network.
 //
 //   Engine engine(std::move(platform), seed);
 //   engine.scenes().LoadScene("Splash");
@@ -10,8 +11,10 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/scene_manager.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
+#include "engine/tween/runner.h"
 
 namespace engine {
 
@@ -42,7 +45,9 @@ class Engine {
 
  private:
   Platform platform_;
+  std::unique_ptr<AudioOutScope> sound_;
   std::unique_ptr<World> world_;
+  std::unique_ptr<tween::Runner> tweens_;
   std::unique_ptr<Assets> assets_;
   std::unique_ptr<SceneManager> scenes_;
   int targetFrameRate_ = 60;

@@ -18,6 +18,15 @@ TestEngine::TestEngine(std::filesystem::path assets, uint64_t seed) {
   auto clock = std::make_unique<engine::ManualClock>();
   clock_ = clock.get();
   platform.clock = std::move(clock);
+  auto sounds = std::make_unique<engine::CapturingAudioOut>();
+  sounds_ = sounds.get();
+  platform.audio = std::move(sounds);
+  auto pulses = std::make_unique<engine::RecordingHaptics>();
+  pulses_ = pulses.get();
+  platform.haptics = std::move(pulses);
+  auto network = std::make_unique<engine::HeadlessNetwork>();
+  network_ = network.get();
+  platform.network = std::move(network);
   platform.folders.assets = std::move(assets);
   platform.folders.data = data_.path();
   engine_ = std::make_unique<engine::Engine>(std::move(platform), seed);
