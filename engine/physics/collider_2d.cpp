@@ -59,6 +59,25 @@ float Reach(glm::vec2 origin, const b2AABB& bounds) {
   return glm::length(origin - center) + glm::length(ToGlm(bounds.GetExtents())) + 1.0f;
 }
 
+// Whether the segment from origin along unitDirection for `length` meets the box (slab test).
+bool SegmentMeetsBox(glm::vec2 origin, glm::vec2 unitDirection, float length, const b2AABB& box) {
+  float enter = 0, exit = length;
+  const glm::vec2 lower = ToGlm(box.lowerBound), upper = ToGlm(box.upperBound);
+  for (int axis = 0; axis < 2; ++axis) {
+    if (unitDirection[axis] == 0) {
+      if (origin[axis] < lower[axis] || origin[axis] > upper[axis]) return false;
+      continue;
+    }
+    float near = (lower[axis] - origin[axis]) / unitDirection[axis];
+    float far = (upper[axis] - origin[axis]) / unitDirection[axis];
+    if (near > far) std::swap(near, far);
+    enter = std::max(enter, near);
+    exit = std::min(exit, far);
+    if (enter > exit) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Collider2D::Collider2D() = default;
@@ -139,6 +158,8 @@ bool Collider2D::IntersectRay(glm::vec2 origin, glm::vec2 unitDirection, float d
                               RaycastHit2D& hit) const {
   const WorldShape& s = worldShape();
   if (s.empty() || !(distance >= 0)) return false;
+  const float length = std::min(distance, Reach(origin, s.bounds));
+  if (!SegmentMeetsBox(origin, unitDirection, length, s.bounds)) return false;
   hit = RaycastHit2D{};
   // The shape library misses a ray that starts inside, so inside is tested first.
   if (OverlapPoint(origin)) {
@@ -146,7 +167,6 @@ bool Collider2D::IntersectRay(glm::vec2 origin, glm::vec2 unitDirection, float d
     hit.normal = -unitDirection;
     hit.distance = 0;
   } else {
-    const float length = std::min(distance, Reach(origin, s.bounds));
     b2RayCastInput input{ToB2(origin), ToB2(origin + unitDirection * length), 1.0f};
     float nearest = INFINITY;
     for (size_t i = 0; i < s.count(); ++i) {

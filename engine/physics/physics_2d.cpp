@@ -1,6 +1,7 @@
 #include "engine/physics/physics_2d.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "engine/physics/physics_registry.h"
@@ -62,12 +63,15 @@ RaycastHit2D Raycast(glm::vec2 origin, glm::vec2 direction, float distance, uint
   }
   const glm::vec2 unit = direction / length;
   RaycastHit2D nearest;
+  float reach = distance;  // shrinks to the nearest hit so far
   ForEachQueried(layerMask, [&](Collider2D& c) {
     RaycastHit2D hit;
-    if (c.IntersectRay(origin, unit, distance, hit) && (!nearest || hit.distance < nearest.distance)) {
+    if (c.IntersectRay(origin, unit, reach, hit) && (!nearest || hit.distance < nearest.distance)) {
       nearest = hit;
+      reach = hit.distance;
     }
   });
+  if (nearest) nearest.fraction = std::isfinite(distance) && distance > 0 ? nearest.distance / distance : 0;
   return nearest;
 }
 
