@@ -25,6 +25,11 @@ inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 // Every layer but "Ignore Raycast" (layer 2).
 inline constexpr uint32_t kDefaultRaycastLayers = ~(1u << 2);
 
+// Whether the layer (0 to 31) is in the mask.
+inline bool InLayerMask(int layer, uint32_t mask) {
+  return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
+}
+
 struct RaycastHit2D {
   Ref<Collider2D> collider;  // null: nothing was hit
   Ref<Transform> transform;

@@ -52,9 +52,4 @@ struct PhysicsRegistry {
   }
 };
 
-// Whether the layer is in the mask.
-inline bool InLayerMask(int layer, uint32_t mask) {
-  return layer >= 0 && layer < Layers::kCount && ((mask >> layer) & 1u) != 0;
-}
-
 }  // namespace engine
