@@ -75,6 +75,13 @@ TEST_F(PhysicsTest, LoadedCollidersReadTheirFieldsAndBadOutlinesNameTheFile) {
   EXPECT_FALSE(Physics2D::OverlapPoint({-1.5f, 0}));  // the circle is disabled
   EXPECT_TRUE(roots[0]->GetComponent<CircleCollider2D>()->isTrigger());
 
+  // A copy (a pooled car, say) carries the outline and the switches, and queries see it on its own.
+  Ref<GameObject> copy = Instantiate(*roots[0]);
+  copy->transform().SetPosition({10, 0, 0});
+  EXPECT_EQ(Physics2D::OverlapPoint({11.5f, 0}), Ref<Collider2D>(copy->GetComponent<PolygonCollider2D>()));
+  EXPECT_FALSE(Physics2D::OverlapPoint({8.5f, 0}));
+  EXPECT_EQ(Physics2D::OverlapPointAll({1.5f, 0}).size(), 1u);
+
   const nlohmann::json bad = nlohmann::json::parse(R"([{"name": "car", "components": [
       {"type": "PolygonCollider2D", "paths": [[[0, 0], [1, 1], [2, 2]]]}]}])");
   try {
