@@ -5,11 +5,9 @@
 #include <glm/geometric.hpp>
 
 #include "engine/physics/physics_registry.h"
-#include "engine/scene/world.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
-
-PhysicsRegistry& PhysicsRegistry::Current() { return World::Current().Extension<PhysicsRegistry>(); }
 
 namespace Physics2D {
 namespace {
