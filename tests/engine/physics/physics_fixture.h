@@ -1,4 +1,4 @@
-// A world with one scene and the layers the board uses, and helpers to place colliders in it.
+// A world with one scene and the layers the board uses, and short ways to place colliders in it.
 #pragma once
 
 #include <gtest/gtest.h>
