@@ -84,6 +84,24 @@ TEST_F(PrefsTest, WithoutAGoodCopyADamagedStoreStartsEmptyAndEachDamagedFileIsKe
   EXPECT_EQ(log.Count("is damaged"), 2u);
 }
 
+TEST_F(PrefsTest, AFlushThatFindsTheFileDamagedSetsItAsideAndWritesEveryKeyAnew) {
+  tests::LogCapture log;
+  Prefs prefs(folder);
+  prefs.SetInt("CoinData", 5);
+  prefs.SetString("nv_remove_ad", "1");
+  ASSERT_TRUE(prefs.Save());
+  Bytes db = ReadBytes(file());
+  db.resize(db.size() / 2);
+  WriteBytes(file(), db);
+
+  prefs.SetInt("CoinData", 6);
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_TRUE(log.Contains("is damaged"));
+  EXPECT_EQ(ReadBytes(folder / "prefs.damaged.db"), db);
+  EXPECT_EQ(OnDisk("CoinData"), "integer 6");
+  EXPECT_EQ(OnDisk("nv_remove_ad"), "text 1");
+}
+
 // Takes away the right to write in the folder: read-only modes, and, for root, whom modes do not stop, a
 // user id without rights.
 class NoWriting {
