@@ -1,0 +1,73 @@
+#include "catalogue.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "dsp/levels.h"
+#include "effects/effects.h"
+#include "scores/scores.h"
+
+namespace synth {
+namespace {
+
+template <Mono (*Effect)()>
+Clip mono_clip() {
+    Clip clip;
+    clip.channels.push_back(Effect());
+    return clip;
+}
+
+double loudness(const Clip& clip, SoundKind kind) {
+    return kind == SoundKind::music_loop ? rms(clip) : loudest_window_rms(clip, kShortTermWindow);
+}
+
+}  // namespace
+
+const std::vector<SoundEntry>& catalogue() {
+    // Levels: effects sit a little above the music (-20 dB average) so they read over it.
+    // The ones that repeat quickly or play on every tap sit lower so they never nag.
+    static const std::vector<SoundEntry> entries = {
+        {"music_ingame", SoundKind::music_loop, -20.0, music_ingame},
+        {"music_lose", SoundKind::music_sting, -18.0, music_lose},
+        {"ui_popup_win", SoundKind::effect, -16.0, mono_clip<ui_popup_win>},
+        {"ui_popup_lose", SoundKind::effect, -18.0, mono_clip<ui_popup_lose>},
+        {"ui_new_popup", SoundKind::effect, -18.0, mono_clip<ui_new_popup>},
+        {"ui_purchase", SoundKind::effect, -17.0, mono_clip<ui_purchase>},
+        {"ui_click", SoundKind::effect, -21.0, mono_clip<ui_click>},
+        {"coin_add", SoundKind::effect, -19.0, mono_clip<coin_add>},
+        {"car_move_to_pick_up", SoundKind::effect, -20.0, mono_clip<car_move_to_pick_up>},
+        {"car_blocked", SoundKind::effect, -18.0, mono_clip<car_blocked>},
+        {"car_passenger_pick_up", SoundKind::effect, -25.0, mono_clip<car_passenger_pick_up>},
+        {"car_full_move", SoundKind::effect, -19.0, mono_clip<car_full_move>},
+    };
+    return entries;
+}
+
+const SoundEntry& find_sound(std::string_view id) {
+    std::string known;
+    for (const auto& entry : catalogue()) {
+        if (entry.id == id) return entry;
+        known += (known.empty() ? "" : ", ") + std::string(entry.id);
+    }
+    throw std::runtime_error("unknown sound id '" + std::string(id) + "' (known: " + known + ")");
+}
+
+Clip render_sound(const SoundEntry& entry) {
+    Clip clip = entry.render();
+    if (clip.frames() == 0) throw std::runtime_error(std::string(entry.id) + ": rendered no samples");
+    if (entry.kind != SoundKind::music_loop) {
+        // Tails below -50 dB of the peak are inaudible under the game's music; cut them and
+        // round off the end so the clip stops in silence.
+        trim_tail(clip, to_db(peak(clip)) - 50.0, 0.01);
+        fade_edges(clip, 0.001, std::min(0.08, 0.15 * frame_to_seconds(clip.frames())));
+    }
+    const double current = loudness(clip, entry.kind);
+    if (current <= 0.0) throw std::runtime_error(std::string(entry.id) + ": rendered silence");
+    double gain = from_db(entry.target_db) / current;
+    gain = std::min(gain, from_db(kPeakCeilingDb) / peak(clip));
+    apply_gain(clip, gain);
+    return clip;
+}
+
+}  // namespace synth

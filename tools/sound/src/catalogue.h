@@ -1,0 +1,37 @@
+#pragma once
+// Every sound the game plays, how it is made and how loud it should be.
+#include <string_view>
+#include <vector>
+
+#include "core/audio.h"
+
+namespace synth {
+
+enum class SoundKind {
+    effect,      // mono, faded at both ends
+    music_loop,  // stereo, one seamless period: no fades, levelled on its average
+    music_sting, // stereo, faded at both ends
+};
+
+struct SoundEntry {
+    std::string_view id;
+    SoundKind kind;
+    // Target loudness in dBFS: the whole-clip RMS for loops, otherwise the loudest
+    // 200 ms window (see loudest_window_rms).
+    double target_db;
+    Clip (*render)();
+};
+
+const std::vector<SoundEntry>& catalogue();
+
+// Throws std::runtime_error listing the known ids when `id` is not one of them.
+const SoundEntry& find_sound(std::string_view id);
+
+// No level may come closer to full scale than this (dBFS): room for the encoder's ripple.
+inline constexpr double kPeakCeilingDb = -3.0;
+inline constexpr double kShortTermWindow = 0.2;
+
+// Renders the sound, trims and fades its edges as its kind asks, and sets its level.
+Clip render_sound(const SoundEntry& entry);
+
+}  // namespace synth

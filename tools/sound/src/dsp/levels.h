@@ -1,0 +1,33 @@
+#pragma once
+// Measuring and setting levels, and keeping the edges of a clip free of clicks.
+#include <cstddef>
+
+#include "core/audio.h"
+
+namespace synth {
+
+double to_db(double linear);
+double from_db(double db);
+
+// Largest absolute sample over all channels.
+double peak(const Clip& clip);
+// Root mean square over all channels and the whole clip.
+double rms(const Clip& clip);
+// The loudest RMS over any window of the given length (the whole clip when shorter):
+// a short-term loudness that compares a 0.1 s click fairly with a 2 s fanfare.
+double loudest_window_rms(const Clip& clip, double window_seconds);
+
+void apply_gain(Clip& clip, double gain);
+
+// Raised-cosine fades at both ends, so no clip starts or stops on a step.
+void fade_edges(Clip& clip, double fade_in_seconds, double fade_out_seconds);
+
+// Cuts the clip after the last sample louder than `threshold_db`, keeping `margin_seconds`.
+void trim_tail(Clip& clip, double threshold_db, double margin_seconds);
+
+// For a loop: the jump from the last frame back to the first, as the largest over channels.
+double seam_jump(const Clip& clip);
+// The largest jump between neighbouring frames anywhere inside the clip, for comparison.
+double largest_step(const Clip& clip);
+
+}  // namespace synth

@@ -1,0 +1,41 @@
+// Mallet voices. The marimba is a few sine partials at the ratios of a tuned wooden bar,
+// the upper ones dying fast; the bell is a frequency-modulated sine with inharmonic ratio.
+#include <algorithm>
+#include <cmath>
+
+#include "core/rng.h"
+#include "dsp/filter.h"
+#include "dsp/oscillator.h"
+#include "instruments/instruments.h"
+#include "instruments/render.h"
+
+namespace synth {
+
+Mono marimba(const NoteSpec& note) {
+    struct Partial {
+        double ratio, gain, decay;
+    };
+    static constexpr Partial kPartials[] = {{1.0, 1.0, 0.42}, {3.93, 0.28, 0.07}, {9.2, 0.07, 0.02}};
+    Rng noise(note.seed);
+    OnePole mallet(3000.0);
+    const double decay_scale = std::clamp(440.0 / note.hz, 0.5, 1.6);  // low bars ring longer
+    return render_for(0.02 + 0.42 * decay_scale * 5.0, [&](double t) {
+        double sum = 0.0;
+        for (const auto& p : kPartials)
+            if (note.hz * p.ratio < kSampleRate * 0.45)
+                sum += p.gain * sine_at(note.hz * p.ratio * t) * percussive(t, 0.0015, p.decay * decay_scale);
+        sum += 0.15 * mallet.lowpass(noise.bipolar()) * percussive(t, 0.0005, 0.004);
+        return sum * note.velocity;
+    });
+}
+
+Mono bell(const NoteSpec& note) {
+    FmPair body(3.5);
+    return render_for(0.02 + 0.5 * 5.0, [&](double t) {
+        const double index = 1.6 * std::exp(-t / 0.15) + 0.15;
+        const double tone = 0.75 * body.next(note.hz, index) + 0.35 * sine_at(note.hz * 2.0 * t) * std::exp(-t / 0.3);
+        return tone * percussive(t, 0.002, 0.5) * note.velocity;
+    });
+}
+
+}  // namespace synth

@@ -1,0 +1,61 @@
+#include "music/sequencer.h"
+
+#include <algorithm>
+
+#include "dsp/mix.h"
+#include "music/pitch.h"
+
+namespace synth {
+
+void play_part(Bus& bus, const std::vector<NoteEvent>& events, const Voice& voice, const Tempo& tempo,
+               const PartMix& part, bool wrap, std::uint64_t seed) {
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const NoteEvent& event = events[i];
+        NoteSpec spec;
+        spec.hz = midi_to_hz(event.midi + part.transpose);
+        spec.gate = tempo.seconds(event.length) * part.gate_fraction;
+        spec.velocity = event.velocity;
+        spec.seed = seed * 1000003u + i;
+        const Mono sound = voice(spec);
+        const std::size_t at = tempo.frame(event.start);
+        const auto place = wrap ? add_wrapped : add_panned;
+        place(bus.dry, sound, at, part.gain, part.pan);
+        if (part.send > 0.0f) place(bus.send, sound, at, part.gain * part.send, part.pan);
+    }
+}
+
+Stereo periodic_room(const Stereo& send, const RoomSettings& room) {
+    // Run the room over two periods and keep the second: by then the tail of the first
+    // pass has wrapped in, so the result joins itself without a seam.
+    const std::size_t period = send.frames();
+    Stereo twice(2 * period);
+    for (std::size_t i = 0; i < 2 * period; ++i) {
+        twice.left[i] = send.left[i % period];
+        twice.right[i] = send.right[i % period];
+    }
+    const Stereo wet = reverberate(twice, room);
+    Stereo result(period);
+    std::copy(wet.left.begin() + static_cast<long>(period), wet.left.end(), result.left.begin());
+    std::copy(wet.right.begin() + static_cast<long>(period), wet.right.end(), result.right.begin());
+    return result;
+}
+
+Stereo mix_down(Bus& bus, const RoomSettings& room, bool wrap, double tail_seconds) {
+    if (!wrap) {
+        const std::size_t frames = bus.dry.frames() + seconds_to_frames(tail_seconds);
+        for (Stereo* s : {&bus.dry, &bus.send}) {
+            s->left.resize(frames, 0.0f);
+            s->right.resize(frames, 0.0f);
+        }
+    }
+    if (bus.send.frames() != bus.dry.frames()) {
+        bus.send.left.resize(bus.dry.frames(), 0.0f);
+        bus.send.right.resize(bus.dry.frames(), 0.0f);
+    }
+    const Stereo wet = wrap ? periodic_room(bus.send, room) : reverberate(bus.send, room);
+    Stereo out = bus.dry;
+    add_stereo(out, wet, 1.0f);
+    return out;
+}
+
+}  // namespace synth
