@@ -57,8 +57,8 @@ Mono car_move_to_pick_up() {
 // A full car leaves: a longer, happier rev with a small two-note chime to say "done".
 Mono car_full_move() {
     Mono out = drive_off({0.95, 70.0, 150.0, 0.45, 450.0, 2600.0, 0.45, 0.45}, 52);
-    play_note(out, bell, "e6", 0.0, 0.1, 0.18f, 0.8f);
-    play_note(out, bell, "a6", 0.08, 0.1, 0.2f, 0.9f);
+    play_note(out, bell, "e6", 0.0, 0.25, 0.18f, 0.8f);
+    play_note(out, bell, "a6", 0.08, 0.35, 0.2f, 0.9f);
     return out;
 }
 

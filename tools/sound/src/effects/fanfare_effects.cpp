@@ -43,7 +43,7 @@ Mono ui_popup_win() {
     const char* sparkle[] = {"e6", "g6", "a6", "c7", "d7", "e7", "g7"};
     Rng jitter(42);
     for (int i = 0; i < 7; ++i)
-        play_note(out, bell, sparkle[i], hit + 0.06 + 0.07 * i + 0.01 * jitter.uniform(), 0.1, 0.11f,
+        play_note(out, bell, sparkle[i], hit + 0.06 + 0.07 * i + 0.01 * jitter.uniform(), 0.45, 0.11f,
                   0.9f - 0.06f * i);
     return with_room(out, RoomSettings{0.7, 0.4, 0.015, 300.0}, 0.35f, 0.8);
 }
@@ -51,18 +51,18 @@ Mono ui_popup_win() {
 Mono ui_popup_lose() {
     // Two mallet notes falling a third, then a held note that sags by a semitone.
     Mono out;
-    play_note(out, marimba, "g4", 0.0, 0.1, 0.45f, 0.9f);
-    play_note(out, marimba, "e4", 0.2, 0.1, 0.45f, 0.85f);
+    play_note(out, marimba, "g4", 0.0, 0.2, 0.45f, 0.9f);
+    play_note(out, marimba, "e4", 0.2, 0.25, 0.45f, 0.85f);
     Oscillator body(Wave::triangle);
     Oscillator wobble(Wave::sine);
     Svf soften;
     const double start_hz = midi_to_hz(parse_note("eb4"));
-    const Adsr amp{0.04, 0.4, 0.7, 0.18};
-    place(out, render_for(0.75 + amp.tail(), [&](double t) {
+    const Adsr amp{0.04, 0.4, 0.7, 0.1};
+    place(out, render_for(0.6 + amp.tail(), [&](double t) {
               const double sag = -1.0 * smooth_step((t - 0.15) / 0.45);
               const double hz = start_hz * semitones(sag + 0.15 * wobble.next(4.5));
               const double tone = soften.lowpass(body.next(hz), 1400.0, 0.7);
-              return tone * amp.level(t, 0.75);
+              return tone * amp.level(t, 0.6);
           }),
           0.42, 0.55f);
     return with_room(out, RoomSettings{0.6, 0.5, 0.012, 250.0}, 0.3f, 0.6);

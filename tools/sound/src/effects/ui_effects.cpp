@@ -42,9 +42,9 @@ Mono ui_new_popup() {
                               std::exp(-t / 0.07);
         return 0.55 * bubble + 0.35 * breath;
     });
-    play_note(out, marimba, "g5", 0.09, 0.1, 0.45, 0.8f);
-    play_note(out, marimba, "d6", 0.15, 0.1, 0.5, 0.9f);
-    play_note(out, bell, "d7", 0.15, 0.1, 0.06, 0.7f);
+    play_note(out, marimba, "g5", 0.09, 0.15, 0.45, 0.8f);
+    play_note(out, marimba, "d6", 0.15, 0.3, 0.5, 0.9f);
+    play_note(out, bell, "d7", 0.15, 0.3, 0.06, 0.7f);
     return with_room(out, RoomSettings{0.5, 0.5, 0.01, 300.0}, 0.25f, 0.3);
 }
 

@@ -1,5 +1,6 @@
 // Mallet voices. The marimba is a few sine partials at the ratios of a tuned wooden bar,
 // the upper ones dying fast; the bell is a frequency-modulated sine with inharmonic ratio.
+// Both ring freely while the note is held and are damped after it.
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +11,18 @@
 #include "instruments/render.h"
 
 namespace synth {
+namespace {
+
+// Mallet bars ring on their own; once the key's gate is over a damper settles on them.
+constexpr double kDamperTime = 0.12;
+
+double damper(double t, double gate) { return t < gate ? 1.0 : std::exp(-(t - gate) / kDamperTime); }
+
+double ring_length(double natural_decay, double gate) {
+    return std::min(natural_decay * 7.0, gate + kDamperTime * 7.0) + 0.02;
+}
+
+}  // namespace
 
 Mono marimba(const NoteSpec& note) {
     struct Partial {
@@ -19,22 +32,22 @@ Mono marimba(const NoteSpec& note) {
     Rng noise(note.seed);
     OnePole mallet(3000.0);
     const double decay_scale = std::clamp(440.0 / note.hz, 0.5, 1.6);  // low bars ring longer
-    return render_for(0.02 + 0.42 * decay_scale * 5.0, [&](double t) {
+    return render_for(ring_length(0.42 * decay_scale, note.gate), [&](double t) {
         double sum = 0.0;
         for (const auto& p : kPartials)
             if (note.hz * p.ratio < kSampleRate * 0.45)
                 sum += p.gain * sine_at(note.hz * p.ratio * t) * percussive(t, 0.0015, p.decay * decay_scale);
         sum += 0.15 * mallet.lowpass(noise.bipolar()) * percussive(t, 0.0005, 0.004);
-        return sum * note.velocity;
+        return sum * damper(t, note.gate) * note.velocity;
     });
 }
 
 Mono bell(const NoteSpec& note) {
     FmPair body(3.5);
-    return render_for(0.02 + 0.5 * 5.0, [&](double t) {
+    return render_for(ring_length(0.5, note.gate), [&](double t) {
         const double index = 1.6 * std::exp(-t / 0.15) + 0.15;
         const double tone = 0.75 * body.next(note.hz, index) + 0.35 * sine_at(note.hz * 2.0 * t) * std::exp(-t / 0.3);
-        return tone * percussive(t, 0.002, 0.5) * note.velocity;
+        return tone * percussive(t, 0.002, 0.5) * damper(t, note.gate) * note.velocity;
     });
 }
 

@@ -25,18 +25,17 @@ void play_part(Bus& bus, const std::vector<NoteEvent>& events, const Voice& voic
 }
 
 Stereo periodic_room(const Stereo& send, const RoomSettings& room) {
-    // Run the room over two periods and keep the second: by then the tail of the first
-    // pass has wrapped in, so the result joins itself without a seam.
+    // Run the room over the loop repeated until any tail from the first pass has died
+    // away, and keep the last pass: it is the steady state, so it joins itself seamlessly.
+    constexpr double kLongestRing = 8.0;  // seconds; every room here is below -60 dB by then
     const std::size_t period = send.frames();
-    Stereo twice(2 * period);
-    for (std::size_t i = 0; i < 2 * period; ++i) {
-        twice.left[i] = send.left[i % period];
-        twice.right[i] = send.right[i % period];
-    }
-    const Stereo wet = reverberate(twice, room);
+    if (period == 0) return Stereo();
+    const std::size_t passes = 1 + (seconds_to_frames(kLongestRing) + period - 1) / period;
+    Reverb reverb(room);
     Stereo result(period);
-    std::copy(wet.left.begin() + static_cast<long>(period), wet.left.end(), result.left.begin());
-    std::copy(wet.right.begin() + static_cast<long>(period), wet.right.end(), result.right.begin());
+    for (std::size_t pass = 0; pass < passes; ++pass)
+        for (std::size_t i = 0; i < period; ++i)
+            reverb.process(send.left[i], send.right[i], result.left[i], result.right[i]);
     return result;
 }
 

@@ -48,7 +48,7 @@ void play_part(Bus& bus, const std::vector<NoteEvent>& events, const Voice& voic
 // appended first so the room can ring out.
 Stereo mix_down(Bus& bus, const RoomSettings& room, bool wrap, double tail_seconds = 0.0);
 
-// The room's wet answer to a signal that repeats forever with the given period.
+// The room's wet answer to a signal that repeats forever, one period of it.
 Stereo periodic_room(const Stereo& send, const RoomSettings& room);
 
 }  // namespace synth
