@@ -61,6 +61,9 @@ Clip render_sound(const SoundEntry& entry) {
         // round off the end so the clip stops in silence.
         trim_tail(clip, to_db(peak(clip)) - 50.0, 0.01);
         fade_edges(clip, 0.001, std::min(0.08, 0.15 * frame_to_seconds(clip.frames())));
+        // A few milliseconds of silence in front let the encoder's first block start from
+        // nothing; without it the decoded file begins on codec noise instead of zero.
+        for (auto& channel : clip.channels) channel.insert(channel.begin(), kLeadInFrames, 0.0f);
     }
     const double current = loudness(clip, entry.kind);
     if (current <= 0.0) throw std::runtime_error(std::string(entry.id) + ": rendered silence");

@@ -1,5 +1,6 @@
 #pragma once
 // Every sound the game plays, how it is made and how loud it should be.
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,8 @@ const SoundEntry& find_sound(std::string_view id);
 // No level may come closer to full scale than this (dBFS): room for the encoder's ripple.
 inline constexpr double kPeakCeilingDb = -3.0;
 inline constexpr double kShortTermWindow = 0.2;
+// Silence in front of every clip that is not a loop (5.8 ms).
+inline constexpr std::size_t kLeadInFrames = 256;
 
 // Renders the sound, trims and fades its edges as its kind asks, and sets its level.
 Clip render_sound(const SoundEntry& entry);

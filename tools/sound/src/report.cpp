@@ -21,6 +21,7 @@ Measurement measure(const std::string& name, const Clip& clip) {
     m.short_term_db = to_db(loudest_window_rms(clip, kShortTermWindow));
     m.seam_jump = seam_jump(clip);
     m.largest_step = largest_step(clip);
+    m.end_step = largest_step_near_ends(clip, 0.01);
     for (const auto& ch : clip.channels)
         if (!ch.empty())
             m.edge_level = std::max({m.edge_level, static_cast<double>(std::fabs(ch.front())),
@@ -29,14 +30,14 @@ Measurement measure(const std::string& name, const Clip& clip) {
 }
 
 void print_header(std::ostream& out) {
-    out << fmt::format("{:<24} {:>3} {:>8} {:>8} {:>8} {:>8} {:>9} {:>9} {:>9}\n", "sound", "ch", "seconds",
-                       "peak dB", "rms dB", "st dB", "seam", "max step", "edge");
+    out << fmt::format("{:<24} {:>3} {:>8} {:>8} {:>8} {:>8} {:>9} {:>9} {:>9} {:>9}\n", "sound", "ch", "seconds",
+                       "peak dB", "rms dB", "st dB", "edge", "seam", "end step", "max step");
 }
 
 void print_row(std::ostream& out, const Measurement& m) {
-    out << fmt::format("{:<24} {:>3} {:>8.3f} {:>8.2f} {:>8.2f} {:>8.2f} {:>9.5f} {:>9.5f} {:>9.5f}\n", m.name,
-                       m.channels, m.seconds, m.peak_db, m.rms_db, m.short_term_db, m.seam_jump, m.largest_step,
-                       m.edge_level);
+    out << fmt::format("{:<24} {:>3} {:>8.3f} {:>8.2f} {:>8.2f} {:>8.2f} {:>9.5f} {:>9.5f} {:>9.5f} {:>9.5f}\n",
+                       m.name, m.channels, m.seconds, m.peak_db, m.rms_db, m.short_term_db, m.edge_level,
+                       m.seam_jump, m.end_step, m.largest_step);
 }
 
 }  // namespace synth

@@ -16,6 +16,7 @@ struct Measurement {
     double short_term_db = 0.0;  // loudest 200 ms window
     double seam_jump = 0.0;      // |last frame - first frame|, as a fraction of full scale
     double largest_step = 0.0;   // largest neighbouring-frame jump inside the clip
+    double end_step = 0.0;       // largest such jump within 10 ms of either end
     double edge_level = 0.0;     // largest of |first frame| and |last frame|
 };
 

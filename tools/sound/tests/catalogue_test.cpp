@@ -87,13 +87,7 @@ TEST_F(CatalogueTest, TheMusicLoopIsWholeBarsAndJoinsWithoutAClick) {
     EXPECT_GE(frame_to_seconds(loop.frames()), 45.0);
     // The jump over the seam must look like any other step at that place in the music:
     // no larger than the biggest step in the 10 ms either side of it.
-    const std::size_t around = seconds_to_frames(0.01);
-    double local = 0.0;
-    for (const auto& ch : loop.channels)
-        for (std::size_t i = 1; i < around; ++i)
-            local = std::max({local, static_cast<double>(std::fabs(ch[i] - ch[i - 1])),
-                              static_cast<double>(std::fabs(ch[ch.size() - i] - ch[ch.size() - i - 1]))});
-    EXPECT_LE(seam_jump(loop), local);
+    EXPECT_LE(seam_jump(loop), largest_step_near_ends(loop, 0.01));
 }
 
 TEST_F(CatalogueTest, RenderingRepeatsExactly) {

@@ -92,4 +92,14 @@ double largest_step(const Clip& clip) {
     return result;
 }
 
+double largest_step_near_ends(const Clip& clip, double seconds) {
+    double result = 0.0;
+    const std::size_t around = seconds_to_frames(seconds);
+    for (const auto& ch : clip.channels)
+        for (std::size_t i = 1; i < std::min(around, ch.size()); ++i)
+            result = std::max({result, static_cast<double>(std::fabs(ch[i] - ch[i - 1])),
+                               static_cast<double>(std::fabs(ch[ch.size() - i] - ch[ch.size() - i - 1]))});
+    return result;
+}
+
 }  // namespace synth

@@ -29,5 +29,8 @@ void trim_tail(Clip& clip, double threshold_db, double margin_seconds);
 double seam_jump(const Clip& clip);
 // The largest jump between neighbouring frames anywhere inside the clip, for comparison.
 double largest_step(const Clip& clip);
+// The largest jump between neighbouring frames within `seconds` of either end: what the
+// music itself does around a loop point, to compare the seam jump with.
+double largest_step_near_ends(const Clip& clip, double seconds);
 
 }  // namespace synth

@@ -66,13 +66,15 @@ Mono car_full_move() {
 Mono car_blocked() {
     double phase = 0.0;
     Oscillator wobble(Wave::sine);
-    OnePole soften(1800.0);
-    return render_for(0.32, [&](double t) {
-        const double hz = (150.0 + 90.0 * std::exp(-t / 0.02)) * (1.0 + 0.04 * wobble.next(16.0) * std::exp(-t / 0.08));
+    OnePole soften(2600.0);
+    return render_for(0.3, [&](double t) {
+        // Pitched high enough (about 280 Hz falling from 440) to be heard on a phone speaker.
+        const double wiggle = 1.0 + 0.04 * wobble.next(16.0) * std::exp(-t / 0.08);
+        const double hz = (280.0 + 160.0 * std::exp(-t / 0.018)) * wiggle;
         phase += hz / kSampleRate;
-        const double body = sine_at(phase) * percussive(t, 0.002, 0.075);
-        const double hollow = sine_at(phase * 2.4) * percussive(t, 0.001, 0.02);
-        return soften.lowpass(static_cast<float>(0.9 * body + 0.3 * hollow));
+        const double body = sine_at(phase) * percussive(t, 0.002, 0.06);
+        const double hollow = sine_at(phase * 2.4) * percussive(t, 0.001, 0.025);
+        return soften.lowpass(static_cast<float>(0.9 * body + 0.35 * hollow));
     });
 }
 

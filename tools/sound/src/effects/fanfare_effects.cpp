@@ -61,7 +61,7 @@ Mono ui_popup_lose() {
     place(out, render_for(0.6 + amp.tail(), [&](double t) {
               const double sag = -1.0 * smooth_step((t - 0.15) / 0.45);
               const double hz = start_hz * semitones(sag + 0.15 * wobble.next(4.5));
-              const double tone = soften.lowpass(body.next(hz), 1400.0, 0.7);
+              const double tone = soften.lowpass(body.next(hz), 2200.0, 0.7);
               return tone * amp.level(t, 0.6);
           }),
           0.42, 0.55f);

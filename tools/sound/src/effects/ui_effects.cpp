@@ -15,7 +15,7 @@ namespace synth {
 // A soft wooden "tock": a sine that drops quickly in pitch, with a faint tap of noise.
 Mono ui_click() {
     Rng noise(11);
-    OnePole tap(4000.0);
+    OnePole tap(2500.0);
     double phase = 0.0;
     return render_for(0.09, [&](double t) {
         const double hz = 720.0 + 700.0 * std::exp(-t / 0.006);
@@ -23,7 +23,7 @@ Mono ui_click() {
         const double body = sine_at(phase) * percussive(t, 0.0012, 0.016);
         const double overtone = sine_at(phase * 2.01) * percussive(t, 0.0008, 0.005);
         const double tick = tap.lowpass(noise.bipolar()) * percussive(t, 0.0004, 0.002);
-        return 0.8 * body + 0.2 * overtone + 0.3 * tick;
+        return 0.8 * body + 0.2 * overtone + 0.2 * tick;
     });
 }
 

@@ -30,14 +30,14 @@ Mono marimba(const NoteSpec& note) {
     };
     static constexpr Partial kPartials[] = {{1.0, 1.0, 0.42}, {3.93, 0.28, 0.07}, {9.2, 0.07, 0.02}};
     Rng noise(note.seed);
-    OnePole mallet(3000.0);
+    OnePole mallet(1800.0);
     const double decay_scale = std::clamp(440.0 / note.hz, 0.5, 1.6);  // low bars ring longer
     return render_for(ring_length(0.42 * decay_scale, note.gate), [&](double t) {
         double sum = 0.0;
         for (const auto& p : kPartials)
             if (note.hz * p.ratio < kSampleRate * 0.45)
                 sum += p.gain * sine_at(note.hz * p.ratio * t) * percussive(t, 0.0015, p.decay * decay_scale);
-        sum += 0.15 * mallet.lowpass(noise.bipolar()) * percussive(t, 0.0005, 0.004);
+        sum += 0.12 * mallet.lowpass(noise.bipolar()) * percussive(t, 0.001, 0.005);
         return sum * damper(t, note.gate) * note.velocity;
     });
 }
