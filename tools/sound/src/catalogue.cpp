@@ -68,8 +68,12 @@ Clip render_sound(const SoundEntry& entry) {
     const double current = loudness(clip, entry.kind);
     if (current <= 0.0) throw std::runtime_error(std::string(entry.id) + ": rendered silence");
     double gain = from_db(entry.target_db) / current;
-    gain = std::min(gain, from_db(kPeakCeilingDb) / peak(clip));
+    // Peaks may overshoot the ceiling by a little and be bent under it; beyond that the
+    // whole sound is turned down instead, so limiting never becomes audible distortion.
+    const double overshoot_db = to_db(peak(clip) * gain) - kPeakCeilingDb;
+    if (overshoot_db > kMaxLimitingDb) gain *= from_db(kMaxLimitingDb - overshoot_db);
     apply_gain(clip, gain);
+    soft_limit(clip, from_db(kPeakCeilingDb - 2.0 * kMaxLimitingDb), from_db(kPeakCeilingDb));
     return clip;
 }
 

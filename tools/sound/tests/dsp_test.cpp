@@ -108,6 +108,24 @@ TEST(Levels, FadesTrimAndWindowedLoudness) {
     EXPECT_LT(largest_step(steady), 0.01);
 }
 
+TEST(Levels, SoftLimitBendsOnlyPeaksAndStaysUnderTheCeiling) {
+    Clip ramp{{Mono(2001)}};
+    for (std::size_t i = 0; i < ramp.frames(); ++i) ramp.channels[0][i] = static_cast<float>(i) / 1000.0f - 1.0f;
+    const Clip original = ramp;
+    soft_limit(ramp, 0.5, 0.7);
+    for (std::size_t i = 0; i < ramp.frames(); ++i) {
+        const float x = original.channels[0][i], y = ramp.channels[0][i];
+        if (std::fabs(x) <= 0.5f) {
+            EXPECT_EQ(y, x);
+        }
+        EXPECT_LT(std::fabs(y), 0.7f);
+        EXPECT_EQ(std::signbit(y), std::signbit(x));
+        if (i > 0) {
+            EXPECT_GE(y, ramp.channels[0][i - 1]);  // still rising: no fold-over
+        }
+    }
+}
+
 TEST(Reverb, AnImpulseRingsAfterThePreDelayAndDies) {
     Stereo impulse(3 * kSampleRate);
     impulse.left[0] = impulse.right[0] = 1.0f;

@@ -52,6 +52,17 @@ void apply_gain(Clip& clip, double gain) {
         for (float& s : ch) s = static_cast<float>(s * gain);
 }
 
+void soft_limit(Clip& clip, double knee, double ceiling) {
+    const double room = ceiling - knee;
+    for (auto& ch : clip.channels)
+        for (float& s : ch) {
+            const double magnitude = std::fabs(s);
+            if (magnitude <= knee) continue;
+            const double bent = knee + room * std::tanh((magnitude - knee) / room);
+            s = static_cast<float>(std::copysign(bent, s));
+        }
+}
+
 void fade_edges(Clip& clip, double fade_in_seconds, double fade_out_seconds) {
     const std::size_t frames = clip.frames();
     const std::size_t in = std::min(seconds_to_frames(fade_in_seconds), frames);

@@ -19,6 +19,11 @@ double loudest_window_rms(const Clip& clip, double window_seconds);
 
 void apply_gain(Clip& clip, double gain);
 
+// Sample by sample, leaves everything below `knee` alone and bends what lies above it
+// smoothly towards `ceiling`, which it never reaches. Having no memory, it keeps a loop
+// seamless; used only on the few peaks where drums and notes coincide.
+void soft_limit(Clip& clip, double knee, double ceiling);
+
 // Raised-cosine fades at both ends, so no clip starts or stops on a step.
 void fade_edges(Clip& clip, double fade_in_seconds, double fade_out_seconds);
 
