@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dsp/levels.h"
+#include "dsp/loudness.h"
 #include "effects/effects.h"
 #include "scores/scores.h"
 
@@ -18,27 +19,28 @@ Clip mono_clip() {
     return clip;
 }
 
-double loudness(const Clip& clip, SoundKind kind) {
-    return kind == SoundKind::music_loop ? rms(clip) : loudest_window_rms(clip, kShortTermWindow);
-}
-
 }  // namespace
 
+double loudness_db(const Clip& clip, SoundKind kind) {
+    return kind == SoundKind::music_loop ? average_loudness_db(clip) : momentary_loudness_db(clip);
+}
+
 const std::vector<SoundEntry>& catalogue() {
-    // Levels: effects sit a little above the music (-20 dB average) so they read over it.
-    // The ones that repeat quickly or play on every tap sit lower so they never nag.
+    // Levels: events the player should notice sit a little above the music's average
+    // (-21); sounds that come with every tap or in quick runs sit at or below it so they
+    // never nag, the boarding pip (eight a second) lowest of all.
     static const std::vector<SoundEntry> entries = {
-        {"music_ingame", SoundKind::music_loop, -20.0, music_ingame},
-        {"music_lose", SoundKind::music_sting, -18.0, music_lose},
-        {"ui_popup_win", SoundKind::effect, -16.0, mono_clip<ui_popup_win>},
-        {"ui_popup_lose", SoundKind::effect, -18.0, mono_clip<ui_popup_lose>},
-        {"ui_new_popup", SoundKind::effect, -18.0, mono_clip<ui_new_popup>},
-        {"ui_purchase", SoundKind::effect, -17.0, mono_clip<ui_purchase>},
+        {"music_ingame", SoundKind::music_loop, -21.0, music_ingame},
+        {"music_lose", SoundKind::music_sting, -19.0, music_lose},
+        {"ui_popup_win", SoundKind::effect, -17.0, mono_clip<ui_popup_win>},
+        {"ui_popup_lose", SoundKind::effect, -19.0, mono_clip<ui_popup_lose>},
+        {"ui_new_popup", SoundKind::effect, -19.0, mono_clip<ui_new_popup>},
+        {"ui_purchase", SoundKind::effect, -18.0, mono_clip<ui_purchase>},
         {"ui_click", SoundKind::effect, -21.0, mono_clip<ui_click>},
-        {"coin_add", SoundKind::effect, -19.0, mono_clip<coin_add>},
-        {"car_move_to_pick_up", SoundKind::effect, -20.0, mono_clip<car_move_to_pick_up>},
-        {"car_blocked", SoundKind::effect, -18.0, mono_clip<car_blocked>},
-        {"car_passenger_pick_up", SoundKind::effect, -25.0, mono_clip<car_passenger_pick_up>},
+        {"coin_add", SoundKind::effect, -20.0, mono_clip<coin_add>},
+        {"car_move_to_pick_up", SoundKind::effect, -21.0, mono_clip<car_move_to_pick_up>},
+        {"car_blocked", SoundKind::effect, -19.0, mono_clip<car_blocked>},
+        {"car_passenger_pick_up", SoundKind::effect, -26.0, mono_clip<car_passenger_pick_up>},
         {"car_full_move", SoundKind::effect, -19.0, mono_clip<car_full_move>},
     };
     return entries;
@@ -65,9 +67,8 @@ Clip render_sound(const SoundEntry& entry) {
         // nothing; without it the decoded file begins on codec noise instead of zero.
         for (auto& channel : clip.channels) channel.insert(channel.begin(), kLeadInFrames, 0.0f);
     }
-    const double current = loudness(clip, entry.kind);
-    if (current <= 0.0) throw std::runtime_error(std::string(entry.id) + ": rendered silence");
-    double gain = from_db(entry.target_db) / current;
+    if (peak(clip) <= 0.0) throw std::runtime_error(std::string(entry.id) + ": rendered silence");
+    double gain = from_db(entry.target_db - loudness_db(clip, entry.kind));
     // Peaks may overshoot the ceiling by a little and be bent under it; beyond that the
     // whole sound is turned down instead, so limiting never becomes audible distortion.
     const double overshoot_db = to_db(peak(clip) * gain) - kPeakCeilingDb;

@@ -17,8 +17,8 @@ enum class SoundKind {
 struct SoundEntry {
     std::string_view id;
     SoundKind kind;
-    // Target loudness in dBFS: the whole-clip RMS for loops, otherwise the loudest
-    // 200 ms window (see loudest_window_rms).
+    // Target loudness in dB, ear-weighted (see dsp/loudness.h): the whole-clip average for
+    // loops, otherwise the loudest 400 ms (or the whole clip when it is shorter).
     double target_db;
     Clip (*render)();
 };
@@ -35,6 +35,9 @@ inline constexpr double kShortTermWindow = 0.2;
 inline constexpr double kMaxLimitingDb = 2.0;
 // Silence in front of every clip that is not a loop (5.8 ms).
 inline constexpr std::size_t kLeadInFrames = 256;
+
+// The loudness that `target_db` is compared with.
+double loudness_db(const Clip& clip, SoundKind kind);
 
 // Renders the sound, trims and fades its edges as its kind asks, and sets its level.
 Clip render_sound(const SoundEntry& entry);

@@ -1,7 +1,7 @@
 // Command line of the sound renderer.
 //   synth render OUT_DIR [ID...]   writes OUT_DIR/<id>.wav for every sound (or the given ones)
 //   synth list                     prints "<id> <effect|music>" per line
-//   synth report FILE.wav...       prints peak, RMS, length and edge/seam jumps of WAV files
+//   synth report FILE.wav...       prints peak, RMS, loudness, length and edge/seam jumps of WAV files
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -42,7 +42,12 @@ int report(const std::vector<std::string>& files) {
     synth::print_header(std::cout);
     for (const auto& file : files) {
         const auto data = synth::read_wav(file);
-        synth::print_row(std::cout, synth::measure(std::filesystem::path(file).stem().string(), data.clip));
+        const auto name = std::filesystem::path(file).stem().string();
+        // Files named after a sound are measured as that sound is levelled.
+        bool loop = false;
+        for (const auto& entry : synth::catalogue())
+            if (entry.id == name) loop = entry.kind == synth::SoundKind::music_loop;
+        synth::print_row(std::cout, synth::measure(name, data.clip, loop));
     }
     return 0;
 }

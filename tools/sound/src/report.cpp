@@ -8,10 +8,11 @@
 
 #include "catalogue.h"
 #include "dsp/levels.h"
+#include "dsp/loudness.h"
 
 namespace synth {
 
-Measurement measure(const std::string& name, const Clip& clip) {
+Measurement measure(const std::string& name, const Clip& clip, bool loop) {
     Measurement m;
     m.name = name;
     m.channels = static_cast<int>(clip.channels.size());
@@ -19,6 +20,7 @@ Measurement measure(const std::string& name, const Clip& clip) {
     m.peak_db = to_db(peak(clip));
     m.rms_db = to_db(rms(clip));
     m.short_term_db = to_db(loudest_window_rms(clip, kShortTermWindow));
+    m.loudness_db = loudness_db(clip, loop ? SoundKind::music_loop : SoundKind::effect);
     m.seam_jump = seam_jump(clip);
     m.largest_step = largest_step(clip);
     m.end_step = largest_step_near_ends(clip, 0.01);
@@ -30,14 +32,15 @@ Measurement measure(const std::string& name, const Clip& clip) {
 }
 
 void print_header(std::ostream& out) {
-    out << fmt::format("{:<24} {:>3} {:>8} {:>8} {:>8} {:>8} {:>9} {:>9} {:>9} {:>9}\n", "sound", "ch", "seconds",
-                       "peak dB", "rms dB", "st dB", "edge", "seam", "end step", "max step");
+    out << fmt::format("{:<24} {:>3} {:>8} {:>8} {:>8} {:>8} {:>8} {:>9} {:>9} {:>9} {:>9}\n", "sound", "ch",
+                       "seconds", "peak dB", "rms dB", "st dB", "loud dB", "edge", "seam", "end step", "max step");
 }
 
 void print_row(std::ostream& out, const Measurement& m) {
-    out << fmt::format("{:<24} {:>3} {:>8.3f} {:>8.2f} {:>8.2f} {:>8.2f} {:>9.5f} {:>9.5f} {:>9.5f} {:>9.5f}\n",
-                       m.name, m.channels, m.seconds, m.peak_db, m.rms_db, m.short_term_db, m.edge_level,
-                       m.seam_jump, m.end_step, m.largest_step);
+    out << fmt::format(
+        "{:<24} {:>3} {:>8.3f} {:>8.2f} {:>8.2f} {:>8.2f} {:>8.2f} {:>9.5f} {:>9.5f} {:>9.5f} {:>9.5f}\n", m.name,
+        m.channels, m.seconds, m.peak_db, m.rms_db, m.short_term_db, m.loudness_db, m.edge_level, m.seam_jump,
+        m.end_step, m.largest_step);
 }
 
 }  // namespace synth

@@ -48,10 +48,10 @@ TEST_F(CatalogueTest, EverySoundIsOnLevelAndBelowTheCeiling) {
         const Clip& c = clip(std::string(entry.id));
         EXPECT_EQ(c.channels.size(), entry.kind == SoundKind::effect ? 1u : 2u);
         EXPECT_LE(to_db(peak(c)), kPeakCeilingDb + 0.01);
-        const double loudness = entry.kind == SoundKind::music_loop ? rms(c) : loudest_window_rms(c, kShortTermWindow);
-        // On target, unless the peak ceiling forced it quieter; never more than 3 dB under.
-        EXPECT_LE(to_db(loudness), entry.target_db + 0.01);
-        EXPECT_GE(to_db(loudness), entry.target_db - 3.0);
+        // On target; the soft limiter may take a little off the peaks, and where the ceiling
+        // forced the gain down the sound may be quieter, but never by more than 3 dB.
+        EXPECT_LE(loudness_db(c, entry.kind), entry.target_db + 0.01);
+        EXPECT_GE(loudness_db(c, entry.kind), entry.target_db - 3.0);
     }
 }
 
