@@ -28,7 +28,7 @@ double loudness_db(const Clip& clip, SoundKind kind) {
 const std::vector<SoundEntry>& catalogue() {
     // Levels: events the player should notice sit a little above the music's average
     // (-21); sounds that come with every tap or in quick runs sit at or below it so they
-    // never nag, the boarding pip (eight a second) lowest of all.
+    // never nag, the boarding pip (eight a second) and the coin (in bursts) lowest of all.
     static const std::vector<SoundEntry> entries = {
         {"music_ingame", SoundKind::music_loop, -21.0, music_ingame},
         {"music_lose", SoundKind::music_sting, -19.0, music_lose},
@@ -37,7 +37,8 @@ const std::vector<SoundEntry>& catalogue() {
         {"ui_new_popup", SoundKind::effect, -19.0, mono_clip<ui_new_popup>},
         {"ui_purchase", SoundKind::effect, -18.0, mono_clip<ui_purchase>},
         {"ui_click", SoundKind::effect, -21.0, mono_clip<ui_click>},
-        {"coin_add", SoundKind::effect, -20.0, mono_clip<coin_add>},
+        // Up to ten coins land in a quarter second; the burst adds about 10 dB.
+        {"coin_add", SoundKind::effect, -26.0, mono_clip<coin_add>},
         {"car_move_to_pick_up", SoundKind::effect, -21.0, mono_clip<car_move_to_pick_up>},
         {"car_blocked", SoundKind::effect, -19.0, mono_clip<car_blocked>},
         {"car_passenger_pick_up", SoundKind::effect, -26.0, mono_clip<car_passenger_pick_up>},

@@ -9,6 +9,7 @@
 
 #include "catalogue.h"
 #include "dsp/levels.h"
+#include "dsp/mix.h"
 #include "scores/scores.h"
 
 namespace synth {
@@ -63,7 +64,7 @@ TEST_F(CatalogueTest, ClipsStartAndEndInSilenceAndHaveTheirLength) {
     const Length lengths[] = {
         {"music_lose", 2.0, 4.0},       {"ui_popup_win", 1.0, 3.5},      {"ui_popup_lose", 0.6, 2.5},
         {"ui_new_popup", 0.2, 1.6},     {"ui_purchase", 0.4, 2.5},       {"ui_click", 0.03, 0.15},
-        {"coin_add", 0.15, 0.8},        {"car_move_to_pick_up", 0.2, 0.8}, {"car_blocked", 0.1, 0.5},
+        {"coin_add", 0.15, 0.6},        {"car_move_to_pick_up", 0.2, 0.8}, {"car_blocked", 0.1, 0.5},
         // Played eight times a second while guests board: it must be over before the next one.
         {"car_passenger_pick_up", 0.03, 0.125}, {"car_full_move", 0.5, 2.5},
     };
@@ -88,6 +89,25 @@ TEST_F(CatalogueTest, TheMusicLoopIsWholeBarsAndJoinsWithoutAClick) {
     // The jump over the seam must look like any other step at that place in the music:
     // no larger than the biggest step in the 10 ms either side of it.
     EXPECT_LE(seam_jump(loop), largest_step_near_ends(loop, 0.01));
+}
+
+// The game plays some sounds in quick runs: ten coins landing within a quarter second,
+// a boarding pip eight times a second. The run must stay under full scale and no louder
+// than the win fanfare.
+TEST_F(CatalogueTest, QuickRunsOfOneSoundStayComfortable) {
+    struct Run {
+        const char* id;
+        int copies;
+        double spacing_seconds;
+    };
+    for (const auto& run : {Run{"coin_add", 10, 0.02}, Run{"car_passenger_pick_up", 10, 0.125}}) {
+        SCOPED_TRACE(run.id);
+        const Mono& one = clip(run.id).channels[0];
+        Clip burst{{Mono()}};
+        for (int i = 0; i < run.copies; ++i) add(burst.channels[0], one, seconds_to_frames(i * run.spacing_seconds));
+        EXPECT_LT(to_db(peak(burst)), -1.0);
+        EXPECT_LE(loudness_db(burst, SoundKind::effect), find_sound("ui_popup_win").target_db);
+    }
 }
 
 TEST_F(CatalogueTest, RenderingRepeatsExactly) {

@@ -26,12 +26,14 @@ Mono coin_ping(double hz, double decay, double length) {
 
 }  // namespace
 
-// The classic two-step coin: a quick low ping straight into a higher ringing one.
+// The classic two-step coin: a quick low ping straight into a higher ringing one. Coins
+// arrive in bursts of up to ten within a quarter second, so it is short and the copies
+// blend into a jingle rather than a smear.
 Mono coin_add() {
     Mono out;
-    place(out, coin_ping(987.77, 0.03, 0.07), 0.0, 0.6f);  // B5
-    place(out, coin_ping(1318.5, 0.11, 0.42), 0.055, 0.75f);  // E6
-    return with_room(out, RoomSettings{0.4, 0.5, 0.008, 400.0}, 0.18f, 0.2);
+    place(out, coin_ping(987.77, 0.025, 0.06), 0.0, 0.6f);  // B5
+    place(out, coin_ping(1318.5, 0.07, 0.3), 0.05, 0.75f);  // E6
+    return with_room(out, RoomSettings{0.3, 0.5, 0.006, 400.0}, 0.12f, 0.15);
 }
 
 // A purchase: a quick rising major arpeggio on bells over a soft thump, with a shower of
