@@ -42,6 +42,13 @@ TEST(Grid, MelodyStepsBecomeNotesWithHoldsAcrossBarLines) {
         EXPECT_DOUBLE_EQ(notes[i].length, expected[i].length) << i;
         EXPECT_EQ(notes[i].midi, expected[i].midi) << i;
     }
+    const auto lilt = accented(notes, 0.5f);
+    EXPECT_EQ(lilt[0].velocity, 1.0f);
+    EXPECT_EQ(lilt[1].velocity, 1.0f);
+    EXPECT_EQ(lilt[3].velocity, 1.0f);
+    const auto offbeat = accented(parse_melody("c5 d5 - - - - - -", "tune"), 0.5f);
+    EXPECT_EQ(offbeat[1].velocity, 0.5f);
+
     const auto hits = parse_hits("x . o . | x x x x", "drum", GridFormat{4, 1.0});
     ASSERT_EQ(hits.size(), 6u);
     EXPECT_LT(hits[1].velocity, hits[0].velocity);

@@ -1,6 +1,7 @@
 #include "music/grid.h"
 
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -98,6 +99,12 @@ std::vector<NoteEvent> parse_hits(std::string_view text, std::string_view part, 
     }
     reader.finish();
     return hits;
+}
+
+std::vector<NoteEvent> accented(std::vector<NoteEvent> events, float offbeat_velocity) {
+    for (auto& e : events)
+        if (e.start != std::floor(e.start)) e.velocity *= offbeat_velocity;
+    return events;
 }
 
 std::vector<NoteEvent> shifted(std::vector<NoteEvent> events, double beats) {

@@ -32,6 +32,10 @@ std::vector<NoteEvent> parse_hits(std::string_view text, std::string_view part, 
 // Splits on whitespace.
 std::vector<std::string_view> split_tokens(std::string_view text);
 
+// Notes that start between beats are played softer (by `offbeat_velocity`), which gives
+// a written line the lilt a player would give it.
+std::vector<NoteEvent> accented(std::vector<NoteEvent> events, float offbeat_velocity);
+
 // Moves every event later by `beats`.
 std::vector<NoteEvent> shifted(std::vector<NoteEvent> events, double beats);
 

@@ -93,19 +93,19 @@ void add_harmony(Bus& bus, const Tempo& tempo) {
     keys_mix.gate_fraction = 0.7;
     play_part(bus, comping(chords, kKeysRhythm, parse_note("g3"), "keys"), keys, tempo, keys_mix, true, 7);
 
-    PartMix pad_mix{0.07f, 0.25f, 0.5f};
+    PartMix pad_mix{0.06f, 0.25f, 0.5f};
     pad_mix.gate_fraction = 1.0;
     play_part(bus, in_bars(held_chords(chords, parse_note("e3")), 8, 23, 4.0), pad, tempo, pad_mix, true, 8);
 }
 
 void add_melody(Bus& bus, const Tempo& tempo) {
-    const auto tune = parse_melody(kMelody, "melody");
+    const auto tune = accented(parse_melody(kMelody, "melody"), 0.8f);
     PartMix lead_mix{0.36f, 0.0f, 0.3f};
     lead_mix.gate_fraction = 0.85;
     play_part(bus, in_bars(tune, 0, 7, 4.0), lead, tempo, lead_mix, true, 9);
     play_part(bus, in_bars(tune, 16, 23, 4.0), lead, tempo, lead_mix, true, 9);
 
-    PartMix marimba_mix{0.5f, 0.12f, 0.35f};
+    PartMix marimba_mix{0.42f, 0.12f, 0.35f};
     play_part(bus, in_bars(tune, 8, 15, 4.0), marimba, tempo, marimba_mix, true, 10);
     PartMix soft_lead = lead_mix;
     soft_lead.gain = 0.12f;
