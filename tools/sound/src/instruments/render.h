@@ -1,5 +1,6 @@
 #pragma once
 // Helper that turns a per-sample formula into a note buffer with a clean ending.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
