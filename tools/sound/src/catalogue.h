@@ -30,7 +30,6 @@ const SoundEntry& find_sound(std::string_view id);
 
 // No level may come closer to full scale than this (dBFS): room for the encoder's ripple.
 inline constexpr double kPeakCeilingDb = -3.0;
-inline constexpr double kShortTermWindow = 0.2;
 // Peaks up to this much over the ceiling are softly limited rather than the gain lowered.
 inline constexpr double kMaxLimitingDb = 2.0;
 // Silence in front of every clip that is not a loop (5.8 ms).

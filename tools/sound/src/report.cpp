@@ -11,6 +11,12 @@
 #include "dsp/loudness.h"
 
 namespace synth {
+namespace {
+
+// Plain, unweighted short-term level, comparable with what sox and editors show.
+constexpr double kShortTermWindow = 0.2;
+
+}  // namespace
 
 Measurement measure(const std::string& name, const Clip& clip, bool loop) {
     Measurement m;
