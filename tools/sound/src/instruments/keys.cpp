@@ -16,9 +16,9 @@ Mono keys(const NoteSpec& note) {
     FmPair tine(14.0);
     return render_for(note.gate + amp.tail(), [&](double t) {
         const double strike = std::exp(-t / 0.25);
-        const double warm = body.next(note.hz, 0.3 + 1.3 * strike * note.velocity);
+        const double warm = body.next(note.hz, 0.5 + 1.4 * strike * note.velocity);
         const double metal = tine.next(note.hz, 0.6 * std::exp(-t / 0.015)) * std::exp(-t / 0.03);
-        return (0.8 * warm + 0.12 * metal) * amp.level(t, note.gate) * note.velocity;
+        return (0.8 * warm + 0.2 * metal) * amp.level(t, note.gate) * note.velocity;
     });
 }
 

@@ -72,9 +72,9 @@ void add_drums(Bus& bus, const Tempo& tempo) {
     const GridFormat sixteenths{16, 0.25};
     auto kicks = parse_hits(repeat_bars(kKick, 8) + repeat_bars(kKickBusy, 16), "kick");
     play_part(bus, kicks, kick, tempo, {0.55f, 0.0f, 0.0f}, true, 1);
-    play_part(bus, parse_hits(drum_line(kSnare, kSnareFill), "snare"), snare, tempo, {0.3f, 0.05f, 0.25f}, true, 2);
-    play_part(bus, parse_hits(drum_line(kHat, kHat), "hat"), closed_hat, tempo, {0.34f, 0.3f, 0.1f}, true, 3);
-    play_part(bus, parse_hits(every_second_bar(kOpenHat), "open hat"), open_hat, tempo, {0.14f, 0.3f, 0.2f}, true,
+    play_part(bus, parse_hits(drum_line(kSnare, kSnareFill), "snare"), snare, tempo, {0.45f, 0.05f, 0.25f}, true, 2);
+    play_part(bus, parse_hits(drum_line(kHat, kHat), "hat"), closed_hat, tempo, {0.45f, 0.3f, 0.1f}, true, 3);
+    play_part(bus, parse_hits(every_second_bar(kOpenHat), "open hat"), open_hat, tempo, {0.18f, 0.3f, 0.2f}, true,
               4);
     auto shakes = parse_hits(repeat_bars(kShaker16, kIngameBars), "shaker", sixteenths);
     play_part(bus, in_bars(shakes, 8, 23, 4.0), shaker, tempo, {0.13f, -0.4f, 0.15f}, true, 5);
@@ -89,7 +89,7 @@ void add_harmony(Bus& bus, const Tempo& tempo) {
     play_part(bus, in_bars(bass_notes, 0, 7, 4.0), bass, tempo, bass_mix, true, 6);
     play_part(bus, in_bars(busy_bass, 8, 23, 4.0), bass, tempo, bass_mix, true, 6);
 
-    PartMix keys_mix{0.14f, -0.25f, 0.3f};
+    PartMix keys_mix{0.2f, -0.25f, 0.3f};
     keys_mix.gate_fraction = 0.7;
     play_part(bus, comping(chords, kKeysRhythm, parse_note("g3"), "keys"), keys, tempo, keys_mix, true, 7);
 
