@@ -59,7 +59,10 @@ const SoundEntry& find_sound(std::string_view id) {
 Clip render_sound(const SoundEntry& entry) {
     Clip clip = entry.render();
     if (clip.frames() == 0) throw std::runtime_error(std::string(entry.id) + ": rendered no samples");
-    if (entry.kind != SoundKind::music_loop) {
+    if (entry.kind == SoundKind::music_loop) {
+        // Start a few milliseconds before the downbeat, on a frame near silence.
+        rotate_to_quiet_start(clip, 0.008);
+    } else {
         // Tails below -50 dB of the peak are inaudible under the game's music; cut them and
         // round off the end so the clip stops in silence.
         trim_tail(clip, to_db(peak(clip)) - 50.0, 0.01);

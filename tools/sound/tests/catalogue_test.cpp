@@ -89,6 +89,8 @@ TEST_F(CatalogueTest, TheMusicLoopIsWholeBarsAndJoinsWithoutAClick) {
     // The jump over the seam must look like any other step at that place in the music:
     // no larger than the biggest step in the 10 ms either side of it.
     EXPECT_LE(seam_jump(loop), largest_step_near_ends(loop, 0.01));
+    // Started cold, the first frame is a step up from silence: it must be a small one.
+    for (const auto& ch : loop.channels) EXPECT_LT(std::fabs(ch.front()), 0.01f);
 }
 
 // The game plays some sounds in quick runs: ten coins landing within a quarter second,

@@ -108,6 +108,19 @@ TEST(Levels, FadesTrimAndWindowedLoudness) {
     EXPECT_LT(largest_step(steady), 0.01);
 }
 
+TEST(Levels, RotatingALoopToAQuietStartKeepsTheCycle) {
+    Clip loop{{Mono(1000), Mono(1000)}};
+    for (std::size_t i = 0; i < 1000; ++i) {
+        loop.channels[0][i] = 0.5f + static_cast<float>(i) / 2000.0f;
+        loop.channels[1][i] = loop.channels[0][i];
+    }
+    loop.channels[0][990] = loop.channels[1][990] = 0.001f;
+    const Clip before = loop;
+    rotate_to_quiet_start(loop, 20.0 / kSampleRate);
+    EXPECT_EQ(loop.channels[0].front(), 0.001f);
+    for (std::size_t i = 0; i < 1000; ++i) EXPECT_EQ(loop.channels[1][i], before.channels[1][(990 + i) % 1000]);
+}
+
 TEST(Levels, SoftLimitBendsOnlyPeaksAndStaysUnderTheCeiling) {
     Clip ramp{{Mono(2001)}};
     for (std::size_t i = 0; i < ramp.frames(); ++i) ramp.channels[0][i] = static_cast<float>(i) / 1000.0f - 1.0f;

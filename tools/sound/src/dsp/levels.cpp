@@ -88,6 +88,21 @@ void trim_tail(Clip& clip, double threshold_db, double margin_seconds) {
     for (auto& ch : clip.channels) ch.resize(keep);
 }
 
+void rotate_to_quiet_start(Clip& loop, double search_seconds) {
+    const std::size_t frames = loop.frames();
+    if (frames == 0) return;
+    const auto level_at = [&](std::size_t i) {
+        double level = 0.0;
+        for (const auto& ch : loop.channels) level = std::max(level, static_cast<double>(std::fabs(ch[i])));
+        return level;
+    };
+    std::size_t best = 0;
+    const std::size_t search = std::min(frames - 1, seconds_to_frames(search_seconds));
+    for (std::size_t i = frames - search; i < frames; ++i)
+        if (level_at(i) < level_at(best)) best = i;
+    for (auto& ch : loop.channels) std::rotate(ch.begin(), ch.begin() + static_cast<long>(best), ch.end());
+}
+
 double seam_jump(const Clip& clip) {
     double result = 0.0;
     for (const auto& ch : clip.channels)

@@ -30,6 +30,11 @@ void fade_edges(Clip& clip, double fade_in_seconds, double fade_out_seconds);
 // Cuts the clip after the last sample louder than `threshold_db`, keeping `margin_seconds`.
 void trim_tail(Clip& clip, double threshold_db, double margin_seconds);
 
+// For a loop: looks through its last `search_seconds` for the frame nearest silence in all
+// channels and turns the loop so that it starts there. The loop stays seamless (it is the
+// same cycle), and a player who starts it cold hears no step from silence to the first frame.
+void rotate_to_quiet_start(Clip& loop, double search_seconds);
+
 // For a loop: the jump from the last frame back to the first, as the largest over channels.
 double seam_jump(const Clip& clip);
 // The largest jump between neighbouring frames anywhere inside the clip, for comparison.
