@@ -53,6 +53,12 @@ TEST_F(CatalogueTest, EverySoundIsOnLevelAndBelowTheCeiling) {
         // forced the gain down the sound may be quieter, but never by more than 3 dB.
         EXPECT_LE(loudness_db(c, entry.kind), entry.target_db + 0.01);
         EXPECT_GE(loudness_db(c, entry.kind), entry.target_db - 3.0);
+        // A DC offset wastes headroom and thumps when the sound starts or stops.
+        for (const auto& ch : c.channels) {
+            double sum = 0.0;
+            for (float v : ch) sum += v;
+            EXPECT_LT(std::fabs(sum / static_cast<double>(ch.size())), 0.002);
+        }
     }
 }
 

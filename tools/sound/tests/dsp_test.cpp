@@ -41,6 +41,10 @@ TEST(Oscillator, WavesHaveTheirLevelPitchAndNoOffset) {
         for (float s : clip.channels[0]) mean += s;
         EXPECT_NEAR(mean / kSampleRate, 0.0, 0.01);
     }
+    Oscillator narrow(Wave::square);
+    double mean = 0.0;
+    for (int i = 0; i < kSampleRate; ++i) mean += narrow.next(441.0, 0.3);
+    EXPECT_NEAR(mean / kSampleRate, 0.0, 0.01);
 }
 
 double filtered_gain_db(double hz, const std::function<float(float)>& filter) {

@@ -54,6 +54,9 @@ float Oscillator::next(double frequency_hz, double pulse_width) {
                 // A leaky integral of the band-limited square is a band-limited triangle.
                 triangle_state_ = dt * 4.0 * out + (1.0 - dt * 0.05) * triangle_state_;
                 out = triangle_state_;
+            } else {
+                // A narrow pulse spends more time low than high; centre it so it adds no DC.
+                out -= 2.0 * pulse_width - 1.0;
             }
             break;
         }
