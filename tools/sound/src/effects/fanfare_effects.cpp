@@ -21,7 +21,7 @@ Mono brush_swell(double length, std::uint64_t seed) {
     Rng noise(seed);
     Svf band;
     return render_for(length, [&](double t) {
-        return band.bandpass(noise.bipolar(), 7000.0, 0.7) * percussive(t, 0.004, length / 4.0);
+        return band.bandpass(noise.bipolar(), 7000.0, 0.7) * percussive(t, 0.004, length / 6.0);
     });
 }
 

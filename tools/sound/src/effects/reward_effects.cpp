@@ -13,8 +13,10 @@
 namespace synth {
 namespace {
 
-// One metallic ping: a square softened by a lowpass, a fifth-free sine shimmer on top.
-Mono coin_ping(double hz, double decay, double length) {
+// One metallic ping: a square softened by a lowpass, with a sine and its octave on top.
+// It rings until it has fallen about 60 dB.
+Mono coin_ping(double hz, double decay) {
+    const double length = decay * 7.0;
     Oscillator edge(Wave::square);
     Svf soften;
     return render_for(length, [&](double t) {
@@ -31,8 +33,8 @@ Mono coin_ping(double hz, double decay, double length) {
 // blend into a jingle rather than a smear.
 Mono coin_add() {
     Mono out;
-    place(out, coin_ping(987.77, 0.025, 0.06), 0.0, 0.6f);  // B5
-    place(out, coin_ping(1318.5, 0.07, 0.3), 0.05, 0.75f);  // E6
+    place(out, coin_ping(987.77, 0.025), 0.0, 0.6f);  // B5
+    place(out, coin_ping(1318.5, 0.055), 0.05, 0.75f);  // E6
     return with_room(out, RoomSettings{0.3, 0.5, 0.006, 400.0}, 0.12f, 0.15);
 }
 
@@ -55,7 +57,7 @@ Mono ui_purchase() {
     for (int i = 0; i < 7; ++i) {
         const double at = 0.18 + 0.045 * i + 0.02 * scatter.uniform();
         const double hz = kShimmer[scatter.next() % 4];
-        place(out, coin_ping(hz, 0.05, 0.25), at, 0.12f * static_cast<float>(1.0 - i * 0.09));
+        place(out, coin_ping(hz, 0.05), at, 0.12f * static_cast<float>(1.0 - i * 0.09));
     }
     return with_room(out, RoomSettings{0.55, 0.45, 0.012, 350.0}, 0.3f, 0.5);
 }

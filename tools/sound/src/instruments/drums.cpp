@@ -28,7 +28,7 @@ Mono kick(const NoteSpec& note) {
     Rng noise(note.seed);
     OnePole click(2500.0);
     double phase = 0.0;
-    return render_for(0.45, [&](double t) {
+    return render_for(0.9, [&](double t) {  // long enough for the body to fall to -60 dB
         const double hz = 52.0 + 95.0 * std::exp(-t / 0.028);
         phase += hz / kSampleRate;
         const double body = sine_at(phase) * percussive(t, 0.0015, 0.13);
@@ -41,7 +41,7 @@ Mono snare(const NoteSpec& note) {
     Rng noise(note.seed);
     Svf band;
     OnePole top(9000.0);
-    return render_for(0.4, [&](double t) {
+    return render_for(0.5, [&](double t) {
         // Three quick bursts, like hands clapping slightly apart, over a short drum tone.
         double bursts = 0.0;
         for (double start : {0.0, 0.009, 0.018}) bursts += percussive(t - start, 0.0008, 0.007);
