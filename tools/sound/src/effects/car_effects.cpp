@@ -37,7 +37,8 @@ Mono drive_off(const Drive& d, std::uint64_t seed) {
         const double x = t / d.length;
         const double rev = smooth_step(t / d.rev_time);
         // After the top the pitch sinks a little, as a passing car's does.
-        const double hz = d.idle_hz + (d.rev_hz - d.idle_hz) * rev * (1.0 - 0.25 * smooth_step((t - d.rev_time) / 0.3));
+        const double settle = 1.0 - 0.25 * smooth_step((t - d.rev_time) / 0.3);
+        const double hz = d.idle_hz + (d.rev_hz - d.idle_hz) * rev * settle;
         const double pulse = 0.75 + 0.25 * putt.next(hz * 0.25);
         const double motor = engine_tone.lowpass(engine.next(hz), 250.0 + 5.0 * hz, 0.8) * pulse;
         const double pass = std::sin(std::numbers::pi * x);  // rises then falls

@@ -50,7 +50,10 @@ Mono ui_purchase() {
           }),
           0.0, 0.5f);
     const char* arpeggio[] = {"c6", "e6", "g6", "c7"};
-    for (int i = 0; i < 4; ++i) play_note(out, bell, arpeggio[i], 0.05 * i, i == 3 ? 0.5 : 0.2, 0.32f, 0.8f + 0.05f * i);
+    for (int i = 0; i < 4; ++i) {
+        const double ring = i == 3 ? 0.5 : 0.2;  // the top note is left to ring
+        play_note(out, bell, arpeggio[i], 0.05 * i, ring, 0.32f, 0.8f + 0.05f * i);
+    }
     play_note(out, marimba, "c6", 0.0, 0.15, 0.35, 0.9f);
     play_note(out, marimba, "g6", 0.15, 0.3, 0.3, 0.9f);
     static constexpr double kShimmer[] = {2093.0, 2637.0, 3136.0, 3520.0};  // C7 E7 G7 A7
