@@ -5,6 +5,7 @@
 #include "dsp/envelope.h"
 #include "dsp/filter.h"
 #include "dsp/levels.h"
+#include "dsp/loudness.h"
 #include "dsp/oscillator.h"
 #include "dsp/reverb.h"
 #include "music/sequencer.h"
@@ -81,6 +82,20 @@ TEST(Filter, PassesAndStopsTheRightBands) {
         EXPECT_GT(filtered_gain_db(c.pass_hz, c.make()), -1.5);
         EXPECT_LT(filtered_gain_db(c.stop_hz, c.make()), c.stop_below_db);
     }
+}
+
+TEST(Loudness, WeightingFavoursPresenceAndIgnoresDeepBass) {
+    // Gain of the weighting at a frequency, relative to its gain at 500 Hz.
+    const auto weighted_db = [](double hz) { return average_loudness_db(one_second(Wave::sine, hz)); };
+    const double mid = weighted_db(500.0);
+    EXPECT_NEAR(mid, to_db(std::sqrt(0.5)), 0.75);  // the shelf dips the mids slightly
+    EXPECT_NEAR(weighted_db(8000.0) - mid, 4.0, 0.7);
+    EXPECT_LT(weighted_db(20.0) - mid, -6.0);
+    // The momentary measure finds a short loud burst inside a long quiet clip.
+    Clip quiet = one_second(Wave::sine, 500.0);
+    apply_gain(quiet, 0.01);
+    for (std::size_t i = 20000; i < 20000 + seconds_to_frames(0.4); ++i) quiet.channels[0][i] *= 100.0f;
+    EXPECT_NEAR(momentary_loudness_db(quiet), mid, 0.5);
 }
 
 TEST(Envelope, AdsrRisesHoldsAndReleasesWithoutSteps) {
