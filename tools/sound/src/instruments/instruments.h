@@ -22,6 +22,8 @@ Mono bell(const NoteSpec& note);
 // Chords: an electric-piano tone struck on the beat, and a slow warm pad under it.
 Mono keys(const NoteSpec& note);
 Mono pad(const NoteSpec& note);
+// Strums: a plucked nylon string.
+Mono pluck(const NoteSpec& note);
 // Low end: a round plucked bass.
 Mono bass(const NoteSpec& note);
 // Fanfares: a bright synth brass with a swelling filter.

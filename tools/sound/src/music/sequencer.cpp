@@ -9,15 +9,17 @@ namespace synth {
 
 void play_part(Bus& bus, const std::vector<NoteEvent>& events, const Voice& voice, const Tempo& tempo,
                const PartMix& part, bool wrap, std::uint64_t seed) {
+    int string_in_chord = 0;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const NoteEvent& event = events[i];
+        string_in_chord = (i > 0 && events[i - 1].start == event.start) ? string_in_chord + 1 : 0;
         NoteSpec spec;
         spec.hz = midi_to_hz(event.midi + part.transpose);
         spec.gate = tempo.seconds(event.length) * part.gate_fraction;
         spec.velocity = event.velocity;
         spec.seed = seed * 1000003u + i;
         const Mono sound = voice(spec);
-        const std::size_t at = tempo.frame(event.start);
+        const std::size_t at = tempo.frame(event.start) + seconds_to_frames(part.strum * string_in_chord);
         const auto place = wrap ? add_wrapped : add_panned;
         place(bus.dry, sound, at, part.gain, part.pan);
         if (part.send > 0.0f) place(bus.send, sound, at, part.gain * part.send, part.pan);

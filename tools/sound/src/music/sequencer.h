@@ -35,6 +35,8 @@ struct PartMix {
     int transpose = 0;
     // Fraction of each note's grid length that the key is held (legato 1.0, staccato lower).
     double gate_fraction = 0.9;
+    // Seconds between the notes of a chord struck together, as a hand strums strings.
+    double strum = 0.0;
 };
 
 // Renders every event and adds it to the bus. With `wrap` the bus is one loop period and

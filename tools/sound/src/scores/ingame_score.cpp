@@ -38,6 +38,7 @@ constexpr const char* kMelody =
 constexpr const char* kBassPlain = "r - . r - . f .";
 constexpr const char* kBassBusy = "r - . r - . f o";
 constexpr const char* kKeysRhythm = "x - . o - . x -";
+constexpr const char* kStrumRhythm = "x . x o . o x o";  // down, down-up, up-down-up
 
 // Drums, one bar each, eighth notes; the fill closes every eight bars.
 constexpr const char* kKick = "x . . . x . . .";
@@ -89,9 +90,22 @@ void add_harmony(Bus& bus, const Tempo& tempo) {
     play_part(bus, in_bars(bass_notes, 0, 7, 4.0), bass, tempo, bass_mix, true, 6);
     play_part(bus, in_bars(busy_bass, 8, 23, 4.0), bass, tempo, bass_mix, true, 6);
 
-    PartMix keys_mix{0.2f, -0.25f, 0.3f};
+    // Keys carry the chords throughout, a strummed string joins them in A and C; in B the
+    // keys step forward instead, over the pad.
+    const auto stabs = comping(chords, kKeysRhythm, parse_note("g3"), "keys");
+    PartMix keys_mix{0.15f, -0.25f, 0.3f};
     keys_mix.gate_fraction = 0.7;
-    play_part(bus, comping(chords, kKeysRhythm, parse_note("g3"), "keys"), keys, tempo, keys_mix, true, 7);
+    play_part(bus, in_bars(stabs, 0, 7, 4.0), keys, tempo, keys_mix, true, 7);
+    play_part(bus, in_bars(stabs, 16, 23, 4.0), keys, tempo, keys_mix, true, 7);
+    keys_mix.gain = 0.2f;
+    play_part(bus, in_bars(stabs, 8, 15, 4.0), keys, tempo, keys_mix, true, 7);
+
+    const auto strums = comping(chords, kStrumRhythm, parse_note("c4"), "strum");
+    PartMix strum_mix{0.13f, 0.3f, 0.25f};
+    strum_mix.gate_fraction = 0.8;
+    strum_mix.strum = 0.012;
+    play_part(bus, in_bars(strums, 0, 7, 4.0), pluck, tempo, strum_mix, true, 13);
+    play_part(bus, in_bars(strums, 16, 23, 4.0), pluck, tempo, strum_mix, true, 13);
 
     PartMix pad_mix{0.06f, 0.25f, 0.5f};
     pad_mix.gate_fraction = 1.0;
