@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kRingSeconds = 1.1;   // time for an open string to fall about 60 dB
 constexpr double kMuteSeconds = 0.06;  // how fast the fretting hand damps it after the gate
-constexpr double kLevel = 3.0;         // brings a string up to the level of the other voices
+constexpr double kLevel = 5.0;         // brings a string up to the level of the other voices
 
 class StringLoop {
 public:
@@ -54,13 +54,15 @@ private:
 Mono pluck(const NoteSpec& note) {
     StringLoop string(note.hz);
     Rng noise(note.seed);
-    OnePole pick(1500.0 + 3500.0 * note.velocity);  // harder strokes are brighter
+    // Nylon is mellow: the pick's noise goes through two poles; harder strokes are brighter.
+    OnePole pick(900.0 + 1800.0 * note.velocity);
+    OnePole pick_again(900.0 + 1800.0 * note.velocity);
     OnePole body(note.hz * 0.6);
     const double burst = 1.0 / note.hz;  // one period of excitation
     return render_for(note.gate + kMuteSeconds * 7.0, [&](double t) {
         // The burst is shaped by a half-sine window so the note starts from silence.
         const double window = t < burst ? std::sin(std::numbers::pi * t / burst) : 0.0;
-        const double excitation = window > 0.0 ? pick.lowpass(noise.bipolar()) * window : 0.0;
+        const double excitation = window > 0.0 ? pick_again.lowpass(pick.lowpass(noise.bipolar())) * window : 0.0;
         const double sound = body.highpass(static_cast<float>(string.next(excitation)));
         const double mute = t < note.gate ? 1.0 : std::exp(-(t - note.gate) / kMuteSeconds);
         return kLevel * sound * mute * note.velocity;
