@@ -27,6 +27,7 @@ struct Bus {
     explicit Bus(std::size_t frames = 0) : dry(frames), send(frames) {}
 };
 
+// Written in braces as {gain, pan, send}; the rest is set by name where it matters.
 struct PartMix {
     float gain = 1.0f;
     float pan = 0.0f;

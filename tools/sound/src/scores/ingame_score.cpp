@@ -49,6 +49,20 @@ constexpr const char* kHat = "o x o x o x o x";
 constexpr const char* kOpenHat = ". . . . . . . x";
 constexpr const char* kShaker16 = ". o . x . o . x . o . x . o . x";
 
+// The sections of the form as bar ranges, counted from 0.
+struct Bars {
+    int first;
+    int last;
+};
+constexpr Bars kA{0, 7};
+constexpr Bars kB{8, 15};
+constexpr Bars kC{16, 23};
+constexpr Bars kBAndC{8, 23};
+
+std::vector<NoteEvent> during(const std::vector<NoteEvent>& events, Bars bars) {
+    return in_bars(events, bars.first, bars.last, 4.0);
+}
+
 std::string repeat_bars(const char* bar, int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text += std::string(bar) + " | ";
@@ -78,7 +92,7 @@ void add_drums(Bus& bus, const Tempo& tempo) {
     play_part(bus, parse_hits(every_second_bar(kOpenHat), "open hat"), open_hat, tempo, {0.18f, 0.3f, 0.2f}, true,
               4);
     auto shakes = parse_hits(repeat_bars(kShaker16, kIngameBars), "shaker", sixteenths);
-    play_part(bus, in_bars(shakes, 8, 23, 4.0), shaker, tempo, {0.13f, -0.4f, 0.15f}, true, 5);
+    play_part(bus, during(shakes, kBAndC), shaker, tempo, {0.13f, -0.4f, 0.15f}, true, 5);
 }
 
 void add_harmony(Bus& bus, const Tempo& tempo) {
@@ -87,48 +101,48 @@ void add_harmony(Bus& bus, const Tempo& tempo) {
     const auto busy_bass = bass_line(chords, kBassBusy, parse_note("c2"), "bass");
     PartMix bass_mix{0.36f, 0.0f, 0.0f};
     bass_mix.gate_fraction = 0.8;
-    play_part(bus, in_bars(bass_notes, 0, 7, 4.0), bass, tempo, bass_mix, true, 6);
-    play_part(bus, in_bars(busy_bass, 8, 23, 4.0), bass, tempo, bass_mix, true, 6);
+    play_part(bus, during(bass_notes, kA), bass, tempo, bass_mix, true, 6);
+    play_part(bus, during(busy_bass, kBAndC), bass, tempo, bass_mix, true, 6);
 
     // Keys carry the chords throughout, a strummed string joins them in A and C; in B the
     // keys step forward instead, over the pad.
     const auto stabs = comping(chords, kKeysRhythm, parse_note("g3"), "keys");
     PartMix keys_mix{0.15f, -0.25f, 0.3f};
     keys_mix.gate_fraction = 0.7;
-    play_part(bus, in_bars(stabs, 0, 7, 4.0), keys, tempo, keys_mix, true, 7);
-    play_part(bus, in_bars(stabs, 16, 23, 4.0), keys, tempo, keys_mix, true, 7);
+    play_part(bus, during(stabs, kA), keys, tempo, keys_mix, true, 7);
+    play_part(bus, during(stabs, kC), keys, tempo, keys_mix, true, 7);
     keys_mix.gain = 0.2f;
-    play_part(bus, in_bars(stabs, 8, 15, 4.0), keys, tempo, keys_mix, true, 7);
+    play_part(bus, during(stabs, kB), keys, tempo, keys_mix, true, 7);
 
     const auto strums = comping(chords, kStrumRhythm, parse_note("c4"), "strum");
     PartMix strum_mix{0.13f, 0.3f, 0.25f};
     strum_mix.gate_fraction = 0.8;
     strum_mix.strum = 0.012;
-    play_part(bus, in_bars(strums, 0, 7, 4.0), pluck, tempo, strum_mix, true, 13);
-    play_part(bus, in_bars(strums, 16, 23, 4.0), pluck, tempo, strum_mix, true, 13);
+    play_part(bus, during(strums, kA), pluck, tempo, strum_mix, true, 13);
+    play_part(bus, during(strums, kC), pluck, tempo, strum_mix, true, 13);
 
     PartMix pad_mix{0.06f, 0.25f, 0.5f};
     pad_mix.gate_fraction = 1.0;
-    play_part(bus, in_bars(held_chords(chords, parse_note("e3")), 8, 23, 4.0), pad, tempo, pad_mix, true, 8);
+    play_part(bus, during(held_chords(chords, parse_note("e3")), kBAndC), pad, tempo, pad_mix, true, 8);
 }
 
 void add_melody(Bus& bus, const Tempo& tempo) {
     const auto tune = accented(parse_melody(kMelody, "melody"), 0.8f);
     PartMix lead_mix{0.36f, 0.0f, 0.3f};
     lead_mix.gate_fraction = 0.85;
-    play_part(bus, in_bars(tune, 0, 7, 4.0), lead, tempo, lead_mix, true, 9);
-    play_part(bus, in_bars(tune, 16, 23, 4.0), lead, tempo, lead_mix, true, 9);
+    play_part(bus, during(tune, kA), lead, tempo, lead_mix, true, 9);
+    play_part(bus, during(tune, kC), lead, tempo, lead_mix, true, 9);
 
     PartMix marimba_mix{0.42f, 0.12f, 0.35f};
-    play_part(bus, in_bars(tune, 8, 15, 4.0), marimba, tempo, marimba_mix, true, 10);
+    play_part(bus, during(tune, kB), marimba, tempo, marimba_mix, true, 10);
     PartMix soft_lead = lead_mix;
     soft_lead.gain = 0.12f;
     soft_lead.transpose = -12;
-    play_part(bus, in_bars(tune, 8, 15, 4.0), lead, tempo, soft_lead, true, 11);
+    play_part(bus, during(tune, kB), lead, tempo, soft_lead, true, 11);
 
     PartMix bell_mix{0.07f, -0.2f, 0.5f};
     bell_mix.transpose = 12;
-    play_part(bus, in_bars(tune, 16, 23, 4.0), bell, tempo, bell_mix, true, 12);
+    play_part(bus, during(tune, kC), bell, tempo, bell_mix, true, 12);
 }
 
 }  // namespace
