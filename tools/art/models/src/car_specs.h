@@ -39,6 +39,8 @@ constexpr int kDrawnDirections = 5;   // 5..7 are 3..1 mirrored
 // Seats sit this far either side of the centre line, and their anchor this high above the well floor's ground point.
 constexpr float kSeatX = 0.191f;
 constexpr float kSeatAnchorHeight = 0.093f;
+// The cushion's top centre, which a seated guest rests on: its height and how far it lies ahead of the row centre.
+constexpr float kCushionTop = 0.42f, kCushionForward = 0.03f;
 
 // The arrow: ground width and length for the smallest car, and its dark edge.
 constexpr float kArrowWidth = 0.48f, kArrowLength = 0.59f, kArrowEdge = 0.04f;

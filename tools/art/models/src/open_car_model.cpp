@@ -21,7 +21,8 @@ Hit OpenCarModel::at(Vec3 p) const {
   // Only the nearest row matters for the distance, so each point looks at one seat.
   float index = std::floor((q.y - size_.seat_centre + rows_half) / size_.seat_pitch);
   float y = seat_row_y(int(std::clamp(index, 0.f, float(size_.seat_rows - 1))));
-  h.add(rounded_box(q, {kSeatX, y + 0.03f, 0.36f}, {0.145f, 0.115f, 0.06f}, 0.055f), glowing(0xFFF6E4));
+  h.add(rounded_box(q, {kSeatX, y + kCushionForward, kCushionTop - 0.06f}, {0.145f, 0.115f, 0.06f}, 0.055f),
+        glowing(0xFFF6E4));
   h.add(rounded_box(q, {kSeatX, y - 0.105f, 0.40f}, {0.145f, 0.04f, 0.09f}, 0.039f), fixed(0xF0D2A4));
 
   // A low windscreen ahead of the front row, raked back and curved across.
