@@ -8,7 +8,6 @@ namespace {
 constexpr int kSamples = 2;  // per pixel side
 constexpr int kMaxSteps = 200;
 constexpr float kSurface = 0.0008f;
-const Vec3 kInk = rgb(0x27305A);
 const Vec3 kShadow = rgb(0x2B305C);
 
 struct Field {
@@ -88,7 +87,7 @@ std::vector<Image> render(const Model& model, const Camera& camera, const std::v
         }
         if (!hit) {
           if (nearest < look.outline) {
-            for (int c = 0; c < colours; c++) acc.add(c, x, y, palette.empty() ? kInk : outline_tone(palette[size_t(c)]), 1);
+            for (int c = 0; c < colours; c++) acc.add(c, x, y, palette.empty() ? look.outline_colour : outline_tone(palette[size_t(c)]), 1);
           } else if (look.baked_shadow) {
             float a = shadow_alpha(field, ground);
             if (a > 0)
@@ -98,7 +97,7 @@ std::vector<Image> render(const Model& model, const Camera& camera, const std::v
         }
         SurfacePoint sp{p, normal_at(field, p), h.material};
         light_point(sp, lighting, field);
-        for (int c = 0; c < colours; c++) acc.add(c, x, y, shade(sp, palette.empty() ? kInk : palette[size_t(c)]), 1);
+        for (int c = 0; c < colours; c++) acc.add(c, x, y, shade(sp, palette.empty() ? Vec3{1, 1, 1} : palette[size_t(c)]), 1);
       }
 
   std::vector<Image> images;
