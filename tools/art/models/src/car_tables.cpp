@@ -8,11 +8,14 @@
 namespace models {
 namespace {
 
+// Points are kept to the 4 decimals the tables are written with, so ties stay ties and mirrors stay exact.
+Point snapped(Point p) { return {std::round(p.x * 1e4f) / 1e4f, std::round(p.y * 1e4f) / 1e4f}; }
+
 // A ground offset of a car facing `direction` as it lies on the screen, in car-local units.
 Point ground_to_local(float x, float y, int direction, float height = 0) {
   float angle = radians(45.f * float(direction));
   rotate(x, y, std::cos(angle), std::sin(angle));
-  return {x / kCarScale, (y * kGroundToScreen + height * kHeightToScreen) / kCarScale};
+  return snapped({x / kCarScale, (y * kGroundToScreen + height * kHeightToScreen) / kCarScale});
 }
 
 float cross(Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
@@ -43,7 +46,7 @@ std::vector<Point> convex_hull(std::vector<Point> points) {
 
 std::vector<Point> touch_outline(int size, int direction) {
   std::vector<Point> points = obstacle_outline(size, direction);
-  for (size_t i = 0; i < 4; i++) points.push_back({points[i].x, points[i].y + kTouchLift / kCarScale});
+  for (size_t i = 0; i < 4; i++) points.push_back(snapped({points[i].x, points[i].y + kTouchLift / kCarScale}));
   return convex_hull(points);
 }
 
@@ -54,7 +57,7 @@ std::vector<Point> seat_positions(int size) {
   for (int row = 0; row < kCarSizes[size].seat_rows; row++)
     for (float side : {1.f, -1.f}) {
       float y = -car.seat_row_y(row) * kGroundToScreen + kSeatAnchorHeight * kHeightToScreen;
-      seats.push_back({side * kSeatX * kParkedScale / kCarScale, y * kParkedScale / kCarScale});
+      seats.push_back(snapped({side * kSeatX * kParkedScale / kCarScale, y * kParkedScale / kCarScale}));
     }
   return seats;
 }
