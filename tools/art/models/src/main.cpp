@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/art/models/src/board_preview.h"
 #include "tools/art/models/src/car_tables.h"
 #include "tools/art/models/src/contact_sheet.h"
 #include "tools/art/models/src/png_out.h"
@@ -17,7 +18,7 @@
 namespace {
 
 struct Options {
-  std::string sprites = "build/art/sprites", car_data = "assets/Data/CarData.json", sheet;
+  std::string sprites = "build/art/sprites", car_data = "assets/Data/CarData.json", sheet, preview;
   std::string only;  // render only sprites whose path starts with this
 };
 
@@ -27,6 +28,7 @@ bool parse(int argc, char** argv, Options& o) {
     if (key == "--sprites") o.sprites = value;
     else if (key == "--car-data") o.car_data = value;
     else if (key == "--sheet") o.sheet = value;
+    else if (key == "--preview") o.preview = value;
     else if (key == "--only") o.only = value;
     else return false;
   }
@@ -52,7 +54,7 @@ void keep(const Options& o, std::vector<models::Sprite>& sprites, Totals& totals
       totals.at_edge++;
       std::fprintf(stderr, "warning: %s touches its image edge and may be cut off\n", sprite.path.c_str());
     }
-    if (!o.sheet.empty()) totals.entries.push_back({std::move(sprite), box});
+    if (!o.sheet.empty() || !o.preview.empty()) totals.entries.push_back({std::move(sprite), box});
   }
 }
 
@@ -61,7 +63,7 @@ void keep(const Options& o, std::vector<models::Sprite>& sprites, Totals& totals
 int main(int argc, char** argv) {
   Options options;
   if (!parse(argc, argv, options)) {
-    std::fprintf(stderr, "usage: models [--sprites DIR] [--car-data FILE] [--sheet FILE_STEM] [--only PREFIX]\n");
+    std::fprintf(stderr, "usage: models [--sprites DIR] [--car-data FILE] [--sheet FILE_STEM] [--preview FILE_STEM] [--only PREFIX]\n");
     return 2;
   }
   auto start = std::chrono::steady_clock::now();
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
 
   try {
     if (!options.car_data.empty()) models::write_car_tables(options.car_data);
+    if (!options.preview.empty()) models::write_board_preview(options.preview, totals.entries);
     if (!options.sheet.empty()) models::write_contact_sheets(options.sheet, totals.entries);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "error: %s\n", e.what());
