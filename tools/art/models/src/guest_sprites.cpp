@@ -11,6 +11,8 @@ constexpr int kIdleFrames = 4, kRunFrames = 6;
 constexpr float kStandingPpu = 157, kSeatedPpu = 91, kSeatedScale = 0.42f;
 constexpr Frame kStandingFrame{1.1f, 1.35f, 0.5f, 0.86f};
 constexpr Frame kSeatedFrame{1.0f, 1.2f, 0.5f, 0.8f};
+// Seated guests are drawn a little smaller than standing ones so the cream seats still show around them.
+constexpr float kSeatedBuild = 0.8f;
 constexpr float kFrontYaw = 180, kLeftYaw = 125;  // facing the viewer; running left and a little towards them
 
 Look guest_look(float outline) {
@@ -48,12 +50,13 @@ std::vector<Sprite> seated() {
   GuestPose pose;
   pose.seated = true;
   Camera camera(kFrontYaw, kSeatedTilt, kSeatedFrame);
-  std::vector<Sprite> sprites = as_sprites(render(GuestModel(pose), camera, game_colours(), guest_look(0.024f)),
+  GuestModel guest(pose);
+  std::vector<Sprite> sprites = as_sprites(render(ScaledModel(guest, kSeatedBuild), camera, game_colours(), guest_look(0.024f)),
                                            colour_paths("sit", 0), camera, kSeatedPpu, kSeatedScale);
   float cushion_lift = kParkedScale * (-kCushionForward * kGroundToScreen + (kCushionTop - kSeatAnchorHeight) * kHeightToScreen);
   float world_per_unit = kPixelsPerUnit * kSeatedScale / kSeatedPpu;
   float t = radians(kSeatedTilt);
-  float rest_up = kGuestSeatPoint.y * std::cos(t) + kGuestSeatPoint.z * std::sin(t);
+  float rest_up = kSeatedBuild * (kGuestSeatPoint.y * std::cos(t) + kGuestSeatPoint.z * std::sin(t));
   float pivot_up = rest_up - cushion_lift / world_per_unit;
   for (Sprite& s : sprites) s.pivot_y = camera.pivot_px_y() - pivot_up * kPixelsPerUnit;
   return sprites;

@@ -50,4 +50,19 @@ class Model {
   virtual Hit at(Vec3 p) const = 0;
 };
 
+// Another model drawn uniformly larger or smaller about its pivot.
+class ScaledModel : public Model {
+ public:
+  ScaledModel(const Model& inner, float scale) : inner_(inner), scale_(scale) {}
+  Hit at(Vec3 p) const override {
+    Hit h = inner_.at(p * (1 / scale_));
+    h.distance *= scale_;
+    return h;
+  }
+
+ private:
+  const Model& inner_;
+  float scale_;
+};
+
 }  // namespace models
