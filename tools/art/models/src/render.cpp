@@ -55,6 +55,41 @@ class Accumulator {
   std::vector<float> sums_;
 };
 
+struct Trace {
+  bool hit = false;
+  Vec3 point;
+  Hit nearest_hit;
+  float nearest = 1e9f;  // the closest the ray came to the model
+};
+
+Trace trace(const Field& field, const Camera& camera, Vec3 ground) {
+  float reach = camera.ray_length();
+  Vec3 down = camera.toward_camera() * -1.f, origin = ground + camera.toward_camera() * reach;
+  Trace out;
+  float t = 0;
+  for (int k = 0; k < kMaxSteps && t < reach; k++) {
+    out.point = origin + down * t;
+    out.nearest_hit = field.hit(out.point);
+    out.nearest = std::min(out.nearest, out.nearest_hit.distance);
+    if (out.nearest_hit.distance < kSurface) {
+      out.hit = true;
+      break;
+    }
+    t += out.nearest_hit.distance * 0.9f;
+  }
+  return out;
+}
+
+// A pixel whose centre ray passes well clear of the model, its outline and its shadow is empty: distances
+// change by at most the offset between parallel rays, so its other samples would miss too.
+bool clearly_empty(const Field& field, const Camera& camera, const Look& look, float px, float py) {
+  constexpr float kMargin = 0.004f;  // over half a pixel's diagonal, in world units
+  Vec3 ground = camera.ground(px, py);
+  if (trace(field, camera, ground).nearest < look.outline + kMargin) return false;
+  return !look.baked_shadow ||
+         (field(ground + Vec3{0, 0.12f, 0.29f}) > 0.24f + kMargin && field(ground + Vec3{0, 0, 0.12f}) > 0.16f + kMargin);
+}
+
 }  // namespace
 
 std::vector<Image> render(const Model& model, const Camera& camera, const std::vector<Vec3>& palette,
@@ -63,31 +98,19 @@ std::vector<Image> render(const Model& model, const Camera& camera, const std::v
   int colours = palette.empty() ? 1 : int(palette.size());
   Accumulator acc(colours, camera.width_px(), camera.height_px());
   Lighting lighting{look.light, camera.toward_camera(), camera.screen_up()};
-  Vec3 down = camera.toward_camera() * -1.f;
-  float reach = camera.ray_length();
 
   for (int y = 0; y < camera.height_px(); y++)
-    for (int x = 0; x < camera.width_px(); x++)
+    for (int x = 0; x < camera.width_px(); x++) {
+      if (clearly_empty(field, camera, look, float(x) + 0.5f, float(y) + 0.5f)) continue;
       for (int s = 0; s < kSamples * kSamples; s++) {
         float px = float(x) + (float(s % kSamples) + 0.5f) / kSamples;
         float py = float(y) + (float(s / kSamples) + 0.5f) / kSamples;
-        Vec3 ground = camera.ground(px, py), origin = ground + camera.toward_camera() * reach, p = origin;
-        float t = 0, nearest = 1e9f;
-        Hit h;
-        bool hit = false;
-        for (int k = 0; k < kMaxSteps && t < reach; k++) {
-          p = origin + down * t;
-          h = field.hit(p);
-          nearest = std::min(nearest, h.distance);
-          if (h.distance < kSurface) {
-            hit = true;
-            break;
-          }
-          t += h.distance * 0.9f;
-        }
-        if (!hit) {
-          if (nearest < look.outline) {
-            for (int c = 0; c < colours; c++) acc.add(c, x, y, palette.empty() ? look.outline_colour : outline_tone(palette[size_t(c)]), 1);
+        Vec3 ground = camera.ground(px, py);
+        Trace ray = trace(field, camera, ground);
+        if (!ray.hit) {
+          if (ray.nearest < look.outline) {
+            for (int c = 0; c < colours; c++)
+              acc.add(c, x, y, palette.empty() ? look.outline_colour : outline_tone(palette[size_t(c)]), 1);
           } else if (look.baked_shadow) {
             float a = shadow_alpha(field, ground);
             if (a > 0)
@@ -95,10 +118,11 @@ std::vector<Image> render(const Model& model, const Camera& camera, const std::v
           }
           continue;
         }
-        SurfacePoint sp{p, normal_at(field, p), h.material};
+        SurfacePoint sp{ray.point, normal_at(field, ray.point), ray.nearest_hit.material};
         light_point(sp, lighting, field);
         for (int c = 0; c < colours; c++) acc.add(c, x, y, shade(sp, palette.empty() ? Vec3{1, 1, 1} : palette[size_t(c)]), 1);
       }
+    }
 
   std::vector<Image> images;
   for (int c = 0; c < colours; c++) images.push_back(acc.image(c));
