@@ -8,7 +8,9 @@ namespace models {
 namespace {
 
 constexpr int kIdleFrames = 4, kRunFrames = 6;
-constexpr float kStandingPpu = 157, kSeatedPpu = 91, kSeatedScale = 0.42f;
+// Pixels per unit of the guest object; chosen with 160 px per world unit, so they follow that setting.
+constexpr float kStandingPpu = kPixelsPerUnit * (157.f / 160), kSeatedPpu = kPixelsPerUnit * (91.f / 160);
+constexpr float kSeatedScale = 0.42f;
 constexpr Frame kStandingFrame{1.1f, 1.35f, 0.5f, 0.86f};
 constexpr Frame kSeatedFrame{1.0f, 1.2f, 0.5f, 0.8f};
 // Seated guests are drawn a little smaller than standing ones so the cream seats still show around them.
