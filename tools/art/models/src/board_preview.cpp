@@ -72,7 +72,9 @@ void draw_cars(Canvas& canvas, std::vector<Car> cars) {
                                    : sprite_path({"Cars", std::to_string(car.colour), size, dir});
     draw(canvas, canvas.get(body), car.x, car.y, kCarScale, car.direction > 4);
     Point arrow = arrow_position(car.size, car.direction);
-    std::string mark = car.mystery ? "Data/Sprites/Questions/" : "Data/Sprites/Arrows/";
+    std::string mark = car.mystery      ? "Data/Sprites/Questions/"
+                       : car.size == 0  ? "Data/Sprites/Arrows/"
+                                        : "Data/Sprites/Arrows/Size" + std::to_string(car.size) + "/";
     draw(canvas, canvas.get(mark + std::to_string(car.direction)), car.x + arrow.x * kCarScale,
          car.y + arrow.y * kCarScale, kCarScale);
   }

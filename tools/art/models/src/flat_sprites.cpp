@@ -18,14 +18,23 @@ Sprite roof_mark(const std::string& path, std::function<Paint(float, float)> pai
           kRoofMarkFrame.height * kPixelsPerUnit / 2, kCarScale};
 }
 
+// The game shows "Arrows/<dir>" on every car; the longer arrows of vans and buses are there as
+// "Arrows/Size<size>/<dir>" for a car that wants them.
 std::vector<Sprite> arrow(int direction) {
   float angle = radians(-45.f * float(direction)), c = std::cos(angle), s = std::sin(angle);
-  return {roof_mark(sprite_path({"Data/Sprites/Arrows", std::to_string(direction)}), [=](float x, float y) {
-    // Undo the foreshortening, then turn the ground point into the arrow's own axes.
-    float gx = x, gy = y / kGroundToScreen;
-    rotate(gx, gy, c, s);
-    return white_with_edge(arrow_distance({gx, gy}, kArrowLength), kArrowEdge);
-  })};
+  std::vector<Sprite> out;
+  for (int size = 0; size < kCarSizeCount; size++) {
+    float length = kArrowLength * kCarSizes[size].arrow_stretch;
+    std::string path = size == 0 ? sprite_path({"Data/Sprites/Arrows", std::to_string(direction)})
+                                 : sprite_path({"Data/Sprites/Arrows", "Size" + std::to_string(size), std::to_string(direction)});
+    out.push_back(roof_mark(path, [=](float x, float y) {
+      // Undo the foreshortening, then turn the ground point into the arrow's own axes.
+      float gx = x, gy = y / kGroundToScreen;
+      rotate(gx, gy, c, s);
+      return white_with_edge(arrow_distance({gx, gy}, length), kArrowEdge);
+    }));
+  }
+  return out;
 }
 
 // The question mark stays upright so it reads at a glance on every car; it lies on the roof like the arrow.

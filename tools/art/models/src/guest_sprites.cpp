@@ -15,7 +15,8 @@ constexpr Frame kStandingFrame{1.1f, 1.35f, 0.5f, 0.86f};
 constexpr Frame kSeatedFrame{1.0f, 1.2f, 0.5f, 0.8f};
 // Seated guests are drawn a little smaller than standing ones so the cream seats still show around them.
 constexpr float kSeatedBuild = 0.8f;
-constexpr float kFrontYaw = 180, kLeftYaw = 125;  // facing the viewer; running left and a little towards them
+// Facing the viewer; waiting turned a little towards the head of the queue on the left; running left.
+constexpr float kFrontYaw = 180, kWaitYaw = 152, kLeftYaw = 125;
 
 Look guest_look(float outline) {
   Look look;
@@ -70,7 +71,7 @@ void add_guest_jobs(std::vector<SpriteJob>& jobs) {
   for (int f = 0; f < kIdleFrames; f++) {
     GuestPose pose;
     pose.breath = (1 - std::cos(2 * kPi * float(f) / kIdleFrames)) / 2;
-    jobs.push_back({"Guests", [=] { return standing("idle", kFrontYaw, pose, f); }});
+    jobs.push_back({"Guests", [=] { return standing("idle", kWaitYaw, pose, f); }});
   }
   for (int f = 0; f < kRunFrames; f++) {
     jobs.push_back({"Guests", [=] { return standing("run_front", kFrontYaw, run_pose(f), f); }});
