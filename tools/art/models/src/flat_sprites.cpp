@@ -60,9 +60,11 @@ std::vector<Sprite> counter_backgrounds() {
       if (d > -0.035f) return {rgb(0x27305A), 1};
       if (d > -0.085f) return {mix(rgb(0xFFFFFF), rgb(0xDDE4F2), smooth_step(0.3f, -0.4f, y)), 1};
       float inner = rounded_rect(x, y, kHalfW - 0.085f, kHalfH - 0.085f, kCorner - 0.07f);
-      Vec3 k = mix(deep_tone(colour), mix(colour, {1, 1, 1}, 0.18f), smooth_step(-0.30f, 0.25f, y));
-      if (y < -kHalfH + 0.15f && inner > -0.05f) k = deep_tone(colour);  // the darker lip
-      float gloss = y > 0.05f && rounded_rect(x, y - 0.17f, kHalfW - 0.16f, 0.09f, 0.08f) < 0 ? 0.22f : 0;
+      // Close to the flat colour, so the white count on it reads; a darker lip along the bottom.
+      Vec3 k = mix(colour * 0.9f, mix(colour, {1, 1, 1}, 0.15f), smooth_step(-0.30f, 0.25f, y));
+      float raised = rounded_rect(x, y - 0.045f, kHalfW - 0.085f, kHalfH - 0.085f, kCorner - 0.07f);
+      if (raised > 0 && inner < 0) k = mix(colour, deep_tone(colour), 0.7f);
+      float gloss = y > 0.05f && rounded_rect(x, y - 0.2f, kHalfW - 0.14f, 0.07f, 0.07f) < 0 ? 0.16f : 0;
       return {mix(k, {1, 1, 1}, gloss), 1};
     });
     out.push_back({sprite_path({"Garage/CounterBg", std::to_string(c)}), std::move(image), kPixelsPerUnit,
