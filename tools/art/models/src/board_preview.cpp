@@ -9,11 +9,11 @@
 namespace models {
 namespace {
 
-constexpr float kScale = kPhonePixelsPerUnit;
 constexpr float kLeft = -7.5f, kTop = 6.8f, kWidth = 15, kHeight = 17.5f;
 constexpr float kGap = 0.09f;  // the least gap between footprints
 
 struct Canvas {
+  float scale;  // canvas pixels per world unit
   Image image;
   std::map<std::string, const Sprite*> sprites;
 
@@ -22,8 +22,8 @@ struct Canvas {
     if (it == sprites.end()) throw std::runtime_error("board preview: sprite " + path + " was not rendered");
     return *it->second;
   }
-  float px(float x) const { return (x - kLeft) * kScale; }
-  float py(float y) const { return (kTop - y) * kScale; }
+  float px(float x) const { return (x - kLeft) * scale; }
+  float py(float y) const { return (kTop - y) * scale; }
 };
 
 float channel(const Image& s, int x, int y, int c) {
@@ -33,7 +33,7 @@ float channel(const Image& s, int x, int y, int c) {
 
 // Draws a sprite with its pivot at world (x, y) the way the engine would: scaled, optionally mirrored.
 void draw(Canvas& canvas, const Sprite& sprite, float x, float y, float object_scale, bool mirrored = false) {
-  float f = kScale * object_scale / sprite.ppu, cx = canvas.px(x), cy = canvas.py(y);
+  float f = canvas.scale * object_scale / sprite.ppu, cx = canvas.px(x), cy = canvas.py(y);
   const Image& s = sprite.image;
   int x0 = int(cx - sprite.pivot_x * f) - 1, x1 = int(cx + (float(s.width) - sprite.pivot_x) * f) + 2;
   int y0 = int(cy - sprite.pivot_y * f) - 1, y1 = int(cy + (float(s.height) - sprite.pivot_y) * f) + 2;
@@ -139,12 +139,10 @@ void outline(Canvas& canvas, const Car& car, const std::vector<Point>& poly, uin
          canvas.px(car.x + poly[i].x * kCarScale), canvas.py(car.y + poly[i].y * kCarScale), hex);
 }
 
-}  // namespace
-
-void write_board_preview(const std::string& stem, const std::vector<SheetEntry>& entries) {
-  Canvas canvas;
+Image board(const std::vector<SheetEntry>& entries, float scale, bool outlines) {
+  Canvas canvas{scale, {}, {}};
   for (const SheetEntry& e : entries) canvas.sprites[e.sprite.path] = &e.sprite;
-  int w = int(kWidth * kScale), h = int(kHeight * kScale);
+  int w = int(kWidth * scale), h = int(kHeight * scale);
   canvas.image = {w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4)};
   Vec3 lot = rgb(0xEDF0F7);
   for (size_t i = 0; i < canvas.image.rgba.size(); i += 4)
@@ -154,12 +152,20 @@ void write_board_preview(const std::string& stem, const std::vector<SheetEntry>&
   draw_cars(canvas, cars);
   draw_parked(canvas);
   draw_buildings(canvas);
-  write_png(stem + ".png", canvas.image);
-  for (const Car& car : cars) {
-    outline(canvas, car, touch_outline(car.size, car.direction), 0x3A7CFF);
-    outline(canvas, car, obstacle_outline(car.size, car.direction), 0xE0203A);
-  }
-  write_png(stem + "_outlines.png", canvas.image);
+  if (outlines)
+    for (const Car& car : cars) {
+      outline(canvas, car, touch_outline(car.size, car.direction), 0x3A7CFF);
+      outline(canvas, car, obstacle_outline(car.size, car.direction), 0xE0203A);
+    }
+  return canvas.image;
+}
+
+}  // namespace
+
+void write_board_preview(const std::string& stem, const std::vector<SheetEntry>& entries) {
+  write_png(stem + ".png", board(entries, kPhonePixelsPerUnit, false));
+  write_png(stem + "_outlines.png", board(entries, kPhonePixelsPerUnit, true));
+  write_png(stem + "_full.png", board(entries, kPixelsPerUnit, false));
 }
 
 }  // namespace models
