@@ -114,6 +114,7 @@ void draw_buildings(Canvas& canvas) {
     draw(canvas, canvas.get(sprite_path({"Garage/CounterBg", std::to_string(t)})), x, y + 0.88f, 1);
   }
   draw(canvas, canvas.get("Scene/Gatehouse"), 2.8f, -8.3f, 1);
+  draw(canvas, canvas.get("Guests/6/run_front/2"), 2.8f, -8.2f, 1);
   draw(canvas, canvas.get("Scene/Bush/0"), -5.8f, -9.0f, 1);
   draw(canvas, canvas.get("Scene/Bush/1"), -3.8f, -9.2f, 1);
   draw(canvas, canvas.get("Scene/Tree/0"), 6.2f, -9.4f, 1);

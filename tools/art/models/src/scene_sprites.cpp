@@ -8,6 +8,8 @@ namespace {
 // Template order: up, up-left, left, right, up-right, down-right. A garage never faces down.
 constexpr float kGarageYaw[6] = {0, 45, 90, 270, 315, 225};
 constexpr float kSceneryTilt = 50, kGatehouseTilt = 55;
+// The gatehouse and the plants are modelled large and drawn at this size: a guest just fills the doorway.
+constexpr float kSceneryBuild = 0.65f;
 
 std::vector<Sprite> garage(int index) {
   Camera camera(kGarageYaw[index], kCarTilt, {3.2f, 3.2f, 0.5f, 0.5f});
@@ -18,21 +20,24 @@ std::vector<Sprite> garage(int index) {
 }
 
 std::vector<Sprite> gatehouse() {
-  Camera camera(180, kGatehouseTilt, {2.4f, 2.6f, 0.5f, 0.8f});
+  Camera camera(180, kGatehouseTilt, {1.6f, 1.75f, 0.5f, 0.8f});
   Look look;
   look.light = normalize({0, -0.45f, 1});
   look.outline = 0.015f;
-  return as_sprites(render(GatehouseModel(), camera, {}, look), {"Scene/Gatehouse"}, camera, kPixelsPerUnit);
+  GatehouseModel house;
+  return as_sprites(render(ScaledModel(house, kSceneryBuild), camera, {}, look), {"Scene/Gatehouse"}, camera,
+                    kPixelsPerUnit);
 }
 
 std::vector<Sprite> plant(int shape) {
-  Camera camera(shape == 2 ? 10.f : 0.f, kSceneryTilt, shape == 2 ? Frame{1.9f, 2.3f, 0.5f, 0.85f} : Frame{1.9f, 1.1f, 0.5f, 0.75f});
+  Camera camera(shape == 2 ? 10.f : 0.f, kSceneryTilt, shape == 2 ? Frame{1.3f, 1.5f, 0.5f, 0.85f} : Frame{1.3f, 0.75f, 0.5f, 0.75f});
   Look look;
   look.light = normalize({0, -0.45f, 1});
   look.outline = 0.014f;
   look.outline_colour = rgb(0x3E8F4A);
   std::string path = shape == 2 ? "Scene/Tree/0" : sprite_path({"Scene/Bush", std::to_string(shape)});
-  return as_sprites(render(BushModel(shape), camera, {}, look), {path}, camera, kPixelsPerUnit);
+  BushModel bush(shape);
+  return as_sprites(render(ScaledModel(bush, kSceneryBuild), camera, {}, look), {path}, camera, kPixelsPerUnit);
 }
 
 }  // namespace
