@@ -113,11 +113,11 @@ void draw_buildings(Canvas& canvas) {
     draw(canvas, canvas.get(sprite_path({"Garage", std::to_string(t)})), x, y, 1);
     draw(canvas, canvas.get(sprite_path({"Garage/CounterBg", std::to_string(t)})), x, y + 0.88f, 1);
   }
-  draw(canvas, canvas.get("Scene/Gatehouse"), 2.8f, -8.3f, 1);
+  draw(canvas, canvas.get("Props/Gatehouse"), 2.8f, -8.3f, 1);
   draw(canvas, canvas.get("Guests/6/run_front/2"), 2.8f, -8.2f, 1);
-  draw(canvas, canvas.get("Scene/Bush/0"), -5.8f, -9.0f, 1);
-  draw(canvas, canvas.get("Scene/Bush/1"), -3.8f, -9.2f, 1);
-  draw(canvas, canvas.get("Scene/Tree/0"), 6.2f, -9.4f, 1);
+  draw(canvas, canvas.get("Props/Bush/0"), -5.8f, -9.0f, 1);
+  draw(canvas, canvas.get("Props/Bush/1"), -3.8f, -9.2f, 1);
+  draw(canvas, canvas.get("Props/Tree/0"), 6.2f, -9.4f, 1);
   const char* poses[] = {"idle/0", "idle/2", "run_front/1", "run_front/4", "run_left/0", "run_left/3"};
   for (int i = 0; i < 6; i++)
     draw(canvas, canvas.get(sprite_path({"Guests", std::to_string(i + 2), poses[i]})), -1.2f - float(i) * 0.6f, -9.9f, 1);

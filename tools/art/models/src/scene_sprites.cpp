@@ -25,7 +25,7 @@ std::vector<Sprite> gatehouse() {
   look.light = normalize({0, -0.45f, 1});
   look.outline = 0.015f;
   GatehouseModel house;
-  return as_sprites(render(ScaledModel(house, kSceneryBuild), camera, {}, look), {"Scene/Gatehouse"}, camera,
+  return as_sprites(render(ScaledModel(house, kSceneryBuild), camera, {}, look), {"Props/Gatehouse"}, camera,
                     kPixelsPerUnit);
 }
 
@@ -35,7 +35,7 @@ std::vector<Sprite> plant(int shape) {
   look.light = normalize({0, -0.45f, 1});
   look.outline = 0.014f;
   look.outline_colour = rgb(0x3E8F4A);
-  std::string path = shape == 2 ? "Scene/Tree/0" : sprite_path({"Scene/Bush", std::to_string(shape)});
+  std::string path = shape == 2 ? "Props/Tree/0" : sprite_path({"Props/Bush", std::to_string(shape)});
   BushModel bush(shape);
   return as_sprites(render(ScaledModel(bush, kSceneryBuild), camera, {}, look), {path}, camera, kPixelsPerUnit);
 }
@@ -44,8 +44,8 @@ std::vector<Sprite> plant(int shape) {
 
 void add_scene_jobs(std::vector<SpriteJob>& jobs) {
   for (int i = 0; i < 6; i++) jobs.push_back({"Garage", [=] { return garage(i); }});
-  jobs.push_back({"Scene", gatehouse});
-  for (int shape = 0; shape < 3; shape++) jobs.push_back({"Scene", [=] { return plant(shape); }});
+  jobs.push_back({"Props", gatehouse});
+  for (int shape = 0; shape < 3; shape++) jobs.push_back({"Props", [=] { return plant(shape); }});
 }
 
 }  // namespace models
