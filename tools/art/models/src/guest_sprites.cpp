@@ -7,7 +7,7 @@
 namespace models {
 namespace {
 
-constexpr int kIdleFrames = 4, kRunFrames = 6;
+constexpr int kIdleFrames = 3, kRunFrames = 6;
 // Pixels per unit of the guest object; chosen with 160 px per world unit, so they follow that setting.
 constexpr float kStandingPpu = kPixelsPerUnit * (157.f / 160), kSeatedPpu = kPixelsPerUnit * (91.f / 160);
 constexpr float kSeatedScale = 0.42f;
@@ -70,7 +70,8 @@ std::vector<Sprite> seated() {
 void add_guest_jobs(std::vector<SpriteJob>& jobs) {
   for (int f = 0; f < kIdleFrames; f++) {
     GuestPose pose;
-    pose.breath = (1 - std::cos(2 * kPi * float(f) / kIdleFrames)) / 2;
+    // Three points of one sine breath: every frame differs and the loop has no seam.
+    pose.breath = 0.5f + 0.5f * std::sin(2 * kPi * float(f) / kIdleFrames);
     jobs.push_back({"Guests", [=] { return standing("idle", kWaitYaw, pose, f); }});
   }
   for (int f = 0; f < kRunFrames; f++) {
