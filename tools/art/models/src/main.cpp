@@ -87,8 +87,9 @@ int main(int argc, char** argv) {
         failed = true;
       }
   };
+  unsigned thread_count = std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::thread> threads;
-  for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); t++) threads.emplace_back(worker);
+  for (unsigned t = 0; t < thread_count; t++) threads.emplace_back(worker);
   for (auto& t : threads) t.join();
   if (failed) return 1;
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("%d sprites in %.2f s on %u threads; trimmed area %ld px (%.2f Mpx)%s\n", totals.count, seconds,
-              std::max(1u, std::thread::hardware_concurrency()), totals.trimmed_area, double(totals.trimmed_area) / 1e6,
+              thread_count, totals.trimmed_area, double(totals.trimmed_area) / 1e6,
               totals.at_edge ? "; some touch their edge" : "");
   return totals.at_edge ? 1 : 0;
 }
