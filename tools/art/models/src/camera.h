@@ -13,6 +13,7 @@ constexpr float kSeatedTilt = 62.f;
 struct Frame {
   float width = 3.2f, height = 3.2f;  // world units covered by the image
   float pivot_x = 0.5f, pivot_y = 0.5f;  // where the pivot lies, as a fraction of the image (y down)
+  float resolution = kPixelsPerUnit;     // image pixels per world unit
 };
 
 class Camera {
@@ -23,6 +24,7 @@ class Camera {
   int height_px() const { return height_px_; }
   float pivot_px_x() const { return frame_.pivot_x * float(width_px_); }
   float pivot_px_y() const { return frame_.pivot_y * float(height_px_); }
+  float resolution() const { return frame_.resolution; }
 
   // The ground point (world axes) seen at image point (px, py).
   Vec3 ground(float px, float py) const;

@@ -12,7 +12,10 @@ constexpr int kIdleFrames = 3, kRunFrames = 6;
 constexpr float kStandingPpu = kPixelsPerUnit * (157.f / 160), kSeatedPpu = kPixelsPerUnit * (91.f / 160);
 constexpr float kSeatedScale = 0.42f;
 constexpr Frame kStandingFrame{1.1f, 1.35f, 0.5f, 0.86f};
-constexpr Frame kSeatedFrame{1.0f, 1.2f, 0.5f, 0.8f};
+// A seated guest is shown at 0.4 of its rendered size; rendering it at 0.7 of the usual density keeps it
+// under twice its size on screen, where shrinking stays smooth.
+constexpr float kSeatedDensity = 0.7f;
+constexpr Frame kSeatedFrame{1.0f, 1.2f, 0.5f, 0.8f, kPixelsPerUnit * kSeatedDensity};
 // Seated guests are drawn a little smaller than standing ones so the cream seats still show around them.
 constexpr float kSeatedBuild = 0.8f;
 // Facing the viewer; waiting turned a little towards the head of the queue on the left; running left.
@@ -55,13 +58,13 @@ std::vector<Sprite> seated() {
   Camera camera(kFrontYaw, kSeatedTilt, kSeatedFrame);
   GuestModel guest(pose);
   std::vector<Sprite> sprites = as_sprites(render(ScaledModel(guest, kSeatedBuild), camera, game_colours(), guest_look(0.024f)),
-                                           colour_paths("sit", 0), camera, kSeatedPpu, kSeatedScale);
+                                           colour_paths("sit", 0), camera, kSeatedPpu * kSeatedDensity, kSeatedScale);
   float cushion_lift = kParkedScale * (-kCushionForward * kGroundToScreen + (kCushionTop - kSeatAnchorHeight) * kHeightToScreen);
   float world_per_unit = kPixelsPerUnit * kSeatedScale / kSeatedPpu;
   float t = radians(kSeatedTilt);
   float rest_up = kSeatedBuild * (kGuestSeatPoint.y * std::cos(t) + kGuestSeatPoint.z * std::sin(t));
   float pivot_up = rest_up - cushion_lift / world_per_unit;
-  for (Sprite& s : sprites) s.pivot_y = camera.pivot_px_y() - pivot_up * kPixelsPerUnit;
+  for (Sprite& s : sprites) s.pivot_y = camera.pivot_px_y() - pivot_up * camera.resolution();
   return sprites;
 }
 
