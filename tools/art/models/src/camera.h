@@ -5,7 +5,9 @@
 
 namespace models {
 
-constexpr int kPixelsPerUnit = 160;
+// 120 pixels per world unit: 1.6 times what a 1080 x 1920 screen shows, sharp on phones and tablets, and
+// three atlases where 160 needs five.
+constexpr int kPixelsPerUnit = 120;
 constexpr float kCarTilt = 32.96f;    // cos = 0.839, sin = 0.544: the board's foreshortening
 constexpr float kGuestTilt = 66.f;    // steep enough that faces show
 constexpr float kSeatedTilt = 62.f;
