@@ -1,0 +1,130 @@
+#include "board_features.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board_model.h"
+#include "car_shapes.h"
+#include "directions.h"
+#include "rules_check.h"
+
+namespace levels {
+
+namespace {
+
+bool points_at(const CarSpec& c, const GarageSpec& g) {
+  Polygon wide = translated(ground_rectangle(kGarageWidth + 0.4, kGarageDepth + 0.4, g.dir), g.pos);
+  for (const Ray& r : way_out_rays(c.pos, c.size, c.dir))
+    if (ray_crosses(r, wide)) return true;
+  return false;
+}
+
+// The shapes a garage claims: itself, the cars waiting before it, and its lane.
+std::vector<Polygon> claimed(const GarageSpec& g) {
+  std::vector<Polygon> out = {garage_outline(g), garage_lane(g)};
+  for (int size : {0, 2}) out.push_back(translated(car_shapes().outline[size][g.dir], garage_entrance(g, size)));
+  return out;
+}
+
+bool garage_fits(const GarageSpec& g, double top) {
+  for (const Polygon& p : {garage_outline(g), translated(car_shapes().outline[2][g.dir], garage_entrance(g, 2)),
+                           translated(car_shapes().outline[0][g.dir], garage_entrance(g, 0))}) {
+    Box b = bounds(p);
+    if (b.left < kLotLeft || b.right > kLotRight || b.bottom < kLotBottom || b.top > top) return false;
+  }
+  return true;
+}
+
+// Clears the garages' room and lanes and turns or drops cars that would point at them.
+// Returns the number of cars dropped, or -1 when the result breaks a rule.
+int make_room(Level& level, std::vector<int>& partners, bool belt) {
+  int dropped = 0;
+  for (bool again = true; again;) {
+    again = false;
+    for (size_t i = 0; i < level.cars.size() && !again; ++i) {
+      const CarSpec& c = level.cars[i];
+      Polygon o = translated(car_shapes().outline[c.size][c.dir], c.pos);
+      bool in_way = false, pointing = false;
+      for (const auto& g : level.garages) {
+        for (const Polygon& p : claimed(g)) in_way |= distance(o, p) < kMinGap + 0.01;
+        pointing |= points_at(c, g);
+      }
+      if (!in_way && pointing && direction_allowed((c.dir + 4) % 8, belt)) {
+        flip_pair(level.cars, partners, int(i));
+        bool ok = true;
+        for (const auto& g : level.garages) ok &= !points_at(level.cars[i], g);
+        if (ok && !arrow_hidden(level, int(i))) continue;
+        flip_pair(level.cars, partners, int(i));
+      }
+      if (in_way || pointing || arrow_hidden(level, int(i))) {
+        dropped += partners[i] >= 0 && partners[i] != int(i) ? 2 : 1;
+        remove_pair(level.cars, partners, int(i));
+        again = true;
+      }
+    }
+  }
+  if (!clearable(build_model(level))) return -1;
+  return dropped;
+}
+
+}  // namespace
+
+bool add_garages(Level& level, std::vector<int>& partners, int count, int cars_each, Rng& rng) {
+  bool belt = !level.belts.empty();
+  double top = belt ? kLotTopWithBelt : kLotTop;
+  Level best;
+  std::vector<int> best_partners;
+  int best_dropped = 1 << 30;
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    Level trial = level;
+    std::vector<int> trial_partners = partners;
+    const CarSpec& anchor = rng.pick(level.cars);
+    if (count == 1 && !belt) {
+      trial.garages.push_back({{0, anchor.pos.y}, 0, {}});
+    } else {
+      int dir = belt ? 2 : (rng.chance(0.5) ? 2 : 1);
+      double x = -std::abs(anchor.pos.x);
+      if (x > -1.2) continue;
+      trial.garages.push_back({{x, anchor.pos.y}, dir, {}});
+      trial.garages.push_back({{-x, anchor.pos.y}, mirrored_direction(dir), {}});
+    }
+    bool fits = true;
+    for (const auto& g : trial.garages) fits &= garage_fits(g, top);
+    if (!fits) continue;
+    int dropped = make_room(trial, trial_partners, belt);
+    if (dropped < 0 || dropped >= best_dropped) continue;
+    best = trial, best_partners = trial_partners, best_dropped = dropped;
+  }
+  if (best_dropped == 1 << 30) return false;
+  for (auto& g : best.garages)
+    for (int k = 0; k < cars_each; ++k) g.cars.push_back({0, rng.chance(0.75) ? rng.below(2) : 2, {}, g.dir, false});
+  level = best;
+  partners = best_partners;
+  return true;
+}
+
+void add_mystery(Level& level, const std::vector<int>& partners, int count, Rng& rng) {
+  std::vector<int> order(level.cars.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+  rng.shuffle(order);
+  int marked = 0;
+  for (int i : order) {
+    if (marked >= count) break;
+    if (level.cars[i].mystery) continue;
+    level.cars[i].mystery = true;
+    ++marked;
+    int j = partners[i];
+    if (j >= 0 && j != i && marked < count) level.cars[j].mystery = true, ++marked;
+  }
+}
+
+void add_belt(Level& level, int count, Rng& rng) {
+  BeltSpec belt;
+  for (int k = 0; k < count; ++k) {
+    double x = k < 6 ? 7.5 - 2.5 * k : -7.5 - 2.5 * (k - 6);
+    belt.cars.push_back({0, rng.chance(0.8) ? rng.below(2) : 2, {x, kBeltY + kBeltCarOffsetY}, 0, false});
+  }
+  level.belts.push_back(belt);
+}
+
+}  // namespace levels

@@ -1,0 +1,137 @@
+// Families laid along paths: ring (nested octagons), frame (nested rectangles), spiral, weave
+// (blocks of two cars, upright and lying in turn) and columns.
+#include <cmath>
+
+#include "car_shapes.h"
+#include "families.h"
+#include "lattice.h"
+
+namespace levels {
+
+namespace {
+
+double gap_for(Rng& rng) { return 0.13 + 0.04 * rng.unit(); }
+
+// Nested octagons in ground space; side i has its outward normal at i x 45 degrees, so its cars lie on
+// axis i mod 4.
+std::vector<Spot> ring(const LayoutRequest& req, double s, Rng& rng) {
+  Frame f = lot_frame(req);
+  Vec2 c = to_ground({f.cx, f.cy});
+  double gap = gap_for(rng), outer = std::min(f.hw, f.hh / kForeshorten) * s * 1.05;
+  std::vector<Candidate> cand;
+  int ring_index = 0;
+  for (double r = outer - 0.5; r > 0.9; r -= kCarWidth + gap, ++ring_index) {
+    double half_side = r * std::tan(kPi / 8) + 0.5;
+    for (int i = 0; i < 8; ++i) {
+      Vec2 n = rotated({1, 0}, i * 45.0), t = rotated({0, 1}, i * 45.0);
+      Vec2 mid = c + n * r;
+      auto l = lane(mid - t * half_side, mid + t * half_side, i % 4, gap, req, rng, ring_index * 10.0 + (i % 2), i % 4 == 2);
+      cand.insert(cand.end(), l.begin(), l.end());
+    }
+  }
+  if (rng.chance(0.6)) {  // a hub in the middle
+    auto hub = lane(c + Vec2{0, -1.3}, c + Vec2{0, 1.3}, 0, gap, req, rng, 1000);
+    cand.insert(cand.end(), hub.begin(), hub.end());
+  }
+  return pack(cand, req);
+}
+
+std::vector<Spot> frame(const LayoutRequest& req, double s, Rng& rng) {
+  Frame f = lot_frame(req);
+  Vec2 c = to_ground({f.cx, f.cy});
+  double gap = gap_for(rng), hw = f.hw * s, hh = f.hh / kForeshorten * s;
+  std::vector<Candidate> cand;
+  int k = 0;
+  for (double inset = 0; hw - inset > 1.2 && hh - inset > 1.2; inset += kCarWidth + gap + 0.05, ++k) {
+    double x = hw - inset - 0.5, y = hh - inset - 0.5;
+    bool sides_first = k % 2 == 1;
+    auto top = lane(c + Vec2{-x + 0.6, y}, c + Vec2{x - 0.6, y}, 2, gap, req, rng, k * 10.0 + sides_first, true);
+    auto bottom = lane(c + Vec2{-x + 0.6, -y}, c + Vec2{x - 0.6, -y}, 2, gap, req, rng, k * 10.0 + sides_first, true);
+    auto left = lane(c + Vec2{-x, -y}, c + Vec2{-x, y}, 0, gap, req, rng, k * 10.0 + !sides_first);
+    for (auto* part : {&top, &bottom, &left}) cand.insert(cand.end(), part->begin(), part->end());
+  }
+  return pack(cand, req);
+}
+
+// A squared spiral from the centre outwards; the one family that is not mirror-symmetric.
+std::vector<Spot> spiral(const LayoutRequest& req, double s, Rng& rng) {
+  Frame f = lot_frame(req);
+  Vec2 p = to_ground({f.cx, f.cy});
+  double gap = gap_for(rng), step = kCarWidth + gap + 0.02;
+  std::vector<Candidate> cand;
+  const Vec2 dirs[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+  double len = step * 1.5, limit = 14 * s;
+  int turn = rng.below(4);
+  for (int k = 0; len < limit; ++k, ++turn) {
+    Vec2 d = dirs[turn % 4], q = p + d * len;
+    int axis = d.x != 0 ? 2 : 0;
+    auto l = lane(p, q, axis, gap, req, rng, k);
+    cand.insert(cand.end(), l.begin(), l.end());
+    p = q;
+    if (k % 2 == 1) len += step;
+  }
+  return pack(cand, req, false);
+}
+
+std::vector<Spot> weave(const LayoutRequest& req, double s, Rng& rng) {
+  Frame f = lot_frame(req);
+  int size = rng.chance(0.5) ? 1 : 0;
+  double len = kCarLength[size], gap = gap_for(rng);
+  double bw = std::max(2 * kCarWidth + gap, len) + gap + 0.05;
+  double bh = std::max(len * kForeshorten, 2 * kForeshorten + gap) + gap + 0.05;
+  std::vector<Candidate> cand;
+  int nx = int(f.hw * s / bw + 0.5), ny = int(f.hh * s / bh + 0.5);
+  for (int j = -ny; j <= ny; ++j)
+    for (int i = -nx; i <= 0; ++i) {
+      Vec2 c{i * bw, f.cy + j * bh};
+      double pr = std::abs(i) + std::abs(j);
+      if ((i + j) % 2 == 0) {
+        for (double dx : {-0.5 - gap / 2, 0.5 + gap / 2})
+          cand.push_back({Spot{c + Vec2{dx, 0}, size, 0}, pr});
+      } else {
+        for (double dy : {-(kForeshorten + gap) / 2, (kForeshorten + gap) / 2})
+          cand.push_back({Spot{c + Vec2{0, dy}, size, 2}, pr});
+      }
+    }
+  return pack(cand, req);
+}
+
+std::vector<Spot> columns(const LayoutRequest& req, double s, Rng& rng) {
+  Frame f = lot_frame(req);
+  // Towers of upright cars of rising and falling heights, like a skyline.
+  double gap = gap_for(rng), pitch = kCarWidth + gap;
+  std::vector<Candidate> cand;
+  int n = int(f.hw * s / pitch);
+  double shift = rng.chance(0.5) ? 0 : 0.5;
+  for (int i = -n; i <= 0; ++i) {
+    double x = (i + shift) * pitch;
+    if (x > 0.01) continue;
+    double t = std::abs(x) / (f.hw * s);
+    double h = f.hh * s * (0.45 + 0.55 * std::abs(std::cos(t * kPi * 1.5)));
+    auto l = lane(to_ground({x, f.cy - h}), to_ground({x, f.cy + h}), 0, gap, req, rng, std::abs(x));
+    cand.insert(cand.end(), l.begin(), l.end());
+  }
+  return pack(cand, req);
+}
+
+}  // namespace
+
+void add_path_families(std::vector<Family>& out) {
+  out.push_back({"ring", ring});
+  out.push_back({"frame", frame});
+  out.push_back({"spiral", spiral});
+  out.push_back({"weave", weave});
+  out.push_back({"columns", columns});
+}
+
+const std::vector<Family>& families() {
+  static const std::vector<Family> all = [] {
+    std::vector<Family> f;
+    add_masked_families(f);
+    add_path_families(f);
+    return f;
+  }();
+  return all;
+}
+
+}  // namespace levels

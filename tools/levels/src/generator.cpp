@@ -1,0 +1,128 @@
+#include "generator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "directions.h"
+#include "board_features.h"
+#include "layout.h"
+#include "plan.h"
+#include "rules_check.h"
+
+namespace levels {
+
+bool meets(const LevelGoal& goal, const Grade& grade) {
+  return grade.attentive >= goal.min_win - 1e-9 && grade.attentive <= goal.max_win + 1e-9 &&
+         grade.careless <= goal.max_careless + 1e-9;
+}
+
+namespace {
+
+// How far a grade lies outside the goal (0 inside).
+double miss(const LevelGoal& goal, const Grade& grade) {
+  double m = 0;
+  if (grade.attentive < goal.min_win) m += goal.min_win - grade.attentive;
+  if (grade.attentive > goal.max_win) m += grade.attentive - goal.max_win;
+  if (grade.careless > goal.max_careless) m += grade.careless - goal.max_careless;
+  return m;
+}
+
+double lerp(double a, double b, double t) { return a + (b - a) * t; }
+
+struct Board {
+  Level level;
+  std::vector<int> partners;
+  bool ok = false;
+};
+
+Board make_board(const LevelGoal& goal, double hardness, Rng& rng) {
+  Board b;
+  LayoutRequest req;
+  req.min_cars = goal.min_cars;
+  req.max_cars = goal.max_cars + (goal.garages ? 4 : 0);
+  req.lot_top = goal.belt ? kLotTopWithBelt : kLotTop;
+  req.size_weights = goal.first_level ? std::vector<int>{1, 0, 0} : std::vector<int>{5, 4, 1 + int(2 * hardness)};
+  const Family& family = families()[goal.family];
+  std::vector<Spot> spots = make_layout(family, req, rng);
+  if (spots.empty()) return b;
+  for (auto& s : spots) s.pos = {std::round(s.pos.x * 1000) / 1000, std::round(s.pos.y * 1000) / 1000};
+  DirectionRequest dreq{goal.belt, goal.first_level ? 0.0 : lerp(0.05, 0.7, hardness)};
+  b.level.cars = assign_directions(spots, dreq, rng);
+  // Keep the partner table in step with the cars that survived.
+  std::vector<Spot> kept;
+  for (const auto& c : b.level.cars) kept.push_back({c.pos, c.size, c.dir % 4});
+  b.partners = mirror_partners(kept);
+  if (goal.belt) add_belt(b.level, rng.range(4, goal.introduces ? 5 : 8), rng);
+  if (goal.garages) {
+    int count = goal.introduces || (!goal.belt && rng.chance(0.5)) ? 1 : 2;
+    if (goal.belt) count = 2;
+    if (!add_garages(b.level, b.partners, count, rng.range(2, goal.introduces ? 3 : 4), rng)) return b;
+  }
+  if (goal.mystery) add_mystery(b.level, b.partners, goal.introduces ? 2 : rng.range(2, 6), rng);
+  int cars = int(b.level.cars.size());
+  b.ok = cars >= goal.min_cars - (goal.garages ? 4 : 0) && cars <= goal.max_cars + 2;
+  return b;
+}
+
+PlanParams params_for(const LevelGoal& goal, double h, Rng& rng) {
+  PlanParams p;
+  double jitter = (rng.unit() - 0.5) * 0.2;
+  double t = std::clamp(h + jitter, 0.0, 1.0);
+  p.colours = int(std::round(lerp(goal.min_colours, goal.max_colours, t)));
+  p.hold = std::clamp(1 + int(std::round(3 * t)), 1, 4);
+  p.dig = lerp(0.0, 0.9, t);
+  p.late = lerp(0.0, 0.6, t);
+  p.split = 0.15;
+  p.pair_colour = lerp(0.6, 0.2, t);
+  p.distinct = goal.first_level;
+  if (goal.first_level) p.hold = 1, p.dig = 0, p.late = 0, p.split = 0;
+  return p;
+}
+
+}  // namespace
+
+MadeLevel make_level(LevelSet set, int number, uint64_t seed) {
+  MadeLevel best;
+  best.goal = goal_for(set, number);
+  const LevelGoal& goal = best.goal;
+  best.family = families()[goal.family].name;
+  Rng rng(mix_seed(seed, uint64_t(number) * 2 + (set == LevelSet::easy)));
+  double best_miss = 1e9;
+  double hardness = std::clamp(1.0 - (goal.min_win + goal.max_win) / 2, 0.0, 1.0);
+  Board board;
+  const int kAttempts = 600;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (attempt % 6 == 0 || !board.ok) {
+      board = make_board(goal, hardness, rng);
+      if (!board.ok) continue;
+    }
+    Level level = board.level;
+    PlanParams params = params_for(goal, hardness, rng);
+    colour_cars(level, board.partners, params, rng);
+    Plan plan;
+    if (!plan_queue(level, params, rng, plan) || int(level.guests.size()) < kMinGuests) continue;
+    BoardModel model = build_model(level);
+    if (!replay_wins(model, plan.taps)) continue;
+    Grade quick = grade(model, 60, rng.next());
+    double quick_miss = miss(goal, quick);
+    if (quick_miss > 0.12) {
+      hardness = std::clamp(hardness + (quick.attentive > goal.max_win || quick.careless > goal.max_careless ? 0.04 : -0.04), 0.0, 1.0);
+      if (best_miss < 1e8) continue;
+    }
+    Grade full = grade(model, kGradeGames, mix_seed(seed, number * 7919 + attempt));
+    double m = miss(goal, full);
+    if (m < best_miss && rule_problems(level).empty()) {
+      best_miss = m;
+      best.level = level;
+      best.taps = plan.taps;
+      best.grade = full;
+      best.attempts = attempt + 1;
+      best.in_band = m == 0;
+      if (best.in_band) break;
+    }
+    hardness = std::clamp(hardness + (full.attentive > goal.max_win || full.careless > goal.max_careless ? 0.03 : -0.03), 0.0, 1.0);
+  }
+  return best;
+}
+
+}  // namespace levels

@@ -1,0 +1,25 @@
+// The rules every level must meet, checked on the finished level:
+// footprints apart and inside the lot, no roof over an arrow, nothing pointing at a garage, garage
+// lanes free, belts only above cars that do not look up, seats matching guests, and a board that can
+// be cleared in some order.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "board_model.h"
+#include "level.h"
+
+namespace levels {
+
+double lot_top(const Level& level);
+
+// Whether a roof drawn in front of the car covers its arrow.
+bool arrow_hidden(const Level& level, int car);
+
+// Whether some order of taps takes every board and garage car off the board (slots and guests aside).
+bool clearable(const BoardModel& model);
+
+// Every broken rule, in words; empty when the level is sound.
+std::vector<std::string> rule_problems(const Level& level);
+
+}  // namespace levels
