@@ -8,6 +8,11 @@ namespace levels {
 
 std::string set_name(LevelSet set) { return set == LevelSet::normal ? "NewLevels" : "EasyLevels"; }
 
+const std::vector<int>& roomy_families() {
+  static const std::vector<int> roomy = {0, 3, 14, 4, 1, 5, 11};
+  return roomy;
+}
+
 namespace {
 
 struct Band {
@@ -21,7 +26,7 @@ const Band kNormal[] = {
     {1, 5, 4, 14, 2, 4, 0.95, 1.0},
     {6, 20, 14, 32, 3, 6, 0.60, 0.95},
     {21, 60, 28, 48, 5, 7, 0.40, 0.80},
-    {61, 150, 40, 62, 6, 8, 0.25, 0.60},
+    {61, 150, 40, 60, 6, 8, 0.25, 0.60},
 };
 // The easy set: fewer cars and colours, and the attentive player wins at least 70 % everywhere.
 const Band kEasy[] = {
@@ -31,13 +36,14 @@ const Band kEasy[] = {
     {61, 150, 26, 40, 5, 6, 0.72, 1.0},
 };
 
-// Families cycle in a fixed shuffled order, so that no family comes twice in a row.
-int family_of(LevelSet set, int level) {
+// Families cycle in a fixed shuffled order, so that no family comes twice in a row. Large levels
+// cycle through the families whose figures hold the most cars.
+int family_of(LevelSet set, int level, int min_cars) {
   static const int kOrderNormal[] = {0, 3, 8, 11, 4, 2, 12, 6, 9, 1, 13, 5, 10, 7, 14};
   static const int kOrderEasy[] = {3, 11, 0, 6, 13, 8, 2, 9, 4, 14, 1, 10, 7, 12, 5};
+  if (min_cars > 38) return roomy_families()[(level - 1) % roomy_families().size()];
   const int* order = set == LevelSet::normal ? kOrderNormal : kOrderEasy;
-  int n = int(families().size());
-  return order[(level - 1) % 15] % n;
+  return order[(level - 1) % 15] % int(families().size());
 }
 
 }  // namespace
@@ -52,7 +58,7 @@ LevelGoal goal_for(LevelSet set, int level) {
   double t = b->last == b->first ? 0.0 : double(level - b->first) / (b->last - b->first);
   int span = b->max_cars - b->min_cars;
   int mid = b->min_cars + int(t * span + 0.5);
-  int window = std::max(2, span / 5);
+  int window = std::max(2, span / 3);
   g.min_cars = std::max(b->min_cars, mid - window);
   g.max_cars = std::min(b->max_cars, mid + window);
   g.min_colours = b->min_colours;
@@ -78,7 +84,7 @@ LevelGoal goal_for(LevelSet set, int level) {
     g.max_cars = g.min_cars + 2;
     g.min_win = std::max(g.min_win, 0.80);
   }
-  g.family = family_of(set, level);
+  g.family = family_of(set, level, g.min_cars);
   return g;
 }
 

@@ -2,6 +2,7 @@
 // attentive player may win it.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace levels {
 
@@ -21,5 +22,8 @@ struct LevelGoal {
 };
 
 LevelGoal goal_for(LevelSet set, int level);
+
+// The families whose figures hold the most cars, for the large levels.
+const std::vector<int>& roomy_families();
 
 }  // namespace levels

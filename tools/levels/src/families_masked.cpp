@@ -16,7 +16,7 @@ struct Unit {
   Vec2 operator()(Vec2 w) const { return {(w.x - f.cx) / (f.hw * scale), (w.y - f.cy) / (f.hh * scale)}; }
 };
 
-double gap_for(Rng& rng) { return 0.12 + 0.05 * rng.unit(); }
+double gap_for(Rng& rng) { return 0.12 + 0.03 * rng.unit(); }
 
 std::vector<Spot> grid(const LayoutRequest& req, double s, Rng& rng) {
   Frame f = lot_frame(req);
@@ -35,7 +35,7 @@ std::vector<Spot> rows(const LayoutRequest& req, double s, Rng& rng) {
 std::vector<Spot> herringbone(const LayoutRequest& req, double s, Rng& rng) {
   Frame f = lot_frame(req);
   Unit u{f, s};
-  LatticeSpec spec{rng.chance(0.5) ? 1 : 3, gap_for(rng), rng.unit(), -1, rng.chance(0.5)};
+  LatticeSpec spec{rng.chance(0.5) ? 1 : 3, gap_for(rng), rng.unit(), -1, true};
   return pack(lattice(f, spec, [&](Vec2 w) { Vec2 p = u(w); return std::abs(p.x) <= 1 && std::abs(p.y) <= 1; }, req, rng), req);
 }
 
@@ -95,7 +95,7 @@ std::vector<Spot> butterfly(const LayoutRequest& req, double s, Rng& rng) {
   auto body = [&](Vec2 w) { Vec2 p = u(w); return std::abs(p.x) < 0.1 && std::abs(p.y) <= 0.8; };
   auto c = lattice(f, {0, gap_for(rng), 0, -1, true}, body, req, rng);
   for (auto& cand : c) cand.priority -= 100;
-  auto b = lattice(f, {wing_axis, gap_for(rng), rng.unit(), -1}, wings, req, rng);
+  auto b = lattice(f, {wing_axis, gap_for(rng), rng.unit(), -1, true}, wings, req, rng);
   c.insert(c.end(), b.begin(), b.end());
   return pack(c, req);
 }
@@ -106,7 +106,7 @@ std::vector<Spot> arrow(const LayoutRequest& req, double s, Rng& rng) {
   int axis = rng.chance(0.5) ? 1 : 3;
   auto head = [&](Vec2 w) { Vec2 p = u(w); return p.y >= -0.1 && p.y <= 1 && std::abs(p.x) <= 1 - p.y * 0.9 + 0.05; };
   auto shaft = [&](Vec2 w) { Vec2 p = u(w); return p.y < -0.05 && p.y >= -1 && std::abs(p.x) <= 0.35; };
-  auto c = lattice(f, {axis, gap_for(rng), rng.unit(), -1}, head, req, rng);
+  auto c = lattice(f, {axis, gap_for(rng), rng.unit(), -1, true}, head, req, rng);
   auto b = lattice(f, {0, gap_for(rng), 0, -1, true}, shaft, req, rng);
   c.insert(c.end(), b.begin(), b.end());
   return pack(c, req);

@@ -80,10 +80,12 @@ std::vector<Spot> weave(const LayoutRequest& req, double s, Rng& rng) {
   double bw = std::max(2 * kCarWidth + gap, len) + gap + 0.05;
   double bh = std::max(len * kForeshorten, 2 * kForeshorten + gap) + gap + 0.05;
   std::vector<Candidate> cand;
-  int nx = int(f.hw * s / bw + 0.5), ny = int(f.hh * s / bh + 0.5);
+  int nx = int(f.hw / bw) + 1, ny = int(f.hh / bh) + 1;
   for (int j = -ny; j <= ny; ++j)
     for (int i = -nx; i <= 0; ++i) {
       Vec2 c{i * bw, f.cy + j * bh};
+      double ex = i * bw / (f.hw * s * 1.2), ey = j * bh / (f.hh * s * 1.2);
+      if (ex * ex + ey * ey > 1) continue;  // blocks inside an oval, so the size grows smoothly
       double pr = std::abs(i) + std::abs(j);
       if ((i + j) % 2 == 0) {
         for (double dx : {-0.5 - gap / 2, 0.5 + gap / 2})

@@ -38,8 +38,10 @@ struct Board {
 Board make_board(const LevelGoal& goal, double hardness, Rng& rng) {
   Board b;
   LayoutRequest req;
-  req.min_cars = goal.min_cars;
-  req.max_cars = goal.max_cars + (goal.garages ? 4 : 0);
+  // Garage and belt cars count towards the level's cars.
+  int extra = (goal.garages ? 5 : 0) + (goal.belt ? (goal.min_cars > 38 ? 7 : 6) : 0);
+  req.min_cars = std::max(4, goal.min_cars - extra + (goal.garages ? 4 : 0));
+  req.max_cars = goal.max_cars - extra + (goal.garages ? 6 : 0);
   req.lot_top = goal.belt ? kLotTopWithBelt : kLotTop;
   req.size_weights = goal.first_level ? std::vector<int>{1, 0, 0} : std::vector<int>{5, 4, 1 + int(2 * hardness)};
   const Family& family = families()[goal.family];
@@ -52,15 +54,15 @@ Board make_board(const LevelGoal& goal, double hardness, Rng& rng) {
   std::vector<Spot> kept;
   for (const auto& c : b.level.cars) kept.push_back({c.pos, c.size, c.dir % 4});
   b.partners = mirror_partners(kept);
-  if (goal.belt) add_belt(b.level, rng.range(4, goal.introduces ? 5 : 8), rng);
+  if (goal.belt) add_belt(b.level, goal.introduces ? rng.range(4, 5) : rng.range(5, goal.min_cars > 38 ? 10 : 8), rng);
   if (goal.garages) {
     int count = goal.introduces || (!goal.belt && rng.chance(0.5)) ? 1 : 2;
     if (goal.belt) count = 2;
     if (!add_garages(b.level, b.partners, count, rng.range(2, goal.introduces ? 3 : 4), rng)) return b;
   }
   if (goal.mystery) add_mystery(b.level, b.partners, goal.introduces ? 2 : rng.range(2, 6), rng);
-  int cars = int(b.level.cars.size());
-  b.ok = cars >= goal.min_cars - (goal.garages ? 4 : 0) && cars <= goal.max_cars + 2;
+  int cars = int(all_cars(b.level).size());
+  b.ok = cars >= goal.min_cars && cars <= goal.max_cars + 2;
   return b;
 }
 
@@ -81,12 +83,12 @@ PlanParams params_for(const LevelGoal& goal, double h, Rng& rng) {
 
 }  // namespace
 
-MadeLevel make_level(LevelSet set, int number, uint64_t seed) {
+static MadeLevel make_to_goal(const LevelGoal& level_goal, int number, uint64_t seed, uint64_t salt) {
   MadeLevel best;
-  best.goal = goal_for(set, number);
+  best.goal = level_goal;
   const LevelGoal& goal = best.goal;
   best.family = families()[goal.family].name;
-  Rng rng(mix_seed(seed, uint64_t(number) * 2 + (set == LevelSet::easy)));
+  Rng rng(mix_seed(seed, salt));
   double best_miss = 1e9;
   double hardness = std::clamp(1.0 - (goal.min_win + goal.max_win) / 2, 0.0, 1.0);
   Board board;
@@ -123,6 +125,23 @@ MadeLevel make_level(LevelSet set, int number, uint64_t seed) {
     hardness = std::clamp(hardness + (full.attentive > goal.max_win || full.careless > goal.max_careless ? 0.03 : -0.03), 0.0, 1.0);
   }
   return best;
+}
+
+MadeLevel make_level(LevelSet set, int number, uint64_t seed) {
+  LevelGoal goal = goal_for(set, number);
+  uint64_t salt = uint64_t(number) * 2 + (set == LevelSet::easy);
+  MadeLevel made = make_to_goal(goal, number, seed, salt);
+  if (!made.level.cars.empty()) return made;
+  // The family could not hold this level: take a roomier one that its neighbours do not use.
+  int before = number > 1 ? goal_for(set, number - 1).family : -1;
+  int after = number < kLevelsPerSet ? goal_for(set, number + 1).family : -1;
+  for (int family : roomy_families()) {
+    if (family == before || family == after || family == goal.family) continue;
+    goal.family = family;
+    made = make_to_goal(goal, number, seed, salt + 1000);
+    if (!made.level.cars.empty()) return made;
+  }
+  return made;
 }
 
 }  // namespace levels

@@ -64,7 +64,7 @@ std::vector<Spot> make_layout(const Family& family, const LayoutRequest& request
   // tried again with other random choices.
   for (int attempt = 0; attempt < 12; ++attempt) {
     Rng trial(rng.next());
-    for (double scale = 1.0; scale > 0.15; scale -= 0.04) {
+    for (double scale = 1.5; scale > 0.15; scale -= 0.04) {
       Rng r(trial.next());
       std::vector<Spot> spots = family.build(request, scale, r);
       int n = int(spots.size());
