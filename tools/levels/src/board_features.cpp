@@ -69,37 +69,38 @@ int make_room(Level& level, std::vector<int>& partners, bool belt) {
 
 }  // namespace
 
-bool add_garages(Level& level, std::vector<int>& partners, int count, int cars_each, Rng& rng) {
-  bool belt = !level.belts.empty();
+std::vector<Polygon> garage_claims(const GarageSpec& g) { return claimed(g); }
+
+std::vector<GarageSpec> plan_garages(int count, bool belt, Rng& rng) {
   double top = belt ? kLotTopWithBelt : kLotTop;
-  Level best;
-  std::vector<int> best_partners;
-  int best_dropped = 1 << 30;
-  for (int attempt = 0; attempt < 40; ++attempt) {
-    Level trial = level;
-    std::vector<int> trial_partners = partners;
-    const CarSpec& anchor = rng.pick(level.cars);
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    std::vector<GarageSpec> out;
     if (count == 1 && !belt) {
-      trial.garages.push_back({{0, anchor.pos.y}, 0, {}});
+      out.push_back({{0, std::round(rng.range(-300, -60) / 10.0) / 10.0}, 0, {}});
     } else {
-      int dir = belt ? 2 : (rng.chance(0.5) ? 2 : 1);
-      double x = -std::abs(anchor.pos.x);
-      if (x > -1.2) continue;
-      trial.garages.push_back({{x, anchor.pos.y}, dir, {}});
-      trial.garages.push_back({{-x, anchor.pos.y}, mirrored_direction(dir), {}});
+      int dir = belt || rng.chance(0.5) ? 2 : 1;
+      double x = -(dir == 2 ? 2.35 : 2.2) - rng.below(4) * 0.1;
+      double y = std::round((kLotBottom + 1.5 + rng.unit() * (top - kLotBottom - 3.5)) * 10) / 10;
+      out.push_back({{x, y}, dir, {}});
+      out.push_back({{-x, y}, mirrored_direction(dir), {}});
     }
     bool fits = true;
-    for (const auto& g : trial.garages) fits &= garage_fits(g, top);
-    if (!fits) continue;
-    int dropped = make_room(trial, trial_partners, belt);
-    if (dropped < 0 || dropped >= best_dropped) continue;
-    best = trial, best_partners = trial_partners, best_dropped = dropped;
+    for (const auto& g : out) fits &= garage_fits(g, top);
+    if (fits) return out;
   }
-  if (best_dropped == 1 << 30) return false;
-  for (auto& g : best.garages)
+  return {};
+}
+
+bool add_garages(Level& level, std::vector<int>& partners, const std::vector<GarageSpec>& garages, int cars_each,
+                 Rng& rng) {
+  Level trial = level;
+  std::vector<int> trial_partners = partners;
+  trial.garages = garages;
+  if (make_room(trial, trial_partners, !level.belts.empty()) < 0) return false;
+  for (auto& g : trial.garages)
     for (int k = 0; k < cars_each; ++k) g.cars.push_back({0, rng.chance(0.75) ? rng.below(2) : 2, {}, g.dir, false});
-  level = best;
-  partners = best_partners;
+  level = trial;
+  partners = trial_partners;
   return true;
 }
 

@@ -3,14 +3,22 @@
 #pragma once
 #include <vector>
 
+#include "geometry.h"
 #include "level.h"
 #include "rng.h"
 
 namespace levels {
 
-// Places `count` garages (one on the centre line, or a mirrored pair) holding `cars_each` cars,
-// removing the board cars in their way. False when no place was found; the level is then unchanged.
-bool add_garages(Level& level, std::vector<int>& partners, int count, int cars_each, Rng& rng);
+// Where `count` garages go (one on the centre line facing up, or a mirrored pair facing out to the
+// sides); empty when none fit. The layout is then made around what they claim.
+std::vector<GarageSpec> plan_garages(int count, bool belt, Rng& rng);
+// The garage, the cars waiting before it and its lane: room that no board car may take.
+std::vector<Polygon> garage_claims(const GarageSpec& garage);
+
+// Adds the garages with `cars_each` cars each, turning or dropping the board cars in their way or
+// pointing at them. False when the board would break a rule; the level is then unchanged.
+bool add_garages(Level& level, std::vector<int>& partners, const std::vector<GarageSpec>& garages, int cars_each,
+                 Rng& rng);
 
 // Marks up to `count` board cars (in mirror pairs) as mystery cars.
 void add_mystery(Level& level, const std::vector<int>& partners, int count, Rng& rng);

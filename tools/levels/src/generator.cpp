@@ -18,12 +18,14 @@ bool meets(const LevelGoal& goal, const Grade& grade) {
 
 namespace {
 
-// How far a grade lies outside the goal (0 inside).
-double miss(const LevelGoal& goal, const Grade& grade) {
+// How far a grade lies outside the goal shrunk by `margin` on each side (0 inside). A margin of
+// three points keeps a level inside its goal when it is graded again with other games.
+double miss(const LevelGoal& goal, const Grade& grade, double margin = 0.03) {
+  double lo = goal.min_win + (goal.min_win > 0 ? margin : 0), hi = goal.max_win - (goal.max_win < 1 ? margin : 0);
   double m = 0;
-  if (grade.attentive < goal.min_win) m += goal.min_win - grade.attentive;
-  if (grade.attentive > goal.max_win) m += grade.attentive - goal.max_win;
-  if (grade.careless > goal.max_careless) m += grade.careless - goal.max_careless;
+  if (grade.attentive < lo) m += lo - grade.attentive;
+  if (grade.attentive > hi) m += grade.attentive - hi;
+  if (grade.careless > goal.max_careless - margin) m += grade.careless - (goal.max_careless - margin);
   return m;
 }
 
@@ -40,10 +42,18 @@ Board make_board(const LevelGoal& goal, double hardness, Rng& rng) {
   LayoutRequest req;
   // Garage and belt cars count towards the level's cars.
   int extra = (goal.garages ? 5 : 0) + (goal.belt ? (goal.min_cars > 38 ? 7 : 6) : 0);
-  req.min_cars = std::max(4, goal.min_cars - extra + (goal.garages ? 4 : 0));
-  req.max_cars = goal.max_cars - extra + (goal.garages ? 6 : 0);
+  req.min_cars = std::max(4, goal.min_cars - extra);
+  req.max_cars = goal.max_cars - extra + (goal.garages ? 2 : 0);
   req.lot_top = goal.belt ? kLotTopWithBelt : kLotTop;
   req.size_weights = goal.first_level ? std::vector<int>{1, 0, 0} : std::vector<int>{5, 4, 1 + int(2 * hardness)};
+  std::vector<GarageSpec> garages;
+  if (goal.garages) {
+    int count = goal.belt ? 2 : (goal.introduces || rng.chance(0.5) ? 1 : 2);
+    garages = plan_garages(count, goal.belt, rng);
+    if (garages.empty()) return b;
+    for (const auto& g : garages)
+      for (const Polygon& p : garage_claims(g)) req.keep_clear.push_back(p);
+  }
   const Family& family = families()[goal.family];
   std::vector<Spot> spots = make_layout(family, req, rng);
   if (spots.empty()) return b;
@@ -55,14 +65,10 @@ Board make_board(const LevelGoal& goal, double hardness, Rng& rng) {
   for (const auto& c : b.level.cars) kept.push_back({c.pos, c.size, c.dir % 4});
   b.partners = mirror_partners(kept);
   if (goal.belt) add_belt(b.level, goal.introduces ? rng.range(4, 5) : rng.range(5, goal.min_cars > 38 ? 10 : 8), rng);
-  if (goal.garages) {
-    int count = goal.introduces || (!goal.belt && rng.chance(0.5)) ? 1 : 2;
-    if (goal.belt) count = 2;
-    if (!add_garages(b.level, b.partners, count, rng.range(2, goal.introduces ? 3 : 4), rng)) return b;
-  }
+  if (goal.garages && !add_garages(b.level, b.partners, garages, rng.range(2, goal.introduces ? 3 : 4), rng)) return b;
   if (goal.mystery) add_mystery(b.level, b.partners, goal.introduces ? 2 : rng.range(2, 6), rng);
   int cars = int(all_cars(b.level).size());
-  b.ok = cars >= goal.min_cars && cars <= goal.max_cars + 2;
+  b.ok = cars >= goal.min_cars && cars <= goal.max_cars;
   return b;
 }
 
@@ -119,8 +125,8 @@ static MadeLevel make_to_goal(const LevelGoal& level_goal, int number, uint64_t 
       best.taps = plan.taps;
       best.grade = full;
       best.attempts = attempt + 1;
-      best.in_band = m == 0;
-      if (best.in_band) break;
+      best.in_band = meets(goal, full);
+      if (m == 0) break;
     }
     hardness = std::clamp(hardness + (full.attentive > goal.max_win || full.careless > goal.max_careless ? 0.03 : -0.03), 0.0, 1.0);
   }
@@ -131,15 +137,16 @@ MadeLevel make_level(LevelSet set, int number, uint64_t seed) {
   LevelGoal goal = goal_for(set, number);
   uint64_t salt = uint64_t(number) * 2 + (set == LevelSet::easy);
   MadeLevel made = make_to_goal(goal, number, seed, salt);
-  if (!made.level.cars.empty()) return made;
-  // The family could not hold this level: take a roomier one that its neighbours do not use.
+  if (made.in_band) return made;
+  // The family could not make this level: take a roomier one that its neighbours do not use.
   int before = number > 1 ? goal_for(set, number - 1).family : -1;
   int after = number < kLevelsPerSet ? goal_for(set, number + 1).family : -1;
   for (int family : roomy_families()) {
     if (family == before || family == after || family == goal.family) continue;
     goal.family = family;
-    made = make_to_goal(goal, number, seed, salt + 1000);
-    if (!made.level.cars.empty()) return made;
+    MadeLevel other = make_to_goal(goal, number, seed, salt + 1000);
+    if (other.in_band || made.level.cars.empty()) made = other;
+    if (made.in_band) return made;
   }
   return made;
 }

@@ -93,7 +93,7 @@ std::vector<Candidate> lane(Vec2 a, Vec2 b, int axis, double gap, const LayoutRe
 std::vector<Spot> pack(std::vector<Candidate> candidates, const LayoutRequest& request, bool symmetric) {
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const Candidate& a, const Candidate& b) { return a.priority < b.priority; });
-  Packer packer(request.lot_top);
+  Packer packer(request.lot_top, request.keep_clear);
   double gap = kMinGap + 0.006;
   for (const Candidate& c : candidates) {
     if (symmetric)

@@ -21,6 +21,8 @@ bool Packer::fits(const Polygon& outline, double gap) const {
   if (b.left < kLotLeft || b.right > kLotRight || b.bottom < kLotBottom || b.top > lot_top_) return false;
   for (const Polygon& other : outlines_)
     if (distance(outline, other) < gap) return false;
+  for (const Polygon& room : keep_clear_)
+    if (distance(outline, room) < gap + 0.01) return false;
   return true;
 }
 

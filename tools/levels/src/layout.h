@@ -25,13 +25,14 @@ struct LayoutRequest {
   int min_cars = 10, max_cars = 20;
   double lot_top = 2.4;              // lower when a belt runs above the lot
   std::vector<int> size_weights = {5, 4, 1};  // how often sizes 0, 1, 2 are picked
+  std::vector<Polygon> keep_clear;            // room taken by garages and their lanes
 };
 
 // Keeps candidates in order while they stay inside the lot and clear of the kept ones. Candidates
 // left of the centre line bring their mirror image along, so the figure stays symmetric.
 class Packer {
  public:
-  explicit Packer(double lot_top) : lot_top_(lot_top) {}
+  Packer(double lot_top, std::vector<Polygon> keep_clear) : lot_top_(lot_top), keep_clear_(std::move(keep_clear)) {}
   // Adds the spot and its mirror (or the spot alone on the centre line); false when it does not fit.
   bool add_symmetric(const Spot& spot, double gap);
   bool add_single(const Spot& spot, double gap);
@@ -40,6 +41,7 @@ class Packer {
  private:
   bool fits(const Polygon& outline, double gap) const;
   double lot_top_;
+  std::vector<Polygon> keep_clear_;
   std::vector<Spot> spots_;
   std::vector<Polygon> outlines_;
 };

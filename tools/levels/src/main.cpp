@@ -98,6 +98,8 @@ int run_assets(uint64_t seed, int threads) {
     std::string key = set_name(set) + layout_key(m.level);
     if (seen.count(key)) std::fprintf(stderr, "%s level %d repeats the layout of %s\n", set_name(set).c_str(), n, seen[key].c_str()), ++problems;
     seen[key] = std::to_string(n);
+    if (n > 1 && made[i - 1].family == m.family)
+      std::fprintf(stderr, "%s level %d has the family of the level before it\n", set_name(set).c_str(), n), ++problems;
     write_file(level_path(set, n), level_to_json(m.level));
     write_file(solution_path(set, n), solution_to_json(m.level, m.taps));
     sheet[set == LevelSet::easy].push_back(m.level);
