@@ -68,7 +68,7 @@ Board make_board(const LevelGoal& goal, double hardness, Rng& rng) {
   if (goal.garages && !add_garages(b.level, b.partners, garages, rng.range(2, goal.introduces ? 3 : 4), rng)) return b;
   if (goal.mystery) add_mystery(b.level, b.partners, goal.introduces ? 2 : rng.range(2, 6), rng);
   int cars = int(all_cars(b.level).size());
-  b.ok = cars >= goal.min_cars && cars <= goal.max_cars;
+  b.ok = cars >= goal.min_cars && cars <= goal.max_cars && grazing_rays(b.level, kRayMargin).empty();
   return b;
 }
 

@@ -138,8 +138,34 @@ static void check_garages(const Level& level, std::vector<std::string>& out) {
   }
 }
 
+std::vector<std::string> grazing_rays(const Level& level, double margin) {
+  std::vector<std::string> out;
+  BoardModel m = build_model(level);
+  for (size_t i = 0; i < m.cars.size(); ++i) {
+    const ModelCar& c = m.cars[i];
+    if (c.source == Source::belt) continue;
+    std::vector<Ray> rays = way_out_rays(c.pos, c.size, c.dir);
+    for (size_t j = 0; j < m.cars.size(); ++j) {
+      if (j == i || m.cars[j].outline.empty()) continue;
+      if (c.source == Source::garage && m.cars[j].source == Source::garage && c.source_index == m.cars[j].source_index) continue;
+      // Blocked for sure: some ray hits however it is nudged. Free for sure: no ray comes close.
+      bool sure_hit = false, any_near = false;
+      for (const Ray& r : rays) {
+        Vec2 side = Vec2{-r.direction.y, r.direction.x} * margin;
+        int hits = ray_crosses(r, m.cars[j].outline) + ray_crosses({r.origin + side, r.direction}, m.cars[j].outline) +
+                   ray_crosses({r.origin - side, r.direction}, m.cars[j].outline);
+        sure_hit |= hits == 3;
+        any_near |= hits > 0;
+      }
+      if (any_near && !sure_hit) out.push_back("a ray of car " + std::to_string(i) + " grazes car " + std::to_string(j));
+    }
+  }
+  return out;
+}
+
 std::vector<std::string> rule_problems(const Level& level) {
   std::vector<std::string> out;
+  for (const auto& p : grazing_rays(level, kRayMargin)) out.push_back(p);
   check_footprints(level, out);
   check_garages(level, out);
   if (!level.belts.empty())

@@ -19,6 +19,11 @@ bool arrow_hidden(const Level& level, int car);
 // Whether some order of taps takes every board and garage car off the board (slots and guests aside).
 bool clearable(const BoardModel& model);
 
+// Rays that pass within `margin` of an outline's edge, on either side: a small difference between
+// these outlines and the game's car tables could turn such a ray from a miss into a hit.
+constexpr double kRayMargin = 0.03;
+std::vector<std::string> grazing_rays(const Level& level, double margin);
+
 // Every broken rule, in words; empty when the level is sound.
 std::vector<std::string> rule_problems(const Level& level);
 

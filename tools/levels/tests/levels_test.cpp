@@ -37,7 +37,11 @@ bool point_reaches_only(const BoardModel& m, const Game& g, int id, Vec2 p) {
   return true;
 }
 
-class LevelSetTest : public testing::TestWithParam<LevelSet> {};
+// The levels are checked with the game's car tables once they exist, like the tool makes them.
+class LevelSetTest : public testing::TestWithParam<LevelSet> {
+ protected:
+  static void SetUpTestSuite() { use_car_data_if_present(root() + "/assets/Data/CarData.json"); }
+};
 
 TEST_P(LevelSetTest, EveryLevelKeepsTheRulesAndItsSolutionWins) {
   for (int n = 1; n <= kLevelsPerSet; ++n) {
