@@ -41,7 +41,7 @@ const Band kEasy[] = {
 int family_of(LevelSet set, int level, int min_cars) {
   static const int kOrderNormal[] = {0, 3, 8, 11, 4, 2, 12, 6, 9, 1, 13, 5, 10, 7, 14};
   static const int kOrderEasy[] = {3, 11, 0, 6, 13, 8, 2, 9, 4, 14, 1, 10, 7, 12, 5};
-  if (min_cars > 38) return roomy_families()[(level - 1) % roomy_families().size()];
+  (void)min_cars;
   const int* order = set == LevelSet::normal ? kOrderNormal : kOrderEasy;
   return order[(level - 1) % 15] % int(families().size());
 }
@@ -85,6 +85,10 @@ LevelGoal goal_for(LevelSet set, int level) {
     g.min_win = std::max(g.min_win, 0.80);
   }
   g.family = family_of(set, level, g.min_cars);
+  // Large levels in a family whose figures hold fewer cars stay at the small end of the band.
+  const std::vector<int>& roomy = roomy_families();
+  if (g.min_cars > 38 && std::find(roomy.begin(), roomy.end(), g.family) == roomy.end())
+    g.min_cars = b->min_cars, g.max_cars = std::min(b->max_cars, b->min_cars + 8);
   return g;
 }
 
