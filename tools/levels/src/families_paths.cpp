@@ -1,4 +1,4 @@
-// Families laid along paths: ring (nested octagons), frame (nested rectangles), spiral, weave
+// Families laid along paths: wheel (nested rings), frame (nested rectangles), spiral, weave
 // (blocks of two cars, upright and lying in turn) and columns.
 #include <cmath>
 
@@ -12,25 +12,28 @@ namespace {
 
 double gap_for(Rng& rng) { return 0.13 + 0.04 * rng.unit(); }
 
-// Nested octagons in ground space; side i has its outward normal at i x 45 degrees, so its cars lie on
-// axis i mod 4.
-std::vector<Spot> ring(const LayoutRequest& req, double s, Rng& rng) {
+// A wheel: nested rings in ground space, each car lying along its ring as near as the eight directions
+// allow, with spokes where the rings meet the centre lines.
+std::vector<Spot> wheel(const LayoutRequest& req, double s, Rng& rng) {
   Frame f = lot_frame(req);
   Vec2 c = to_ground({f.cx, f.cy});
-  double gap = gap_for(rng), outer = std::min(f.hw, f.hh / kForeshorten) * s * 1.05;
+  double gap = gap_for(rng), outer = std::min(f.hw, f.hh / kForeshorten) * s;
+  int size = rng.chance(0.6) ? 0 : 1;
   std::vector<Candidate> cand;
-  int ring_index = 0;
-  for (double r = outer - 0.5; r > 0.9; r -= kCarWidth + gap, ++ring_index) {
-    double half_side = r * std::tan(kPi / 8) + 0.5;
-    for (int i = 0; i < 8; ++i) {
-      Vec2 n = rotated({1, 0}, i * 45.0), t = rotated({0, 1}, i * 45.0);
-      Vec2 mid = c + n * r;
-      auto l = lane(mid - t * half_side, mid + t * half_side, i % 4, gap, req, rng, ring_index * 10.0 + (i % 2), i % 4 == 2);
-      cand.insert(cand.end(), l.begin(), l.end());
+  int k = 0;
+  for (double r = outer - 0.55; r > 0.8; r -= kCarWidth + gap + 0.02, ++k) {
+    int n = std::max(4, int(2 * kPi * r / (kCarLength[size] + gap + 0.1)));
+    n -= n % 2;  // an even count puts a car at the top and at the bottom, on the centre line
+    for (int i = 0; i < n; ++i) {
+      double theta = 2 * kPi * i / n;
+      Vec2 at = c + Vec2{std::sin(theta), std::cos(theta)} * r;
+      // Tangent heading is theta + 90 degrees counter-clockwise from up, folded onto an axis.
+      int axis = (int(std::lround(-theta * 180 / kPi / 45.0)) % 4 + 6) % 4;
+      cand.push_back({Spot{to_world(at), size, axis}, k * 100.0 + std::abs(std::cos(theta))});
     }
   }
   if (rng.chance(0.6)) {  // a hub in the middle
-    auto hub = lane(c + Vec2{0, -1.3}, c + Vec2{0, 1.3}, 0, gap, req, rng, 1000);
+    auto hub = lane(c + Vec2{0, -1.3}, c + Vec2{0, 1.3}, 0, gap, req, rng, 1e4);
     cand.insert(cand.end(), hub.begin(), hub.end());
   }
   return pack(cand, req);
@@ -119,7 +122,7 @@ std::vector<Spot> columns(const LayoutRequest& req, double s, Rng& rng) {
 }  // namespace
 
 void add_path_families(std::vector<Family>& out) {
-  out.push_back({"ring", ring});
+  out.push_back({"wheel", wheel});
   out.push_back({"frame", frame});
   out.push_back({"spiral", spiral});
   out.push_back({"weave", weave});

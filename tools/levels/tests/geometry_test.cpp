@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "car_shapes.h"
 #include "geometry.h"
@@ -58,6 +59,39 @@ TEST(CarShapes, OddDirectionsUseTheForeshortenedDiagonal) {
   // 50 degrees on screen is the 45-degree ground diagonal after foreshortening.
   Vec2 ground = ground_to_world({0, 1}, 1);
   EXPECT_NEAR(std::atan2(-ground.x, ground.y) * 180 / kPi, 50.0, 0.1);
+}
+
+// The car tables store points divided by the car scale; reading a table written from the measurements
+// must give the measurements back, so that switching to the tables changes nothing by itself.
+TEST(CarShapes, CarTablesRoundTrip) {
+  const CarShapes& m = CarShapes::from_measurements();
+  nlohmann::json sizes = nlohmann::json::array();
+  auto pt = [](Vec2 p) { return nlohmann::json{{"x", p.x / kCarScale}, {"y", p.y / kCarScale}}; };
+  for (int size = 0; size < kSizes; ++size) {
+    nlohmann::json direct = nlohmann::json::array(), touch = nlohmann::json::array(), arrows = nlohmann::json::array(),
+                   seats = nlohmann::json::array();
+    for (int dir = 0; dir < kDirections; ++dir) {
+      nlohmann::json a = nlohmann::json::array(), t = nlohmann::json::array();
+      for (Vec2 p : m.outline[size][dir]) a.push_back(pt(p));
+      for (Vec2 p : m.touch[size][dir]) t.push_back(pt(p));
+      direct.push_back({{"carColliders", a}});
+      touch.push_back({{"carColliders", t}});
+      arrows.push_back(pt(m.arrow[size][dir]));
+    }
+    for (int k = 0; k < m.seats[size]; ++k) seats.push_back(pt({0, 0}));
+    sizes.push_back({{"colliderDirect", direct}, {"posSit", seats}, {"listPosArrow", arrows}, {"colliderTouch", touch}});
+  }
+  std::string path = testing::TempDir() + "/CarDataGood.json";
+  std::ofstream(path) << nlohmann::json{{"sizeCarColliders", sizes}}.dump();
+  CarShapes r = CarShapes::from_car_data(path);
+  for (int size = 0; size < kSizes; ++size) {
+    EXPECT_EQ(r.seats[size], m.seats[size]);
+    for (int dir = 0; dir < kDirections; ++dir)
+      for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(r.outline[size][dir][k].x, m.outline[size][dir][k].x, 1e-9);
+        EXPECT_NEAR(r.outline[size][dir][k].y, m.outline[size][dir][k].y, 1e-9);
+      }
+  }
 }
 
 TEST(CarShapes, CarTablesAreReadAndBadOnesNamed) {
