@@ -56,21 +56,28 @@ std::vector<Spot> frame(const LayoutRequest& req, double s, Rng& rng) {
   return pack(cand, req);
 }
 
-// A squared spiral from the centre outwards; the one family that is not mirror-symmetric.
+// A squared spiral from the centre outwards, cars end to end along its path; the one family that is
+// not mirror-symmetric. Each arm runs into the next corner, and the next arm starts just past it.
 std::vector<Spot> spiral(const LayoutRequest& req, double s, Rng& rng) {
   Frame f = lot_frame(req);
   Vec2 p = to_ground({f.cx, f.cy});
   double gap = gap_for(rng), step = kCarWidth + gap + 0.02;
   std::vector<Candidate> cand;
   const Vec2 dirs[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-  double len = step * 1.5, limit = 14 * s;
-  int turn = rng.below(4);
+  double len = step, limit = 13.0 * s;
+  int turn = rng.below(4), order = 0;
   for (int k = 0; len < limit; ++k, ++turn) {
-    Vec2 d = dirs[turn % 4], q = p + d * len;
+    Vec2 d = dirs[turn % 4];
     int axis = d.x != 0 ? 2 : 0;
-    auto l = lane(p, q, axis, gap, req, rng, k);
-    cand.insert(cand.end(), l.begin(), l.end());
-    p = q;
+    for (double t = 0.5 + gap; ; ) {
+      int size = pick_size(req, rng);
+      while (size > 0 && t + kCarLength[size] > len + 0.5) --size;
+      if (t + kCarLength[size] > len + 0.5) break;
+      Vec2 centre = p + d * (t + kCarLength[size] / 2);
+      cand.push_back({Spot{to_world(centre), size, axis}, double(order++)});
+      t += kCarLength[size] + gap;
+    }
+    p = p + d * len;
     if (k % 2 == 1) len += step;
   }
   return pack(cand, req, false);
