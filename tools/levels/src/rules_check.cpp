@@ -19,12 +19,13 @@ struct Drawn {
 };
 }  // namespace
 
-static std::vector<Drawn> front_objects(const Level& level, int car) {
+// Everything drawn in front of a point at height y: cars and garages lower on the screen.
+static std::vector<Drawn> front_objects(const Level& level, double y, int skip_car) {
   std::vector<Drawn> out;
-  int mine = draw_order(level.cars[car].pos.y);
+  int mine = draw_order(y);
   for (size_t j = 0; j < level.cars.size(); ++j) {
     const CarSpec& b = level.cars[j];
-    if (int(j) == car || draw_order(b.pos.y) < mine) continue;
+    if (int(j) == skip_car || draw_order(b.pos.y) < mine) continue;
     out.push_back({sprite_silhouette(translated(car_shapes().outline[b.size][b.dir], b.pos), b.size), 0});
   }
   for (const auto& g : level.garages) {
@@ -37,14 +38,23 @@ static std::vector<Drawn> front_objects(const Level& level, int car) {
   return out;
 }
 
-bool arrow_hidden(const Level& level, int car) {
-  const CarSpec& a = level.cars[car];
-  Vec2 centre = a.pos + car_shapes().arrow[a.size][a.dir];
+static bool arrow_covered(const Level& level, Vec2 pos, int size, int dir, int skip_car) {
+  Vec2 centre = pos + car_shapes().arrow[size][dir];
   const std::array<Vec2, 5> probes = {Vec2{0, 0}, {0.15, 0}, {-0.15, 0}, {0, 0.12}, {0, -0.12}};
-  for (const Drawn& d : front_objects(level, car))
+  for (const Drawn& d : front_objects(level, pos.y, skip_car))
     for (Vec2 p : probes)
       if (contains(d.silhouette, centre + p)) return true;
   return false;
+}
+
+bool arrow_hidden(const Level& level, int car) {
+  const CarSpec& a = level.cars[car];
+  return arrow_covered(level, a.pos, a.size, a.dir, car);
+}
+
+bool garage_arrow_hidden(const Level& level, int garage, int size) {
+  const GarageSpec& g = level.garages[garage];
+  return arrow_covered(level, garage_entrance(g, size), size, g.dir, -1);
 }
 
 bool clearable(const BoardModel& model) {
@@ -175,6 +185,12 @@ std::vector<std::string> rule_problems(const Level& level) {
     }
   for (size_t i = 0; i < level.cars.size(); ++i)
     if (arrow_hidden(level, int(i))) out.push_back("car " + std::to_string(i) + " has its arrow under a roof");
+  for (size_t g = 0; g < level.garages.size(); ++g)
+    for (const auto& c : level.garages[g].cars)
+      if (garage_arrow_hidden(level, int(g), c.size)) {
+        out.push_back("a car of garage " + std::to_string(g) + " has its arrow under a roof");
+        break;
+      }
   std::array<int, kColours> balance{};
   for (const auto& c : all_cars(level)) {
     if (c.colour < 0 || c.colour >= kColours) out.push_back("a car has colour " + std::to_string(c.colour + 1));

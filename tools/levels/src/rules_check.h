@@ -15,6 +15,8 @@ double lot_top(const Level& level);
 
 // Whether a roof drawn in front of the car covers its arrow.
 bool arrow_hidden(const Level& level, int car);
+// The same for a car of that size waiting before a garage.
+bool garage_arrow_hidden(const Level& level, int garage, int size);
 
 // Whether some order of taps takes every board and garage car off the board (slots and guests aside).
 bool clearable(const BoardModel& model);
