@@ -2,6 +2,7 @@
 //   levels_tool assets [--seed N] [--threads N]   make all 300 levels (run from the repo root)
 //   levels_tool check                              check the written levels against the rules
 //   levels_tool one <NewLevels|EasyLevels> <N>     make one level and describe it
+//   levels_tool capacity                           the most cars each family's figure holds
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -58,17 +59,18 @@ std::string layout_key(const Level& level) {
   return key;
 }
 
-void print_table(const std::vector<MadeLevel>& made) {
+void print_table(const std::vector<MadeLevel>& made, LevelSet only = LevelSet::normal, int first_number = 0) {
   std::printf("%-10s %5s %-12s %5s %4s %3s %3s %3s %6s %11s %8s %5s\n", "set", "level", "family", "cars", "col", "gar", "blt",
               "mys", "guests", "goal", "attent.", "care.");
   for (size_t i = 0; i < made.size(); ++i) {
     const MadeLevel& m = made[i];
-    LevelSet set = i < kLevelsPerSet ? LevelSet::normal : LevelSet::easy;
+    LevelSet set = first_number > 0 ? only : i < kLevelsPerSet ? LevelSet::normal : LevelSet::easy;
+    int number = first_number > 0 ? first_number + int(i) : int(i % kLevelsPerSet) + 1;
     std::map<int, int> colours;
     int mystery = 0, cars = int(all_cars(m.level).size());
     for (const auto& c : all_cars(m.level)) colours[c.colour]++, mystery += c.mystery;
     std::printf("%-10s %5d %-12s %5d %4d %3d %3d %3d %6d  %3.0f-%3.0f%% %7.1f%% %4.1f%%%s\n", set_name(set).c_str(),
-                int(i % kLevelsPerSet) + 1, m.family.c_str(), cars, int(colours.size()), int(m.level.garages.size()),
+                number, m.family.c_str(), cars, int(colours.size()), int(m.level.garages.size()),
                 int(m.level.belts.size()), mystery, int(m.level.guests.size()), m.goal.min_win * 100, m.goal.max_win * 100,
                 m.grade.attentive * 100, m.grade.careless * 100, m.in_band ? "" : "  (outside the goal)");
   }
@@ -134,7 +136,7 @@ int run_check() {
 int run_one(const std::string& set_text, int n) {
   LevelSet set = set_text == "EasyLevels" ? LevelSet::easy : LevelSet::normal;
   MadeLevel m = make_level(set, n, kSeed);
-  print_table({m});
+  print_table({m}, set, n);
   std::printf("attempts %d\n", m.attempts);
   for (const auto& p : rule_problems(m.level)) std::printf("problem: %s\n", p.c_str());
   write_contact_sheet({m.level}, {std::to_string(n) + " " + m.family}, "build/tools/levels/one.png", 1, 40);
@@ -171,7 +173,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (command == "one" && argc > 3) return run_one(argv[2], std::atoi(argv[3]));
-    std::fprintf(stderr, "usage: levels_tool assets|check|one <set> <n>\n");
+    std::fprintf(stderr, "usage: levels_tool assets [--seed N] [--threads N] | check | one <set> <n> | capacity\n");
     return 2;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "levels_tool: %s\n", e.what());
