@@ -136,6 +136,41 @@ TEST(Garages, NothingMayPointAtAGarageOrStandInItsLane) {
   EXPECT_TRUE(has("lane is blocked by car 1"));
 }
 
+TEST(RulesCheck, EachBrokenRuleIsNamed) {
+  auto faulty = [](auto change) {
+    Level l = board({car(-3, 0, 2, 0), car(3, 0, 6, 1)}, repeat(0, 4) + repeat(1, 4) + repeat(2, 6));
+    l.cars.push_back(car(0, -4, 4, 2, 1));
+    change(l);
+    return l;
+  };
+  struct Case {
+    const char* name;
+    Level level;
+    const char* expected;
+  } cases[] = {
+      {"overlap", faulty([](Level& l) { l.cars[1].pos = {-2.5, 0.2}; }), "car 0 is too close to car 1"},
+      {"outside", faulty([](Level& l) { l.cars[1].pos.x = 5.5; }), "car 1 lies outside the lot"},
+      {"guests", faulty([](Level& l) { l.guests.pop_back(); }), "colour 3: seats and guests differ by 1"},
+      {"few guests", board({car(0, 0, 0)}, repeat(0, 4)), "fewer than 14 guests"},
+      {"cycle", faulty([](Level& l) { l.cars.push_back(car(0, 2, 0, 2)); l.cars.push_back(car(0, 3.4, 4, 2)); l.guests = l.guests + repeat(2, 8); }),
+       "cannot be cleared"},
+      {"belt", faulty([](Level& l) { l.belts.push_back({}); l.cars[2].dir = 0; }), "car 2 looks up into the belt"},
+      {"roof", faulty([](Level& l) { l.cars.push_back(car(-3, -0.25, 2, 2)); l.guests = l.guests + repeat(2, 4); }),
+       "car 0 has its arrow under a roof"},
+      {"garage", faulty([](Level& l) { l.garages.push_back({{0, 0}, 4, {{2, 0, {}, 4, false}}}); l.guests = l.guests + repeat(2, 4); }),
+       "garage 0 faces 4"},
+      {"graze", faulty([](Level& l) { l.cars.push_back(car(-3 - 1.01, 3, 0, 2)); l.cars[0].dir = 0; l.guests = l.guests + repeat(2, 4); }),
+       "a ray of car 0 grazes car 3"},
+  };
+  EXPECT_TRUE(rule_problems(faulty([](Level&) {})).empty()) << rule_problems(faulty([](Level&) {})).front();
+  for (const Case& c : cases) {
+    std::vector<std::string> problems = rule_problems(c.level);
+    bool found = false;
+    for (const auto& p : problems) found |= p.find(c.expected) != std::string::npos;
+    EXPECT_TRUE(found) << c.name << ": expected \"" << c.expected << "\"";
+  }
+}
+
 TEST(Mystery, ColourShowsWhenTheWayIsClearAfterACarParks) {
   Level l = board({car(0, 0, 0, 0), car(0, 1.3, 0, 1), car(4, 0, 6, 2)}, repeat(1, 4) + repeat(0, 4) + repeat(2, 4));
   l.cars[0].mystery = true;
