@@ -2,7 +2,10 @@
 // model, tapping points that reach the named car and no other.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <map>
+#include <tuple>
 #include <nlohmann/json.hpp>
 
 #include "bands.h"
@@ -65,6 +68,18 @@ TEST_P(LevelSetTest, EveryLevelKeepsTheRulesAndItsSolutionWins) {
       g.tap(id);
     }
     EXPECT_TRUE(g.won());
+  }
+}
+
+TEST_P(LevelSetTest, NoLayoutComesTwice) {
+  std::map<std::vector<std::tuple<long, long, int>>, int> seen;
+  for (int n = 1; n <= kLevelsPerSet; ++n) {
+    Level level = level_from_json_file(level_path(GetParam(), n));
+    std::vector<std::tuple<long, long, int>> key;
+    for (const auto& c : level.cars) key.emplace_back(std::lround(c.pos.x * 100), std::lround(c.pos.y * 100), c.size);
+    std::sort(key.begin(), key.end());
+    auto [it, fresh] = seen.emplace(key, n);
+    EXPECT_TRUE(fresh) << "level " << n << " repeats level " << it->second;
   }
 }
 
