@@ -1,5 +1,5 @@
 // Families cut from lattices of cars by a shape: grid, rows, herringbone, diamond, heart, hourglass,
-// cross, butterfly, arrow and star.
+// cross, butterfly, arrow and saltire.
 #include <cmath>
 
 #include "families.h"
@@ -112,10 +112,10 @@ std::vector<Spot> arrow(const LayoutRequest& req, double s, Rng& rng) {
   return pack(c, req);
 }
 
-std::vector<Spot> star(const LayoutRequest& req, double s, Rng& rng) {
+std::vector<Spot> saltire(const LayoutRequest& req, double s, Rng& rng) {
   Frame f = lot_frame(req);
   Unit u{f, s};
-  // Two diagonal bands crossing at the centre, with a ring of horizontal cars round the crossing.
+  // Two diagonal bands crossing at the centre, capped top and bottom by rows of lying cars.
   auto band = [&](Vec2 w) { Vec2 p = u(w); return std::abs(std::abs(p.x) - std::abs(p.y)) <= 0.28 && std::abs(p.y) <= 1; };
   auto top = [&](Vec2 w) { Vec2 p = u(w); return std::abs(p.x) <= 0.45 && std::abs(p.y) >= 0.78 && std::abs(p.y) <= 1.02; };
   auto c = lattice(f, {3, gap_for(rng), rng.unit(), -1}, [&](Vec2 w) { return band(w) && u(w).y * u(w).x < 0; }, req, rng);
@@ -138,7 +138,7 @@ void add_masked_families(std::vector<Family>& out) {
   out.push_back({"cross", cross});
   out.push_back({"butterfly", butterfly});
   out.push_back({"arrow", arrow});
-  out.push_back({"star", star});
+  out.push_back({"saltire", saltire});
 }
 
 }  // namespace levels
