@@ -37,7 +37,8 @@ void BeltTrack::step(double seconds) {
 }
 
 void BeltTrack::take(int car) {
-  riders_.erase(std::remove_if(riders_.begin(), riders_.end(), [&](const Rider& r) { return r.car == car; }), riders_.end());
+  riders_.erase(std::remove_if(riders_.begin(), riders_.end(), [&](const Rider& r) { return r.car == car; }),
+                riders_.end());
 }
 
 }  // namespace levels

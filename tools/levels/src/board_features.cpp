@@ -22,13 +22,15 @@ bool points_at(const CarSpec& c, const GarageSpec& g) {
 // The shapes a garage claims: itself, the cars waiting before it, and its lane.
 std::vector<Polygon> claimed(const GarageSpec& g) {
   std::vector<Polygon> out = {garage_outline(g), garage_lane(g)};
-  for (int size : {0, 2}) out.push_back(translated(car_shapes().outline[size][g.dir], garage_entrance(g, size)));
+  for (int size : {0, 2})
+    out.push_back(translated(car_shapes().outline[size][g.dir], garage_entrance(g, size)));
   return out;
 }
 
 bool garage_fits(const GarageSpec& g, double top) {
-  for (const Polygon& p : {garage_outline(g), translated(car_shapes().outline[2][g.dir], garage_entrance(g, 2)),
-                           translated(car_shapes().outline[0][g.dir], garage_entrance(g, 0))}) {
+  for (const Polygon& p :
+       {garage_outline(g), translated(car_shapes().outline[2][g.dir], garage_entrance(g, 2)),
+        translated(car_shapes().outline[0][g.dir], garage_entrance(g, 0))}) {
     Box b = bounds(p);
     if (b.left < kLotLeft || b.right > kLotRight || b.bottom < kLotBottom || b.top > top) return false;
   }
@@ -91,14 +93,15 @@ std::vector<GarageSpec> plan_garages(int count, bool belt, Rng& rng) {
   return {};
 }
 
-bool add_garages(Level& level, std::vector<int>& partners, const std::vector<GarageSpec>& garages, int cars_each,
-                 Rng& rng) {
+bool add_garages(Level& level, std::vector<int>& partners, const std::vector<GarageSpec>& garages,
+                 int cars_each, Rng& rng) {
   Level trial = level;
   std::vector<int> trial_partners = partners;
   trial.garages = garages;
   if (make_room(trial, trial_partners, !level.belts.empty()) < 0) return false;
   for (auto& g : trial.garages)
-    for (int k = 0; k < cars_each; ++k) g.cars.push_back({0, rng.chance(0.75) ? rng.below(2) : 2, {}, g.dir, false});
+    for (int k = 0; k < cars_each; ++k)
+      g.cars.push_back({0, rng.chance(0.75) ? rng.below(2) : 2, {}, g.dir, false});
   level = trial;
   partners = trial_partners;
   return true;

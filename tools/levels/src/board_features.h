@@ -17,8 +17,8 @@ std::vector<Polygon> garage_claims(const GarageSpec& garage);
 
 // Adds the garages with `cars_each` cars each, turning or dropping the board cars in their way or
 // pointing at them. False when the board would break a rule; the level is then unchanged.
-bool add_garages(Level& level, std::vector<int>& partners, const std::vector<GarageSpec>& garages, int cars_each,
-                 Rng& rng);
+bool add_garages(Level& level, std::vector<int>& partners, const std::vector<GarageSpec>& garages,
+                 int cars_each, Rng& rng);
 
 // Marks up to `count` board cars (in mirror pairs) as mystery cars.
 void add_mystery(Level& level, const std::vector<int>& partners, int count, Rng& rng);

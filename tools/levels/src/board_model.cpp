@@ -42,7 +42,8 @@ static CarSet crossed_by(const std::vector<Ray>& rays, const BoardModel& m, size
     if (j == self || m.cars[j].outline.empty()) continue;
     // Cars of one garage wait at the same entrance one after another, never together.
     const ModelCar &a = m.cars[self], &b = m.cars[j];
-    if (a.source == Source::garage && b.source == Source::garage && a.source_index == b.source_index) continue;
+    if (a.source == Source::garage && b.source == Source::garage && a.source_index == b.source_index)
+      continue;
     for (const Ray& r : rays)
       if (ray_crosses(r, m.cars[j].outline)) set.set(j);
   }
@@ -51,7 +52,8 @@ static CarSet crossed_by(const std::vector<Ray>& rays, const BoardModel& m, size
 
 BoardModel build_model(const Level& level) {
   BoardModel m;
-  for (size_t i = 0; i < level.cars.size(); ++i) m.cars.push_back(make_car(level.cars[i], Source::board, int(i), 0));
+  for (size_t i = 0; i < level.cars.size(); ++i)
+    m.cars.push_back(make_car(level.cars[i], Source::board, int(i), 0));
   m.board_count = int(level.cars.size());
   for (size_t g = 0; g < level.garages.size(); ++g) {
     const GarageSpec& garage = level.garages[g];
@@ -82,7 +84,8 @@ BoardModel build_model(const Level& level) {
     const ModelCar& c = m.cars[i];
     if (c.source == Source::belt) continue;  // belt cars look up, over an empty sky
     m.blockers[i] = crossed_by(way_out_rays(c.pos, c.size, c.dir), m, i);
-    if (c.source == Source::board && c.mystery) m.reveal_blockers[i] = crossed_by(reveal_rays(c.pos, c.size, c.dir), m, i);
+    if (c.source == Source::board && c.mystery)
+      m.reveal_blockers[i] = crossed_by(reveal_rays(c.pos, c.size, c.dir), m, i);
   }
   m.guests = level.guests;
   return m;

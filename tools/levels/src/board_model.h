@@ -22,13 +22,13 @@ struct ModelCar {
   int order = 0;         // release order in its garage or index in its belt list
   Vec2 pos;              // where it stands (board and garage cars)
   int dir = 0;
-  Polygon outline;       // world outline where it stands (board and garage cars)
+  Polygon outline;  // world outline where it stands (board and garage cars)
 };
 
 struct BoardModel {
-  std::vector<ModelCar> cars;         // ids: board cars, then garage cars, then belt cars
-  std::vector<CarSet> blockers;       // cars that block the way out while present
-  std::vector<CarSet> reveal_blockers;  // board mystery cars: cars that keep the colour hidden
+  std::vector<ModelCar> cars;                 // ids: board cars, then garage cars, then belt cars
+  std::vector<CarSet> blockers;               // cars that block the way out while present
+  std::vector<CarSet> reveal_blockers;        // board mystery cars: cars that keep the colour hidden
   std::vector<std::vector<int>> garage_cars;  // ids in release order
   std::vector<std::vector<int>> belt_cars;
   int board_count = 0;

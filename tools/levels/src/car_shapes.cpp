@@ -47,7 +47,9 @@ CarShapes CarShapes::from_measurements() {
   return s;
 }
 
-static Vec2 read_point(const nlohmann::json& j) { return {j.at("x").get<double>() * kCarScale, j.at("y").get<double>() * kCarScale}; }
+static Vec2 read_point(const nlohmann::json& j) {
+  return {j.at("x").get<double>() * kCarScale, j.at("y").get<double>() * kCarScale};
+}
 
 static Polygon read_polygon(const nlohmann::json& j) {
   Polygon p;

@@ -25,7 +25,8 @@ constexpr std::array<int, kSizes> kSeats = {4, 6, 10};
 
 struct CarShapes {
   // All in world offsets from the car's pivot (the car tables' points times the car scale).
-  std::array<std::array<Polygon, kDirections>, kSizes> outline;  // front-left, rear-left, rear-right, front-right
+  std::array<std::array<Polygon, kDirections>, kSizes>
+      outline;  // front-left, rear-left, rear-right, front-right
   std::array<std::array<Polygon, kDirections>, kSizes> touch;
   std::array<std::array<Vec2, kDirections>, kSizes> arrow;
   std::array<int, kSizes> seats = kSeats;

@@ -13,8 +13,9 @@ std::vector<int> mirror_partners(const std::vector<Spot>& spots) {
   std::vector<int> out(spots.size(), -1);
   for (size_t i = 0; i < spots.size(); ++i)
     for (size_t j = 0; j < spots.size(); ++j)
-      if (std::abs(spots[i].pos.x + spots[j].pos.x) < 1e-6 && std::abs(spots[i].pos.y - spots[j].pos.y) < 1e-6 &&
-          spots[j].axis == mirrored_axis(spots[i].axis) && spots[i].size == spots[j].size)
+      if (std::abs(spots[i].pos.x + spots[j].pos.x) < 1e-6 &&
+          std::abs(spots[i].pos.y - spots[j].pos.y) < 1e-6 && spots[j].axis == mirrored_axis(spots[i].axis) &&
+          spots[i].size == spots[j].size)
         out[i] = int(j);
   return out;
 }
@@ -75,7 +76,8 @@ static int outward_direction(const Spot& s, Vec2 centre, bool belt, Rng& rng) {
   return d > 0 ? a : b;
 }
 
-std::vector<CarSpec> assign_directions(const std::vector<Spot>& spots, const DirectionRequest& request, Rng& rng) {
+std::vector<CarSpec> assign_directions(const std::vector<Spot>& spots, const DirectionRequest& request,
+                                       Rng& rng) {
   Vec2 centre;
   for (const Spot& s : spots) centre = centre + s.pos * (1.0 / double(spots.size()));
   centre.x = 0;
@@ -84,8 +86,10 @@ std::vector<CarSpec> assign_directions(const std::vector<Spot>& spots, const Dir
   for (size_t i = 0; i < spots.size(); ++i) {
     int j = partners[i];
     CarSpec c{0, spots[i].size, spots[i].pos, 0, false};
-    if (j >= 0 && j < int(i)) c.dir = mirrored_direction(cars[j].dir);
-    else c.dir = outward_direction(spots[i], centre, request.belt, rng);
+    if (j >= 0 && j < int(i))
+      c.dir = mirrored_direction(cars[j].dir);
+    else
+      c.dir = outward_direction(spots[i], centre, request.belt, rng);
     cars.push_back(c);
   }
   // Break cycles: turn a stuck car round when that is allowed and helps, else drop it.
@@ -117,12 +121,14 @@ std::vector<CarSpec> assign_directions(const std::vector<Spot>& spots, const Dir
     level.cars = cars;
     int hidden = -1;
     for (size_t i = 0; i < cars.size() && hidden < 0; ++i)
-      if (arrow_hidden(level, int(i)) || (partners[i] >= 0 && arrow_hidden(level, partners[i]))) hidden = int(i);
+      if (arrow_hidden(level, int(i)) || (partners[i] >= 0 && arrow_hidden(level, partners[i])))
+        hidden = int(i);
     if (hidden < 0) break;
     if (direction_allowed((cars[hidden].dir + 4) % 8, request.belt)) {
       flip_pair(cars, partners, hidden);
       level.cars = cars;
-      bool fixed = !arrow_hidden(level, hidden) && (partners[hidden] < 0 || !arrow_hidden(level, partners[hidden]));
+      bool fixed =
+          !arrow_hidden(level, hidden) && (partners[hidden] < 0 || !arrow_hidden(level, partners[hidden]));
       if (fixed && sound(cars)) continue;
       flip_pair(cars, partners, hidden);
     }

@@ -9,8 +9,8 @@
 namespace levels {
 
 struct DirectionRequest {
-  bool belt = false;          // cars may not look up into a belt
-  double flip_share = 0.3;    // share of mirror pairs turned against the outward direction
+  bool belt = false;        // cars may not look up into a belt
+  double flip_share = 0.3;  // share of mirror pairs turned against the outward direction
 };
 
 // Index of each spot's mirror image (itself on the centre line, -1 when it has none).
@@ -18,7 +18,8 @@ std::vector<int> mirror_partners(const std::vector<Spot>& spots);
 
 // Board cars (colour 0) facing so that the board can be cleared; spots that cannot be given a
 // sound direction are dropped with their mirror images.
-std::vector<CarSpec> assign_directions(const std::vector<Spot>& spots, const DirectionRequest& request, Rng& rng);
+std::vector<CarSpec> assign_directions(const std::vector<Spot>& spots, const DirectionRequest& request,
+                                       Rng& rng);
 
 // Whether a direction is allowed on this kind of level.
 bool direction_allowed(int dir, bool belt);

@@ -48,8 +48,10 @@ std::vector<Spot> frame(const LayoutRequest& req, double s, Rng& rng) {
   for (double inset = 0; hw - inset > 1.2 && hh - inset > 1.2; inset += kCarWidth + gap + 0.05, ++k) {
     double x = hw - inset - 0.5, y = hh - inset - 0.5;
     bool sides_first = k % 2 == 1;
-    auto top = lane(c + Vec2{-x + 0.6, y}, c + Vec2{x - 0.6, y}, 2, gap, req, rng, k * 10.0 + sides_first, true);
-    auto bottom = lane(c + Vec2{-x + 0.6, -y}, c + Vec2{x - 0.6, -y}, 2, gap, req, rng, k * 10.0 + sides_first, true);
+    auto top =
+        lane(c + Vec2{-x + 0.6, y}, c + Vec2{x - 0.6, y}, 2, gap, req, rng, k * 10.0 + sides_first, true);
+    auto bottom =
+        lane(c + Vec2{-x + 0.6, -y}, c + Vec2{x - 0.6, -y}, 2, gap, req, rng, k * 10.0 + sides_first, true);
     auto left = lane(c + Vec2{-x, -y}, c + Vec2{-x, y}, 0, gap, req, rng, k * 10.0 + !sides_first);
     for (auto* part : {&top, &bottom, &left}) cand.insert(cand.end(), part->begin(), part->end());
   }
@@ -69,7 +71,7 @@ std::vector<Spot> spiral(const LayoutRequest& req, double s, Rng& rng) {
   for (int k = 0; len < limit; ++k, ++turn) {
     Vec2 d = dirs[turn % 4];
     int axis = d.x != 0 ? 2 : 0;
-    for (double t = 0.5 + gap; ; ) {
+    for (double t = 0.5 + gap;;) {
       int size = pick_size(req, rng);
       while (size > 0 && t + kCarLength[size] > len + 0.5) --size;
       if (t + kCarLength[size] > len + 0.5) break;

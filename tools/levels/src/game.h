@@ -51,7 +51,7 @@ class Game {
   const BoardModel& model_;
   std::vector<int> guests_;
   int boarded_ = 0;
-  CarSet present_;          // on the board: board cars, and garage cars that have come out
+  CarSet present_;  // on the board: board cars, and garage cars that have come out
   CarSet on_belt_;
   CarSet tapped_;
   CarSet revealed_;

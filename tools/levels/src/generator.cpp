@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "directions.h"
 #include "board_features.h"
+#include "directions.h"
 #include "layout.h"
 #include "plan.h"
 #include "rules_check.h"
@@ -21,7 +21,8 @@ namespace {
 // How far a grade lies outside the goal shrunk by `margin` on each side (0 inside). A margin of
 // three points keeps a level inside its goal when it is graded again with other games.
 double miss(const LevelGoal& goal, const Grade& grade, double margin = 0.03) {
-  double lo = goal.min_win + (goal.min_win > 0 ? margin : 0), hi = goal.max_win - (goal.max_win < 1 ? margin : 0);
+  double lo = goal.min_win + (goal.min_win > 0 ? margin : 0),
+         hi = goal.max_win - (goal.max_win < 1 ? margin : 0);
   double m = 0;
   if (grade.attentive < lo) m += lo - grade.attentive;
   if (grade.attentive > hi) m += grade.attentive - hi;
@@ -45,7 +46,8 @@ Board make_board(const LevelGoal& goal, double hardness, Rng& rng) {
   req.min_cars = std::max(4, goal.min_cars - extra);
   req.max_cars = goal.max_cars - extra + (goal.garages ? 2 : 0);
   req.lot_top = goal.belt ? kLotTopWithBelt : kLotTop;
-  req.size_weights = goal.first_level ? std::vector<int>{1, 0, 0} : std::vector<int>{5, 4, 1 + int(2 * hardness)};
+  req.size_weights =
+      goal.first_level ? std::vector<int>{1, 0, 0} : std::vector<int>{5, 4, 1 + int(2 * hardness)};
   std::vector<GarageSpec> garages;
   if (goal.garages) {
     int count = goal.belt ? 2 : (goal.introduces || rng.chance(0.5) ? 1 : 2);
@@ -64,8 +66,10 @@ Board make_board(const LevelGoal& goal, double hardness, Rng& rng) {
   std::vector<Spot> kept;
   for (const auto& c : b.level.cars) kept.push_back({c.pos, c.size, c.dir % 4});
   b.partners = mirror_partners(kept);
-  if (goal.belt) add_belt(b.level, goal.introduces ? rng.range(4, 5) : rng.range(5, goal.min_cars > 38 ? 10 : 8), rng);
-  if (goal.garages && !add_garages(b.level, b.partners, garages, rng.range(2, goal.introduces ? 3 : 4), rng)) return b;
+  if (goal.belt)
+    add_belt(b.level, goal.introduces ? rng.range(4, 5) : rng.range(5, goal.min_cars > 38 ? 10 : 8), rng);
+  if (goal.garages && !add_garages(b.level, b.partners, garages, rng.range(2, goal.introduces ? 3 : 4), rng))
+    return b;
   if (goal.mystery) add_mystery(b.level, b.partners, goal.introduces ? 2 : rng.range(2, 6), rng);
   int cars = int(all_cars(b.level).size());
   b.ok = cars >= goal.min_cars && cars <= goal.max_cars && grazing_rays(b.level, kRayMargin).empty();
@@ -114,7 +118,9 @@ static MadeLevel make_to_goal(const LevelGoal& level_goal, int number, uint64_t 
     Grade quick = grade(model, 60, rng.next());
     double quick_miss = miss(goal, quick);
     if (quick_miss > 0.12) {
-      hardness = std::clamp(hardness + (quick.attentive > goal.max_win || quick.careless > goal.max_careless ? 0.04 : -0.04), 0.0, 1.0);
+      hardness = std::clamp(
+          hardness + (quick.attentive > goal.max_win || quick.careless > goal.max_careless ? 0.04 : -0.04),
+          0.0, 1.0);
       if (best_miss < 1e8) continue;
     }
     Grade full = grade(model, kGradeGames, mix_seed(seed, number * 7919 + attempt));
@@ -128,7 +134,9 @@ static MadeLevel make_to_goal(const LevelGoal& level_goal, int number, uint64_t 
       best.in_band = meets(goal, full);
       if (m == 0) break;
     }
-    hardness = std::clamp(hardness + (full.attentive > goal.max_win || full.careless > goal.max_careless ? 0.03 : -0.03), 0.0, 1.0);
+    hardness = std::clamp(
+        hardness + (full.attentive > goal.max_win || full.careless > goal.max_careless ? 0.03 : -0.03), 0.0,
+        1.0);
   }
   return best;
 }

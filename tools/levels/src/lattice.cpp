@@ -29,7 +29,9 @@ std::vector<Candidate> lattice(const Frame& frame, const LatticeSpec& spec, cons
     double v = from_centre ? 0.0 : -reach + (spec.sizes_by_lane ? 0.0 : rng.unit() * 0.5);
     bool first = true;
     while (v < reach) {
-      int size = spec.sizes_by_lane ? lane_size : spec.fixed_size >= 0 ? spec.fixed_size : pick_size(request, rng);
+      int size = spec.sizes_by_lane     ? lane_size
+                 : spec.fixed_size >= 0 ? spec.fixed_size
+                                        : pick_size(request, rng);
       double len = kCarLength[size];
       double centre_v = v + len / 2;
       if (from_centre && first) centre_v = centre_car ? 0.0 : spec.gap / 2 + len / 2;
@@ -59,8 +61,10 @@ std::vector<Candidate> lane(Vec2 a, Vec2 b, int axis, double gap, const LayoutRe
   if (used < 0) {
     int s = pick_size(request, rng);
     while (s > 0 && kCarLength[s] > total) --s;
-    if (kCarLength[s] <= total) half.push_back(s), used = mirror_sizes ? kCarLength[s] / 2 + gap / 2 : kCarLength[s] + gap;
-    else used = 0;
+    if (kCarLength[s] <= total)
+      half.push_back(s), used = mirror_sizes ? kCarLength[s] / 2 + gap / 2 : kCarLength[s] + gap;
+    else
+      used = 0;
   }
   std::vector<int> sizes;
   for (int guard = 0; guard < 40; ++guard) {

@@ -40,7 +40,8 @@ std::vector<Candidate> lane(Vec2 ground_a, Vec2 ground_b, int axis, double gap, 
                             Rng& rng, double priority, bool mirror_sizes = false);
 
 // Adds candidates by priority, mirrored, with the least gap between footprints.
-std::vector<Spot> pack(std::vector<Candidate> candidates, const LayoutRequest& request, bool symmetric = true);
+std::vector<Spot> pack(std::vector<Candidate> candidates, const LayoutRequest& request,
+                       bool symmetric = true);
 
 Vec2 to_world(Vec2 ground);
 Vec2 to_ground(Vec2 world);

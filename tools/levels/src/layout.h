@@ -23,7 +23,7 @@ Polygon spot_outline(const Spot& spot);
 
 struct LayoutRequest {
   int min_cars = 10, max_cars = 20;
-  double lot_top = 2.4;              // lower when a belt runs above the lot
+  double lot_top = 2.4;                       // lower when a belt runs above the lot
   std::vector<int> size_weights = {5, 4, 1};  // how often sizes 0, 1, 2 are picked
   std::vector<Polygon> keep_clear;            // room taken by garages and their lanes
 };
@@ -32,7 +32,8 @@ struct LayoutRequest {
 // left of the centre line bring their mirror image along, so the figure stays symmetric.
 class Packer {
  public:
-  Packer(double lot_top, std::vector<Polygon> keep_clear) : lot_top_(lot_top), keep_clear_(std::move(keep_clear)) {}
+  Packer(double lot_top, std::vector<Polygon> keep_clear)
+      : lot_top_(lot_top), keep_clear_(std::move(keep_clear)) {}
   // Adds the spot and its mirror (or the spot alone on the centre line); false when it does not fit.
   bool add_symmetric(const Spot& spot, double gap);
   bool add_single(const Spot& spot, double gap);

@@ -7,7 +7,7 @@
 
 namespace levels {
 
-constexpr int kSlots = 4;       // open parking slots without boosters
+constexpr int kSlots = 4;  // open parking slots without boosters
 constexpr int kColours = 8;
 constexpr int kMinGuests = 14;  // the queue is filled only while 14 or more guests remain
 

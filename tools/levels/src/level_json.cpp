@@ -21,8 +21,11 @@ double tidy(double v) { return std::round(v * 1000) / 1000 + 0.0; }
 Json point(Vec2 p) { return Json{{"x", tidy(p.x)}, {"y", tidy(p.y)}, {"z", 0.0}}; }
 
 Json car_json(const CarSpec& c) {
-  return Json{{"carColor", c.colour + 1}, {"carSize", c.size}, {"carPosition", point(c.pos)},
-              {"carDirection", c.dir}, {"isMysteryCar", c.mystery}};
+  return Json{{"carColor", c.colour + 1},
+              {"carSize", c.size},
+              {"carPosition", point(c.pos)},
+              {"carDirection", c.dir},
+              {"isMysteryCar", c.mystery}};
 }
 
 Json cars_json(const std::vector<CarSpec>& cars) {
@@ -57,11 +60,16 @@ std::vector<CarSpec> read_cars(const nlohmann::json& j) {
 std::string level_to_json(const Level& level) {
   Json garages = Json::array(), belts = Json::array(), guests = Json::array();
   for (const auto& g : level.garages)
-    garages.push_back(Json{{"garagePosition", point(g.pos)}, {"direction", g.dir}, {"cars", cars_json(g.cars)}});
-  for (const auto& b : level.belts) belts.push_back(Json{{"conveyorBeltPosition", point(b.pos)}, {"cars", cars_json(b.cars)}});
+    garages.push_back(
+        Json{{"garagePosition", point(g.pos)}, {"direction", g.dir}, {"cars", cars_json(g.cars)}});
+  for (const auto& b : level.belts)
+    belts.push_back(Json{{"conveyorBeltPosition", point(b.pos)}, {"cars", cars_json(b.cars)}});
   for (int g : level.guests) guests.push_back(g + 1);
-  Json data{{"ParkingSpaceInit", kSlots}, {"GuestColor", guests}, {"CarInfo", cars_json(level.cars)},
-            {"GarageInfo", garages}, {"ConveyorBeltInfo", belts}};
+  Json data{{"ParkingSpaceInit", kSlots},
+            {"GuestColor", guests},
+            {"CarInfo", cars_json(level.cars)},
+            {"GarageInfo", garages},
+            {"ConveyorBeltInfo", belts}};
   return Json{{"levelData", data}}.dump(1) + "\n";
 }
 
@@ -79,7 +87,8 @@ Level level_from_json_file(const std::string& path) {
     }
     level.cars = read_cars(d.at("CarInfo"));
     for (const auto& g : d.at("GarageInfo")) {
-      GarageSpec gs{read_point(g.at("garagePosition")), g.at("direction").get<int>(), read_cars(g.at("cars"))};
+      GarageSpec gs{read_point(g.at("garagePosition")), g.at("direction").get<int>(),
+                    read_cars(g.at("cars"))};
       if (gs.dir < 0 || gs.dir > 7) throw std::runtime_error("garage direction must be 0 to 7");
       level.garages.push_back(gs);
     }
@@ -120,7 +129,8 @@ std::string solution_to_json(const Level& level, const std::vector<int>& taps) {
     const ModelCar& c = model.cars[id];
     if (c.source == Source::board) {
       std::vector<bool> standing(model.cars.size());
-      for (size_t j = 0; j < standing.size(); ++j) standing[j] = game.present(int(j)) && model.cars[j].source != Source::belt;
+      for (size_t j = 0; j < standing.size(); ++j)
+        standing[j] = game.present(int(j)) && model.cars[j].source != Source::belt;
       Vec2 p = tap_point(model, standing, id);
       out.push_back(Json{{"car", c.source_index}, {"point", Json{{"x", tidy(p.x)}, {"y", tidy(p.y)}}}});
     } else if (c.source == Source::garage) {

@@ -1,5 +1,6 @@
 // levels_tool: writes the two level sets with their solutions, checks them, and draws them.
-//   levels_tool assets [--seed N] [--threads N]   make all 300 levels (run from the repo root)
+//   levels_tool assets [--seed N] [--threads N] [--car-data FILE]
+//                                                  make all 300 levels (run from the repo root)
 //   levels_tool check                              check the written levels against the rules
 //   levels_tool one <NewLevels|EasyLevels> <N>     make one level and describe it
 //   levels_tool capacity                           the most cars each family's figure holds
@@ -28,7 +29,9 @@ namespace {
 constexpr uint64_t kSeed = 20261229;
 const char* kCarData = "assets/Data/CarData.json";
 
-std::string level_path(LevelSet set, int n) { return "assets/level/" + set_name(set) + "/Level" + std::to_string(n) + ".json"; }
+std::string level_path(LevelSet set, int n) {
+  return "assets/level/" + set_name(set) + "/Level" + std::to_string(n) + ".json";
+}
 std::string solution_path(LevelSet set, int n) {
   return "tests/levels/solutions/" + set_name(set) + "/Level" + std::to_string(n) + ".json";
 }
@@ -55,13 +58,15 @@ std::vector<MadeLevel> make_all(uint64_t seed, int threads) {
 
 std::string layout_key(const Level& level) {
   std::string key;
-  for (const auto& c : level.cars) key += std::to_string(int(c.pos.x * 100)) + "," + std::to_string(int(c.pos.y * 100)) + "," + std::to_string(c.size) + ";";
+  for (const auto& c : level.cars)
+    key += std::to_string(int(c.pos.x * 100)) + "," + std::to_string(int(c.pos.y * 100)) + "," +
+           std::to_string(c.size) + ";";
   return key;
 }
 
 void print_table(const std::vector<MadeLevel>& made, LevelSet only = LevelSet::normal, int first_number = 0) {
-  std::printf("%-10s %5s %-12s %5s %4s %3s %3s %3s %6s %11s %8s %5s\n", "set", "level", "family", "cars", "col", "gar", "blt",
-              "mys", "guests", "goal", "attent.", "care.");
+  std::printf("%-10s %5s %-12s %5s %4s %3s %3s %3s %6s %11s %8s %5s\n", "set", "level", "family", "cars",
+              "col", "gar", "blt", "mys", "guests", "goal", "attent.", "care.");
   for (size_t i = 0; i < made.size(); ++i) {
     const MadeLevel& m = made[i];
     LevelSet set = first_number > 0 ? only : i < kLevelsPerSet ? LevelSet::normal : LevelSet::easy;
@@ -69,10 +74,11 @@ void print_table(const std::vector<MadeLevel>& made, LevelSet only = LevelSet::n
     std::map<int, int> colours;
     int mystery = 0, cars = int(all_cars(m.level).size());
     for (const auto& c : all_cars(m.level)) colours[c.colour]++, mystery += c.mystery;
-    std::printf("%-10s %5d %-12s %5d %4d %3d %3d %3d %6d  %3.0f-%3.0f%% %7.1f%% %4.1f%%%s\n", set_name(set).c_str(),
-                number, m.family.c_str(), cars, int(colours.size()), int(m.level.garages.size()),
-                int(m.level.belts.size()), mystery, int(m.level.guests.size()), m.goal.min_win * 100, m.goal.max_win * 100,
-                m.grade.attentive * 100, m.grade.careless * 100, m.in_band ? "" : "  (outside the goal)");
+    std::printf("%-10s %5d %-12s %5d %4d %3d %3d %3d %6d  %3.0f-%3.0f%% %7.1f%% %4.1f%%%s\n",
+                set_name(set).c_str(), number, m.family.c_str(), cars, int(colours.size()),
+                int(m.level.garages.size()), int(m.level.belts.size()), mystery, int(m.level.guests.size()),
+                m.goal.min_win * 100, m.goal.max_win * 100, m.grade.attentive * 100, m.grade.careless * 100,
+                m.in_band ? "" : "  (outside the goal)");
   }
 }
 
@@ -84,7 +90,8 @@ int run_assets(uint64_t seed, int threads) {
   int problems = 0;
   std::vector<Level> sheet[2];
   std::vector<std::string> labels[2];
-  PlotSeries attentive{"NewLevels attentive", {}, hex_colour(0x2F6FE0)}, careless{"NewLevels careless", {}, hex_colour(0xFF7710)},
+  PlotSeries attentive{"NewLevels attentive", {}, hex_colour(0x2F6FE0)},
+      careless{"NewLevels careless", {}, hex_colour(0xFF7710)},
       easy{"EasyLevels attentive", {}, hex_colour(0x2CB070)};
   std::vector<LevelGoal> goals;
   for (size_t i = 0; i < made.size(); ++i) {
@@ -96,12 +103,17 @@ int run_assets(uint64_t seed, int threads) {
       ++problems;
       continue;
     }
-    for (const auto& p : rule_problems(m.level)) std::fprintf(stderr, "%s level %d: %s\n", set_name(set).c_str(), n, p.c_str()), ++problems;
+    for (const auto& p : rule_problems(m.level))
+      std::fprintf(stderr, "%s level %d: %s\n", set_name(set).c_str(), n, p.c_str()), ++problems;
     std::string key = set_name(set) + layout_key(m.level);
-    if (seen.count(key)) std::fprintf(stderr, "%s level %d repeats the layout of %s\n", set_name(set).c_str(), n, seen[key].c_str()), ++problems;
+    if (seen.count(key))
+      std::fprintf(stderr, "%s level %d repeats the layout of %s\n", set_name(set).c_str(), n,
+                   seen[key].c_str()),
+          ++problems;
     seen[key] = std::to_string(n);
     if (n > 1 && made[i - 1].family == m.family)
-      std::fprintf(stderr, "%s level %d has the family of the level before it\n", set_name(set).c_str(), n), ++problems;
+      std::fprintf(stderr, "%s level %d has the family of the level before it\n", set_name(set).c_str(), n),
+          ++problems;
     write_file(level_path(set, n), level_to_json(m.level));
     write_file(solution_path(set, n), solution_to_json(m.level, m.taps));
     sheet[set == LevelSet::easy].push_back(m.level);
@@ -118,7 +130,8 @@ int run_assets(uint64_t seed, int threads) {
   write_contact_sheet(sheet[0], labels[0], "build/tools/levels/contact_NewLevels.png", 15, 11);
   write_contact_sheet(sheet[1], labels[1], "build/tools/levels/contact_EasyLevels.png", 15, 11);
   write_difficulty_plot({attentive, careless, easy}, goals, "docs/levels-difficulty.png");
-  std::printf("made %zu levels in %.1f s with %d threads; %d problems\n", made.size(), seconds, threads, problems);
+  std::printf("made %zu levels in %.1f s with %d threads; %d problems\n", made.size(), seconds, threads,
+              problems);
   return problems == 0 ? 0 : 1;
 }
 
@@ -127,7 +140,8 @@ int run_check() {
   for (LevelSet set : {LevelSet::normal, LevelSet::easy})
     for (int n = 1; n <= kLevelsPerSet; ++n) {
       Level level = level_from_json_file(level_path(set, n));
-      for (const auto& p : rule_problems(level)) std::fprintf(stderr, "%s: %s\n", level_path(set, n).c_str(), p.c_str()), ++problems;
+      for (const auto& p : rule_problems(level))
+        std::fprintf(stderr, "%s: %s\n", level_path(set, n).c_str(), p.c_str()), ++problems;
     }
   std::printf("%d problems\n", problems);
   return problems == 0 ? 0 : 1;
@@ -147,15 +161,20 @@ int run_one(const std::string& set_text, int n) {
 
 int main(int argc, char** argv) {
   try {
-    use_car_data_if_present(kCarData);
     std::string command = argc > 1 ? argv[1] : "assets";
     uint64_t seed = kSeed;
     int threads = int(std::thread::hardware_concurrency());
+    std::string car_data = kCarData;
     for (int i = 2; i + 1 < argc; ++i) {
       std::string a = argv[i];
-      if (a == "--seed") seed = std::strtoull(argv[++i], nullptr, 10);
-      else if (a == "--threads") threads = std::max(1, std::atoi(argv[++i]));
+      if (a == "--seed")
+        seed = std::strtoull(argv[++i], nullptr, 10);
+      else if (a == "--threads")
+        threads = std::max(1, std::atoi(argv[++i]));
+      else if (a == "--car-data")
+        car_data = argv[++i];
     }
+    use_car_data_if_present(car_data);
     if (command == "assets") return run_assets(seed, threads);
     if (command == "check") return run_check();
     if (command == "capacity") {
@@ -173,7 +192,9 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (command == "one" && argc > 3) return run_one(argv[2], std::atoi(argv[3]));
-    std::fprintf(stderr, "usage: levels_tool assets [--seed N] [--threads N] | check | one <set> <n> | capacity\n");
+    std::fprintf(stderr,
+                 "usage: levels_tool assets [--seed N] [--threads N] [--car-data FILE] | check | one <set> "
+                 "<n> | capacity\n");
     return 2;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "levels_tool: %s\n", e.what());

@@ -30,11 +30,18 @@ void draw_car(Canvas& c, const View& v, const CarSpec& car, Vec2 pos, int dir) {
   // A white arrow along the way out, drawn on the footprint.
   Vec2 f = facing(dir), side{-f.y, f.x};
   double len = 0.42 + 0.1 * car.size;
-  Polygon arrow = {pos + f * (len * 0.5), pos + side * 0.24 - f * (len * 0.1), pos + side * 0.09 - f * (len * 0.1),
-                   pos + side * 0.09 - f * (len * 0.5), pos - side * 0.09 - f * (len * 0.5),
-                   pos - side * 0.09 - f * (len * 0.1), pos - side * 0.24 - f * (len * 0.1)};
+  Polygon arrow = {pos + f * (len * 0.5),
+                   pos + side * 0.24 - f * (len * 0.1),
+                   pos + side * 0.09 - f * (len * 0.1),
+                   pos + side * 0.09 - f * (len * 0.5),
+                   pos - side * 0.09 - f * (len * 0.5),
+                   pos - side * 0.09 - f * (len * 0.1),
+                   pos - side * 0.24 - f * (len * 0.1)};
   c.fill_polygon(v(arrow), Colour{255, 255, 255, 255});
-  if (car.mystery) c.fill_polygon(v(Polygon{pos + Vec2{-0.08, -0.08}, pos + Vec2{0.08, -0.08}, pos + Vec2{0.08, 0.08}, pos + Vec2{-0.08, 0.08}}), kInk);
+  if (car.mystery)
+    c.fill_polygon(v(Polygon{pos + Vec2{-0.08, -0.08}, pos + Vec2{0.08, -0.08}, pos + Vec2{0.08, 0.08},
+                             pos + Vec2{-0.08, 0.08}}),
+                   kInk);
 }
 
 }  // namespace
@@ -43,9 +50,12 @@ void draw_board(Canvas& c, const Level& level, double x, double y, double scale)
   View v{x, y, scale};
   c.rect(x, y, x + kViewWidth * scale, y + kViewHeight * scale, hex_colour(0xD8DEEC));
   double top = level.belts.empty() ? kLotTop : kLotTopWithBelt;
-  c.fill_polygon(v(Polygon{{kLotLeft, kLotBottom}, {kLotRight, kLotBottom}, {kLotRight, top}, {kLotLeft, top}}), hex_colour(0xEDF0F7));
+  c.fill_polygon(
+      v(Polygon{{kLotLeft, kLotBottom}, {kLotRight, kLotBottom}, {kLotRight, top}, {kLotLeft, top}}),
+      hex_colour(0xEDF0F7));
   for (const auto& belt : level.belts) {
-    c.fill_polygon(v(Polygon{{kViewLeft, 0.42}, {-kViewLeft, 0.42}, {-kViewLeft, 2.62}, {kViewLeft, 2.62}}), hex_colour(0x66729A));
+    c.fill_polygon(v(Polygon{{kViewLeft, 0.42}, {-kViewLeft, 0.42}, {-kViewLeft, 2.62}, {kViewLeft, 2.62}}),
+                   hex_colour(0x66729A));
     for (const auto& car : belt.cars)
       if (car.pos.x > kViewLeft + 0.5 && car.pos.x < -kViewLeft - 0.5) draw_car(c, v, car, car.pos, 0);
   }
@@ -61,7 +71,8 @@ void draw_board(Canvas& c, const Level& level, double x, double y, double scale)
   // Higher cars first, so that lower ones are drawn in front, as in the game.
   std::vector<size_t> order(level.cars.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return level.cars[a].pos.y > level.cars[b].pos.y; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return level.cars[a].pos.y > level.cars[b].pos.y; });
   for (size_t i : order) draw_car(c, v, level.cars[i], level.cars[i].pos, level.cars[i].dir);
 }
 
@@ -93,13 +104,16 @@ void write_difficulty_plot(const std::vector<PlotSeries>& series, const std::vec
     c.line({double(left), py(k / 10.0)}, {double(w - right), py(k / 10.0)}, Colour{225, 225, 230, 255}, 1);
     c.text(left - 42, py(k / 10.0) - 6, std::to_string(k * 10) + "%", kInk, 1.6);
   }
-  for (int level = 10; level <= int(n); level += 10) c.text(px(level) - 10, h - bottom + 10, std::to_string(level), kInk, 1.6);
+  for (int level = 10; level <= int(n); level += 10)
+    c.text(px(level) - 10, h - bottom + 10, std::to_string(level), kInk, 1.6);
   c.text(w / 2 - 40, h - 30, "level", kInk, 2);
   c.text(left, 18, "Share of 240 games won, by level (bars: the goal for the attentive player)", kInk, 2);
   for (size_t s = 0; s < series.size(); ++s) {
     const auto& v = series[s].values;
-    for (size_t i = 1; i < v.size(); ++i) c.line({px(double(i)), py(v[i - 1])}, {px(double(i + 1)), py(v[i])}, series[s].colour, 1.5);
-    for (size_t i = 0; i < v.size(); ++i) c.rect(px(i + 1.0) - 2.5, py(v[i]) - 2.5, px(i + 1.0) + 2.5, py(v[i]) + 2.5, series[s].colour);
+    for (size_t i = 1; i < v.size(); ++i)
+      c.line({px(double(i)), py(v[i - 1])}, {px(double(i + 1)), py(v[i])}, series[s].colour, 1.5);
+    for (size_t i = 0; i < v.size(); ++i)
+      c.rect(px(i + 1.0) - 2.5, py(v[i]) - 2.5, px(i + 1.0) + 2.5, py(v[i]) + 2.5, series[s].colour);
     double lx = left + 20 + s * 330;
     c.rect(lx, 40, lx + 24, 48, series[s].colour);
     c.text(lx + 30, 38, series[s].name, kInk, 1.6);

@@ -28,7 +28,8 @@ void colour_cars(Level& level, const std::vector<int>& partners, const PlanParam
     cars[i]->colour = colour;
     done[i] = true;
     int j = i < int(partners.size()) ? partners[i] : -1;
-    if (!params.distinct && j >= 0 && !done[j] && rng.chance(params.pair_colour)) cars[j]->colour = colour, done[j] = true;
+    if (!params.distinct && j >= 0 && !done[j] && rng.chance(params.pair_colour))
+      cars[j]->colour = colour, done[j] = true;
   }
 }
 

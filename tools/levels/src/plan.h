@@ -11,12 +11,12 @@ namespace levels {
 
 struct PlanParams {
   int colours = 4;
-  int hold = 2;            // the plan taps until this many cars wait in slots, then calls guests
-  double dig = 0.3;        // chance the plan taps the free car that blocks most others
-  double late = 0.3;       // chance the guests called are for a car other than the longest waiting
-  double split = 0.2;      // chance a car's guests come in two runs
+  int hold = 2;              // the plan taps until this many cars wait in slots, then calls guests
+  double dig = 0.3;          // chance the plan taps the free car that blocks most others
+  double late = 0.3;         // chance the guests called are for a car other than the longest waiting
+  double split = 0.2;        // chance a car's guests come in two runs
   double pair_colour = 0.4;  // chance a mirror pair shares a colour
-  bool distinct = false;   // every car its own colour (the first level)
+  bool distinct = false;     // every car its own colour (the first level)
 };
 
 struct Plan {

@@ -10,15 +10,16 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb/stb_image_write.h>
 #include <stb/stb_easy_font.h>
+#include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
 namespace levels {
 
 Colour hex_colour(uint32_t rgb) { return {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255}; }
 
-Canvas::Canvas(int width, int height, Colour bg) : width_(width), height_(height), pixels_(size_t(width) * height * 4) {
+Canvas::Canvas(int width, int height, Colour bg)
+    : width_(width), height_(height), pixels_(size_t(width) * height * 4) {
   for (size_t i = 0; i < pixels_.size(); i += 4) {
     pixels_[i] = bg.r;
     pixels_[i + 1] = bg.g;
@@ -72,7 +73,9 @@ void Canvas::outline_polygon(const Polygon& poly, Colour c, double t) {
   for (size_t i = 0; i < poly.size(); ++i) line(poly[i], poly[(i + 1) % poly.size()], c, t);
 }
 
-void Canvas::rect(double x0, double y0, double x1, double y1, Colour c) { fill_polygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, c); }
+void Canvas::rect(double x0, double y0, double x1, double y1, Colour c) {
+  fill_polygon({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, c);
+}
 
 void Canvas::text(double x, double y, const std::string& s, Colour c, double scale) {
   static char buffer[60000];

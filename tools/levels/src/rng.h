@@ -20,7 +20,9 @@ class Rng {
   double unit() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
   bool chance(double p) { return unit() < p; }
   template <class T>
-  const T& pick(const std::vector<T>& v) { return v[below(int(v.size()))]; }
+  const T& pick(const std::vector<T>& v) {
+    return v[below(int(v.size()))];
+  }
   template <class T>
   void shuffle(std::vector<T>& v) {
     for (int i = int(v.size()) - 1; i > 0; --i) std::swap(v[i], v[below(i + 1)]);

@@ -107,11 +107,13 @@ static void check_footprints(const Level& level, std::vector<std::string>& out) 
   }
   for (size_t i = 0; i < shapes.size(); ++i) {
     Box b = bounds(shapes[i]);
-    if (b.left < kLotLeft - 1e-9 || b.right > kLotRight + 1e-9 || b.bottom < kLotBottom - 1e-9 || b.top > top + 1e-9)
+    if (b.left < kLotLeft - 1e-9 || b.right > kLotRight + 1e-9 || b.bottom < kLotBottom - 1e-9 ||
+        b.top > top + 1e-9)
       out.push_back(names[i] + " lies outside the lot");
     for (size_t j = i + 1; j < shapes.size(); ++j) {
       if (owner[i] >= 0 && owner[i] == owner[j]) continue;  // a garage and the cars it lets out in turn
-      if (distance(shapes[i], shapes[j]) < kMinGap - 1e-9) out.push_back(names[i] + " is too close to " + names[j]);
+      if (distance(shapes[i], shapes[j]) < kMinGap - 1e-9)
+        out.push_back(names[i] + " is too close to " + names[j]);
     }
   }
 }
@@ -122,7 +124,8 @@ static void check_garages(const Level& level, std::vector<std::string>& out) {
     std::string name = "garage " + std::to_string(g);
     bool belt = !level.belts.empty();
     bool allowed = belt ? (gs.dir == 2 || gs.dir == 6) : (gs.dir <= 2 || gs.dir >= 6);
-    if (!allowed) out.push_back(name + " faces " + std::to_string(gs.dir) + ", which this level does not allow");
+    if (!allowed)
+      out.push_back(name + " faces " + std::to_string(gs.dir) + ", which this level does not allow");
     if (gs.cars.empty()) out.push_back(name + " holds no car");
     Polygon lane = garage_lane(gs);
     for (size_t i = 0; i < level.cars.size(); ++i) {
@@ -138,7 +141,9 @@ static void check_garages(const Level& level, std::vector<std::string>& out) {
   for (size_t i = 0; i < level.cars.size(); ++i) {
     const CarSpec& c = level.cars[i];
     for (size_t g = 0; g < level.garages.size(); ++g) {
-      Polygon wide = translated(ground_rectangle(kGarageWidth + 0.4, kGarageDepth + 0.4, level.garages[g].dir), level.garages[g].pos);
+      Polygon wide =
+          translated(ground_rectangle(kGarageWidth + 0.4, kGarageDepth + 0.4, level.garages[g].dir),
+                     level.garages[g].pos);
       for (const Ray& r : way_out_rays(c.pos, c.size, c.dir))
         if (ray_crosses(r, wide)) {
           out.push_back("car " + std::to_string(i) + " points at garage " + std::to_string(g));
@@ -157,17 +162,21 @@ std::vector<std::string> grazing_rays(const Level& level, double margin) {
     std::vector<Ray> rays = way_out_rays(c.pos, c.size, c.dir);
     for (size_t j = 0; j < m.cars.size(); ++j) {
       if (j == i || m.cars[j].outline.empty()) continue;
-      if (c.source == Source::garage && m.cars[j].source == Source::garage && c.source_index == m.cars[j].source_index) continue;
+      if (c.source == Source::garage && m.cars[j].source == Source::garage &&
+          c.source_index == m.cars[j].source_index)
+        continue;
       // Blocked for sure: some ray hits however it is nudged. Free for sure: no ray comes close.
       bool sure_hit = false, any_near = false;
       for (const Ray& r : rays) {
         Vec2 side = Vec2{-r.direction.y, r.direction.x} * margin;
-        int hits = ray_crosses(r, m.cars[j].outline) + ray_crosses({r.origin + side, r.direction}, m.cars[j].outline) +
+        int hits = ray_crosses(r, m.cars[j].outline) +
+                   ray_crosses({r.origin + side, r.direction}, m.cars[j].outline) +
                    ray_crosses({r.origin - side, r.direction}, m.cars[j].outline);
         sure_hit |= hits == 3;
         any_near |= hits > 0;
       }
-      if (any_near && !sure_hit) out.push_back("a ray of car " + std::to_string(i) + " grazes car " + std::to_string(j));
+      if (any_near && !sure_hit)
+        out.push_back("a ray of car " + std::to_string(i) + " grazes car " + std::to_string(j));
     }
   }
   return out;
@@ -184,7 +193,8 @@ std::vector<std::string> rule_problems(const Level& level) {
       if (d == 0 || d == 1 || d == 7) out.push_back("car " + std::to_string(i) + " looks up into the belt");
     }
   for (size_t i = 0; i < level.cars.size(); ++i)
-    if (arrow_hidden(level, int(i))) out.push_back("car " + std::to_string(i) + " has its arrow under a roof");
+    if (arrow_hidden(level, int(i)))
+      out.push_back("car " + std::to_string(i) + " has its arrow under a roof");
   for (size_t g = 0; g < level.garages.size(); ++g)
     for (const auto& c : level.garages[g].cars)
       if (garage_arrow_hidden(level, int(g), c.size)) {
@@ -193,15 +203,21 @@ std::vector<std::string> rule_problems(const Level& level) {
       }
   std::array<int, kColours> balance{};
   for (const auto& c : all_cars(level)) {
-    if (c.colour < 0 || c.colour >= kColours) out.push_back("a car has colour " + std::to_string(c.colour + 1));
-    else balance[c.colour] += car_shapes().seats[c.size];
+    if (c.colour < 0 || c.colour >= kColours)
+      out.push_back("a car has colour " + std::to_string(c.colour + 1));
+    else
+      balance[c.colour] += car_shapes().seats[c.size];
   }
   for (int g : level.guests) {
-    if (g < 0 || g >= kColours) out.push_back("a guest has colour " + std::to_string(g + 1));
-    else balance[g] -= 1;
+    if (g < 0 || g >= kColours)
+      out.push_back("a guest has colour " + std::to_string(g + 1));
+    else
+      balance[g] -= 1;
   }
   for (int c = 0; c < kColours; ++c)
-    if (balance[c] != 0) out.push_back("colour " + std::to_string(c + 1) + ": seats and guests differ by " + std::to_string(balance[c]));
+    if (balance[c] != 0)
+      out.push_back("colour " + std::to_string(c + 1) + ": seats and guests differ by " +
+                    std::to_string(balance[c]));
   if (level.guests.size() < size_t(kMinGuests)) out.push_back("fewer than 14 guests");
   if (!clearable(build_model(level))) out.push_back("the board cannot be cleared in any order");
   return out;

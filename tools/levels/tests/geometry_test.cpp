@@ -1,3 +1,5 @@
+#include "geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "car_shapes.h"
-#include "geometry.h"
 
 namespace levels {
 
@@ -13,9 +14,9 @@ TEST(Geometry, RayHitsTheNearestEdgeAndStartsInsideAtZero) {
   Polygon square = {{-1, 1}, {-1, -1}, {1, -1}, {1, 1}};
   EXPECT_NEAR(*ray_hit({0, -5}, {0, 1}, 20, square), 4.0, 1e-9);
   EXPECT_NEAR(*ray_hit({0, 0}, {1, 0}, 20, square), 0.0, 1e-9);
-  EXPECT_FALSE(ray_hit({0, -5}, {0, -1}, 20, square).has_value());     // pointing away
-  EXPECT_FALSE(ray_hit({1.01, -5}, {0, 1}, 20, square).has_value());   // passing beside
-  EXPECT_FALSE(ray_hit({0, -25}, {0, 1}, 20, square).has_value());     // too far
+  EXPECT_FALSE(ray_hit({0, -5}, {0, -1}, 20, square).has_value());    // pointing away
+  EXPECT_FALSE(ray_hit({1.01, -5}, {0, 1}, 20, square).has_value());  // passing beside
+  EXPECT_FALSE(ray_hit({0, -25}, {0, 1}, 20, square).has_value());    // too far
 }
 
 TEST(Geometry, DistanceBetweenOutlines) {
@@ -68,8 +69,8 @@ TEST(CarShapes, CarTablesRoundTrip) {
   nlohmann::json sizes = nlohmann::json::array();
   auto pt = [](Vec2 p) { return nlohmann::json{{"x", p.x / kCarScale}, {"y", p.y / kCarScale}}; };
   for (int size = 0; size < kSizes; ++size) {
-    nlohmann::json direct = nlohmann::json::array(), touch = nlohmann::json::array(), arrows = nlohmann::json::array(),
-                   seats = nlohmann::json::array();
+    nlohmann::json direct = nlohmann::json::array(), touch = nlohmann::json::array(),
+                   arrows = nlohmann::json::array(), seats = nlohmann::json::array();
     for (int dir = 0; dir < kDirections; ++dir) {
       nlohmann::json a = nlohmann::json::array(), t = nlohmann::json::array();
       for (Vec2 p : m.outline[size][dir]) a.push_back(pt(p));
@@ -79,7 +80,8 @@ TEST(CarShapes, CarTablesRoundTrip) {
       arrows.push_back(pt(m.arrow[size][dir]));
     }
     for (int k = 0; k < m.seats[size]; ++k) seats.push_back(pt({0, 0}));
-    sizes.push_back({{"colliderDirect", direct}, {"posSit", seats}, {"listPosArrow", arrows}, {"colliderTouch", touch}});
+    sizes.push_back(
+        {{"colliderDirect", direct}, {"posSit", seats}, {"listPosArrow", arrows}, {"colliderTouch", touch}});
   }
   std::string path = testing::TempDir() + "/CarDataGood.json";
   std::ofstream(path) << nlohmann::json{{"sizeCarColliders", sizes}}.dump();

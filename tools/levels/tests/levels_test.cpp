@@ -5,8 +5,8 @@
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <tuple>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "bands.h"
 #include "board_model.h"
@@ -19,7 +19,9 @@ namespace levels {
 namespace {
 
 std::string root() { return LEVELS_REPO_ROOT; }
-std::string level_path(LevelSet s, int n) { return root() + "/assets/level/" + set_name(s) + "/Level" + std::to_string(n) + ".json"; }
+std::string level_path(LevelSet s, int n) {
+  return root() + "/assets/level/" + set_name(s) + "/Level" + std::to_string(n) + ".json";
+}
 std::string solution_path(LevelSet s, int n) {
   return root() + "/tests/levels/solutions/" + set_name(s) + "/Level" + std::to_string(n) + ".json";
 }
@@ -76,7 +78,8 @@ TEST_P(LevelSetTest, NoLayoutComesTwice) {
   for (int n = 1; n <= kLevelsPerSet; ++n) {
     Level level = level_from_json_file(level_path(GetParam(), n));
     std::vector<std::tuple<long, long, int>> key;
-    for (const auto& c : level.cars) key.emplace_back(std::lround(c.pos.x * 100), std::lround(c.pos.y * 100), c.size);
+    for (const auto& c : level.cars)
+      key.emplace_back(std::lround(c.pos.x * 100), std::lround(c.pos.y * 100), c.size);
     std::sort(key.begin(), key.end());
     auto [it, fresh] = seen.emplace(key, n);
     EXPECT_TRUE(fresh) << "level " << n << " repeats level " << it->second;
@@ -104,7 +107,8 @@ TEST_P(LevelSetTest, FollowingTheHandPointerWinsTheFirstLevel) {
       }
     ASSERT_GE(target, 0) << "the pointer hides before the level is won";
     std::vector<int> allowed = g.tappable();
-    ASSERT_NE(std::find(allowed.begin(), allowed.end(), target), allowed.end()) << "the pointer shows a blocked car";
+    ASSERT_NE(std::find(allowed.begin(), allowed.end(), target), allowed.end())
+        << "the pointer shows a blocked car";
     picked.push_back(m.cars[target].colour);
     g.tap(target);
   }

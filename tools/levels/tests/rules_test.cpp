@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "belt_track.h"
-#include "car_shapes.h"
 #include "board_model.h"
+#include "car_shapes.h"
 #include "game.h"
 #include "players.h"
 #include "rules_check.h"
@@ -12,7 +12,9 @@
 namespace levels {
 namespace {
 
-CarSpec car(double x, double y, int dir, int colour = 0, int size = 0) { return {colour, size, {x, y}, dir, false}; }
+CarSpec car(double x, double y, int dir, int colour = 0, int size = 0) {
+  return {colour, size, {x, y}, dir, false};
+}
 
 Level board(std::vector<CarSpec> cars, std::vector<int> guests = {}) {
   Level l;
@@ -89,8 +91,9 @@ TEST(Boarding, HeadBoardsTheEarliestParkedCarOfItsColourAndFullCarsLeave) {
 }
 
 TEST(Boarding, FourWaitingCarsThatNobodyWantsLoseTheLevel) {
-  Level l = board({car(-4, 0, 2, 0), car(-1.5, 3, 0, 1), car(1.5, 3, 0, 2), car(4, 0, 6, 3), car(0, -3, 4, 4)},
-                  repeat(4, 4) + repeat(0, 4) + repeat(1, 4) + repeat(2, 4) + repeat(3, 4));
+  Level l =
+      board({car(-4, 0, 2, 0), car(-1.5, 3, 0, 1), car(1.5, 3, 0, 2), car(4, 0, 6, 3), car(0, -3, 4, 4)},
+            repeat(4, 4) + repeat(0, 4) + repeat(1, 4) + repeat(2, 4) + repeat(3, 4));
   BoardModel m = build_model(l);
   Game g(m);
   for (int id : {0, 1, 2, 3}) g.tap(id);
@@ -103,7 +106,8 @@ TEST(Boarding, FourWaitingCarsThatNobodyWantsLoseTheLevel) {
 }
 
 TEST(Garages, ReleaseOneCarAtATimeWhenACarParks) {
-  Level l = board({car(-4, -5, 2, 0), car(3, -1.3, 2, 1)}, repeat(0, 4) + repeat(1, 4) + repeat(2, 4) + repeat(3, 4));
+  Level l = board({car(-4, -5, 2, 0), car(3, -1.3, 2, 1)},
+                  repeat(0, 4) + repeat(1, 4) + repeat(2, 4) + repeat(3, 4));
   l.garages.push_back({{0, -3}, 0, {{2, 0, {}, 0, false}, {3, 0, {}, 0, false}}});
   ASSERT_TRUE(rule_problems(l).empty()) << rule_problems(l).front();
   BoardModel m = build_model(l);
@@ -148,18 +152,39 @@ TEST(RulesCheck, EachBrokenRuleIsNamed) {
     Level level;
     const char* expected;
   } cases[] = {
-      {"overlap", faulty([](Level& l) { l.cars[1].pos = {-2.5, 0.2}; }), "car 0 is too close to car 1"},
+      {"overlap", faulty([](Level& l) {
+         l.cars[1].pos = {-2.5, 0.2};
+       }),
+       "car 0 is too close to car 1"},
       {"outside", faulty([](Level& l) { l.cars[1].pos.x = 5.5; }), "car 1 lies outside the lot"},
       {"guests", faulty([](Level& l) { l.guests.pop_back(); }), "colour 3: seats and guests differ by 1"},
       {"few guests", board({car(0, 0, 0)}, repeat(0, 4)), "fewer than 14 guests"},
-      {"cycle", faulty([](Level& l) { l.cars.push_back(car(0, 2, 0, 2)); l.cars.push_back(car(0, 3.4, 4, 2)); l.guests = l.guests + repeat(2, 8); }),
+      {"cycle", faulty([](Level& l) {
+         l.cars.push_back(car(0, 2, 0, 2));
+         l.cars.push_back(car(0, 3.4, 4, 2));
+         l.guests = l.guests + repeat(2, 8);
+       }),
        "cannot be cleared"},
-      {"belt", faulty([](Level& l) { l.belts.push_back({}); l.cars[2].dir = 0; }), "car 2 looks up into the belt"},
-      {"roof", faulty([](Level& l) { l.cars.push_back(car(-3, -0.25, 2, 2)); l.guests = l.guests + repeat(2, 4); }),
+      {"belt", faulty([](Level& l) {
+         l.belts.push_back({});
+         l.cars[2].dir = 0;
+       }),
+       "car 2 looks up into the belt"},
+      {"roof", faulty([](Level& l) {
+         l.cars.push_back(car(-3, -0.25, 2, 2));
+         l.guests = l.guests + repeat(2, 4);
+       }),
        "car 0 has its arrow under a roof"},
-      {"garage", faulty([](Level& l) { l.garages.push_back({{0, 0}, 4, {{2, 0, {}, 4, false}}}); l.guests = l.guests + repeat(2, 4); }),
+      {"garage", faulty([](Level& l) {
+         l.garages.push_back({{0, 0}, 4, {{2, 0, {}, 4, false}}});
+         l.guests = l.guests + repeat(2, 4);
+       }),
        "garage 0 faces 4"},
-      {"graze", faulty([](Level& l) { l.cars.push_back(car(-3 - 1.01, 3, 0, 2)); l.cars[0].dir = 0; l.guests = l.guests + repeat(2, 4); }),
+      {"graze", faulty([](Level& l) {
+         l.cars.push_back(car(-3 - 1.01, 3, 0, 2));
+         l.cars[0].dir = 0;
+         l.guests = l.guests + repeat(2, 4);
+       }),
        "a ray of car 0 grazes car 3"},
   };
   EXPECT_TRUE(rule_problems(faulty([](Level&) {})).empty()) << rule_problems(faulty([](Level&) {})).front();
@@ -172,7 +197,8 @@ TEST(RulesCheck, EachBrokenRuleIsNamed) {
 }
 
 TEST(Mystery, ColourShowsWhenTheWayIsClearAfterACarParks) {
-  Level l = board({car(0, 0, 0, 0), car(0, 1.3, 0, 1), car(4, 0, 6, 2)}, repeat(1, 4) + repeat(0, 4) + repeat(2, 4));
+  Level l = board({car(0, 0, 0, 0), car(0, 1.3, 0, 1), car(4, 0, 6, 2)},
+                  repeat(1, 4) + repeat(0, 4) + repeat(2, 4));
   l.cars[0].mystery = true;
   BoardModel m = build_model(l);
   Game g(m);
@@ -230,7 +256,8 @@ TEST(Belts, EveryCarComesPastAgainSoAnyCanBeTapped) {
 }
 
 TEST(Players, AttentiveTapsForTheFirstGuestWithoutASeat) {
-  Level l = board({car(-3, 0, 2, 0), car(0, 3, 0, 1), car(3, 0, 6, 2)}, repeat(1, 4) + repeat(2, 4) + repeat(0, 4));
+  Level l =
+      board({car(-3, 0, 2, 0), car(0, 3, 0, 1), car(3, 0, 6, 2)}, repeat(1, 4) + repeat(2, 4) + repeat(0, 4));
   BoardModel m = build_model(l);
   Rng rng(1);
   Game g(m);
