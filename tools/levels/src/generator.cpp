@@ -47,7 +47,7 @@ Board make_board(const LevelGoal& goal, double hardness, Rng& rng) {
   req.max_cars = goal.max_cars - extra + (goal.garages ? 2 : 0);
   req.lot_top = goal.belt ? kLotTopWithBelt : kLotTop;
   req.size_weights =
-      goal.first_level ? std::vector<int>{1, 0, 0} : std::vector<int>{5, 4, 1 + int(2 * hardness)};
+      goal.first_level ? std::vector<int>{0, 1, 0} : std::vector<int>{5, 4, 1 + int(2 * hardness)};
   std::vector<GarageSpec> garages;
   if (goal.garages) {
     int count = goal.belt ? 2 : (goal.introduces || rng.chance(0.5) ? 1 : 2);
