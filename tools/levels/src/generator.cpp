@@ -93,10 +93,25 @@ PlanParams params_for(const LevelGoal& goal, double h, Rng& rng) {
 
 }  // namespace
 
-static MadeLevel make_to_goal(const LevelGoal& level_goal, int number, uint64_t seed, uint64_t salt) {
+// Harder when the attentive (or the careless) player wins too often, easier when too rarely.
+static double nudge(double hardness, const LevelGoal& goal, const Grade& g, double step) {
+  bool too_easy = g.attentive > goal.max_win || g.careless > goal.max_careless;
+  return std::clamp(hardness + (too_easy ? step : -step), 0.0, 1.0);
+}
+
+// Colours the board and writes its queue; false when the plan got stuck or its replay does not win.
+static bool colour_and_plan(const Board& board, const LevelGoal& goal, double hardness, Rng& rng,
+                            Level& level, Plan& plan) {
+  level = board.level;
+  PlanParams params = params_for(goal, hardness, rng);
+  colour_cars(level, board.partners, params, rng);
+  if (!plan_queue(level, params, rng, plan) || int(level.guests.size()) < kMinGuests) return false;
+  return replay_wins(build_model(level), plan.taps);
+}
+
+static MadeLevel make_to_goal(const LevelGoal& goal, int number, uint64_t seed, uint64_t salt) {
   MadeLevel best;
-  best.goal = level_goal;
-  const LevelGoal& goal = best.goal;
+  best.goal = goal;
   best.family = families()[goal.family].name;
   Rng rng(mix_seed(seed, salt));
   double best_miss = 1e9;
@@ -104,26 +119,18 @@ static MadeLevel make_to_goal(const LevelGoal& level_goal, int number, uint64_t 
   Board board;
   const int kAttempts = 600;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    if (attempt % 6 == 0 || !board.ok) {
-      board = make_board(goal, hardness, rng);
-      if (!board.ok) continue;
-    }
-    Level level = board.level;
-    PlanParams params = params_for(goal, hardness, rng);
-    colour_cars(level, board.partners, params, rng);
+    if (attempt % 6 == 0 || !board.ok) board = make_board(goal, hardness, rng);
+    Level level;
     Plan plan;
-    if (!plan_queue(level, params, rng, plan) || int(level.guests.size()) < kMinGuests) continue;
+    if (!board.ok || !colour_and_plan(board, goal, hardness, rng, level, plan)) continue;
     BoardModel model = build_model(level);
-    if (!replay_wins(model, plan.taps)) continue;
+    // A short grade first, so that far misses cost little; the first level graded is always kept.
     Grade quick = grade(model, 60, rng.next());
-    double quick_miss = miss(goal, quick);
-    if (quick_miss > 0.12) {
-      hardness = std::clamp(
-          hardness + (quick.attentive > goal.max_win || quick.careless > goal.max_careless ? 0.04 : -0.04),
-          0.0, 1.0);
-      if (best_miss < 1e8) continue;
+    if (miss(goal, quick) > 0.12 && best_miss < 1e8) {
+      hardness = nudge(hardness, goal, quick, 0.04);
+      continue;
     }
-    Grade full = grade(model, kGradeGames, mix_seed(seed, number * 7919 + attempt));
+    Grade full = grade(model, kGradeGames, mix_seed(seed, uint64_t(number) * 7919 + attempt));
     double m = miss(goal, full);
     if (m < best_miss && rule_problems(level).empty()) {
       best_miss = m;
@@ -134,9 +141,7 @@ static MadeLevel make_to_goal(const LevelGoal& level_goal, int number, uint64_t 
       best.in_band = meets(goal, full);
       if (m == 0) break;
     }
-    hardness = std::clamp(
-        hardness + (full.attentive > goal.max_win || full.careless > goal.max_careless ? 0.03 : -0.03), 0.0,
-        1.0);
+    hardness = nudge(hardness, goal, full, 0.03);
   }
   return best;
 }

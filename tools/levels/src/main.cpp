@@ -82,6 +82,46 @@ void print_table(const std::vector<MadeLevel>& made, LevelSet only = LevelSet::n
   }
 }
 
+// The band a level is graded in, for the summary: the hard fifth levels of the normal set apart.
+std::string band_of(LevelSet set, int n) {
+  std::string name = set_name(set) + " ";
+  if (set == LevelSet::normal && n >= 10 && n % 5 == 0) return name + "every fifth from 10";
+  if (n <= 5) return name + "1 to 5";
+  if (n <= 20) return name + "6 to 20";
+  if (n <= 60) return name + "21 to 60";
+  return name + "61 to 150";
+}
+
+void print_band_summary(const std::vector<MadeLevel>& made) {
+  struct Sum {
+    int levels = 0, min_cars = 1 << 20, max_cars = 0;
+    double min_win = 1, max_win = 0, total = 0, most_careless = 0;
+  };
+  std::map<std::string, Sum> bands;
+  std::vector<std::string> order;
+  for (size_t i = 0; i < made.size(); ++i) {
+    LevelSet set = i < kLevelsPerSet ? LevelSet::normal : LevelSet::easy;
+    std::string band = band_of(set, int(i % kLevelsPerSet) + 1);
+    if (!bands.count(band)) order.push_back(band);
+    Sum& b = bands[band];
+    int cars = int(all_cars(made[i].level).size());
+    const Grade& g = made[i].grade;
+    b.levels++, b.total += g.attentive;
+    b.min_cars = std::min(b.min_cars, cars), b.max_cars = std::max(b.max_cars, cars);
+    b.min_win = std::min(b.min_win, g.attentive), b.max_win = std::max(b.max_win, g.attentive);
+    b.most_careless = std::max(b.most_careless, g.careless);
+  }
+  std::printf(
+      "\n| band | levels | cars | attentive wins: range, mean | careless wins: most "
+      "|\n|---|---|---|---|---|\n");
+  for (const auto& name : order) {
+    const Sum& b = bands[name];
+    std::printf("| %s | %d | %d to %d | %.1f to %.1f %%, %.1f %% | %.1f %% |\n", name.c_str(), b.levels,
+                b.min_cars, b.max_cars, b.min_win * 100, b.max_win * 100, b.total / b.levels * 100,
+                b.most_careless * 100);
+  }
+}
+
 int run_assets(uint64_t seed, int threads) {
   auto start = std::chrono::steady_clock::now();
   std::vector<MadeLevel> made = make_all(seed, threads);
@@ -127,6 +167,7 @@ int run_assets(uint64_t seed, int threads) {
     }
   }
   print_table(made);
+  print_band_summary(made);
   write_contact_sheet(sheet[0], labels[0], "build/tools/levels/contact_NewLevels.png", 15, 11);
   write_contact_sheet(sheet[1], labels[1], "build/tools/levels/contact_EasyLevels.png", 15, 11);
   write_difficulty_plot({attentive, careless, easy}, goals, "docs/levels-difficulty.png");
