@@ -6,6 +6,7 @@
 #include "board_model.h"
 #include "car_shapes.h"
 #include "directions.h"
+#include "layout.h"
 #include "rules_check.h"
 
 namespace levels {
@@ -91,6 +92,48 @@ std::vector<GarageSpec> plan_garages(int count, bool belt, Rng& rng) {
     if (fits) return out;
   }
   return {};
+}
+
+std::vector<GarageSpec> garages_beside(const std::vector<Spot>& spots, int count, bool belt,
+                                       std::vector<Spot>& left) {
+  double top = belt ? kLotTopWithBelt : kLotTop, centre_y = 0;
+  for (const Spot& s : spots) centre_y += s.pos.y / double(spots.size());
+  std::vector<Polygon> outlines;
+  for (const Spot& s : spots) outlines.push_back(spot_outline(s));
+  std::vector<GarageSpec> best;
+  double best_cost = 1e9;
+  for (int dir : count == 1 && !belt ? std::vector<int>{0}
+                 : belt              ? std::vector<int>{2}
+                                     : std::vector<int>{2, 1})
+    for (int xi = 0; xi < 4; ++xi)
+      for (double y = kLotBottom + 0.8; y < top - 0.5; y += 0.1) {
+        std::vector<GarageSpec> trial;
+        double x = dir == 0 ? 0.0 : -(dir == 2 ? 2.35 : 2.2) - 0.1 * xi;
+        if (dir == 0 && xi > 0) continue;
+        trial.push_back({{x, std::round(y * 10) / 10}, dir, {}});
+        if (dir != 0) trial.push_back({{-x, trial[0].pos.y}, mirrored_direction(dir), {}});
+        bool fits = true;
+        for (const auto& g : trial) fits &= garage_fits(g, top);
+        if (!fits) continue;
+        int taken = 0;
+        for (const Polygon& o : outlines) {
+          bool hit = false;
+          for (const auto& g : trial)
+            for (const Polygon& c : claimed(g)) hit |= distance(o, c) < kMinGap + 0.01;
+          taken += hit;
+        }
+        // Fewest cars taken first; then the place nearest the figure, so the garages belong to it.
+        double cost = taken + std::abs(trial[0].pos.y - centre_y) * 0.01;
+        if (cost < best_cost) best_cost = cost, best = trial;
+      }
+  left.clear();
+  for (size_t i = 0; i < spots.size(); ++i) {
+    bool hit = false;
+    for (const auto& g : best)
+      for (const Polygon& c : claimed(g)) hit |= distance(outlines[i], c) < kMinGap + 0.01;
+    if (!hit) left.push_back(spots[i]);
+  }
+  return best;
 }
 
 bool add_garages(Level& level, std::vector<int>& partners, const std::vector<GarageSpec>& garages,

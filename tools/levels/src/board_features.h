@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "geometry.h"
+#include "layout.h"
 #include "level.h"
 #include "rng.h"
 
@@ -12,6 +13,10 @@ namespace levels {
 // Where `count` garages go (one on the centre line facing up, or a mirrored pair facing out to the
 // sides); empty when none fit. The layout is then made around what they claim.
 std::vector<GarageSpec> plan_garages(int count, bool belt, Rng& rng);
+// Garage places beside a finished figure that take the fewest of its cars; `left` gets the spots
+// that stay. Empty when no place fits.
+std::vector<GarageSpec> garages_beside(const std::vector<Spot>& spots, int count, bool belt,
+                                       std::vector<Spot>& left);
 // The garage, the cars waiting before it and its lane: room that no board car may take.
 std::vector<Polygon> garage_claims(const GarageSpec& garage);
 

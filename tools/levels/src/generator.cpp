@@ -48,16 +48,26 @@ Board make_board(const LevelGoal& goal, double hardness, Rng& rng) {
   req.lot_top = goal.belt ? kLotTopWithBelt : kLotTop;
   req.size_weights =
       goal.first_level ? std::vector<int>{0, 1, 0} : std::vector<int>{5, 4, 1 + int(2 * hardness)};
-  std::vector<GarageSpec> garages;
-  if (goal.garages) {
-    int count = goal.belt ? 2 : (goal.introduces || rng.chance(0.5) ? 1 : 2);
-    garages = plan_garages(count, goal.belt, rng);
-    if (garages.empty()) return b;
-    for (const auto& g : garages)
-      for (const Polygon& p : garage_claims(g)) req.keep_clear.push_back(p);
-  }
   const Family& family = families()[goal.family];
-  std::vector<Spot> spots = make_layout(family, req, rng);
+  std::vector<GarageSpec> garages;
+  std::vector<Spot> spots;
+  if (goal.garages) {
+    // Garages go beside the figure when that costs it few cars; otherwise the figure is laid round them.
+    int count = goal.belt ? 2 : (goal.introduces || rng.chance(0.5) ? 1 : 2);
+    LayoutRequest roomier = req;
+    roomier.min_cars += 2, roomier.max_cars += 2;
+    std::vector<Spot> figure = make_layout(family, roomier, rng);
+    if (!figure.empty()) garages = garages_beside(figure, count, goal.belt, spots);
+    if (garages.empty() || spots.size() + std::max<size_t>(3, figure.size() / 10) < figure.size()) {
+      garages = plan_garages(count, goal.belt, rng);
+      if (garages.empty()) return b;
+      for (const auto& g : garages)
+        for (const Polygon& p : garage_claims(g)) req.keep_clear.push_back(p);
+      spots = make_layout(family, req, rng);
+    }
+  } else {
+    spots = make_layout(family, req, rng);
+  }
   if (spots.empty()) return b;
   for (auto& s : spots) s.pos = {std::round(s.pos.x * 1000) / 1000, std::round(s.pos.y * 1000) / 1000};
   DirectionRequest dreq{goal.belt, goal.first_level ? 0.0 : lerp(0.05, 0.7, hardness)};
