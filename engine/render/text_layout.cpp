@@ -143,7 +143,8 @@ void Place(const Measure& m, const TextSettings& s, float scale, glm::vec2 rect,
         Letter& letter = out.letters.emplace_back();
         letter.codepoint = c.codepoint;
         letter.index = index;
-        letter.color = c.hasColor ? c.color.WithAlpha(c.color.a * s.color.a) : s.color;
+        letter.hasColor = c.hasColor;
+        letter.color = c.color;
         Quad(g, {x, baseline}, ppu, font.atlas(), IsItalic(c, s), letter.corners, letter.uvs);
         if (s.outline > 0) {
           const int grow = std::max(1, static_cast<int>(std::lround(s.outline * px)));
@@ -187,6 +188,9 @@ void EmitText(const TextLayout& layout, const TextSettings& s, const glm::mat4& 
               DrawList& list) {
   if (!s.font || layout.letters.empty()) return;
   const Texture* atlas = &s.font->atlas();
+  auto colourOf = [&](const Letter& l) {
+    return l.hasColor ? l.color.WithAlpha(l.color.a * s.color.a) : s.color;
+  };
   auto emit = [&](const Letter& l, bool outline, glm::vec2 shift, Color color) {
     Vertex v[4];
     const Color32 c = ToColor32(color.WithAlpha(color.a * alpha));
@@ -200,13 +204,13 @@ void EmitText(const TextLayout& layout, const TextSettings& s, const glm::mat4& 
   if (s.shadowColor.a > 0) {
     const glm::vec2 shift = s.shadowOffset * layout.fontSize;
     for (const Letter& l : layout.letters) {
-      emit(l, l.hasOutline, shift, s.shadowColor.WithAlpha(s.shadowColor.a * l.color.a));
+      emit(l, l.hasOutline, shift, s.shadowColor.WithAlpha(s.shadowColor.a * colourOf(l).a));
     }
   }
   for (const Letter& l : layout.letters) {
-    if (l.hasOutline) emit(l, true, {0, 0}, s.outlineColor.WithAlpha(s.outlineColor.a * l.color.a));
+    if (l.hasOutline) emit(l, true, {0, 0}, s.outlineColor.WithAlpha(s.outlineColor.a * colourOf(l).a));
   }
-  for (const Letter& l : layout.letters) emit(l, false, {0, 0}, l.color);
+  for (const Letter& l : layout.letters) emit(l, false, {0, 0}, colourOf(l));
 }
 
 }  // namespace engine

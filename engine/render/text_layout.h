@@ -46,7 +46,8 @@ struct Letter {
   glm::vec2 outlineGrow[4];  // the outline quad's corners relative to the letter's
   glm::vec2 outlineUvs[4];
   bool hasOutline = false;
-  Color color;
+  bool hasColor = false;  // a <color> tag gave it one; otherwise it takes the text's colour when drawn
+  Color color = Color::White();
 };
 
 struct TextLayout {
