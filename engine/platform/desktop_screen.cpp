@@ -88,7 +88,8 @@ std::unique_ptr<DesktopScreen> DesktopScreen::Open(const ScreenOptions& options)
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // An earlier offscreen screen of this run must not keep a later window off the display.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, options.offscreen ? "offscreen" : nullptr);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplay("no video");
 
   std::unique_ptr<DesktopScreen> screen(new DesktopScreen());

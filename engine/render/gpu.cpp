@@ -22,6 +22,8 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Vertex must match the rende
 
 Gpu::Gpu(void* nativeRenderer, glm::ivec2 screenSize) : renderer_(nativeRenderer), screenSize_(screenSize) {
   current = this;
+  // Untextured quads (plain panels, debug lines) blend by their alpha like textured ones.
+  SDL_SetRenderDrawBlendMode(Native(renderer_), SDL_BLENDMODE_BLEND);
 }
 
 Gpu::~Gpu() {
