@@ -137,7 +137,7 @@ float Font::Kerning(uint32_t left, uint32_t right, int pixelSize) const {
   face_->SetSize(pixelSize);
   FT_Vector delta{0, 0};
   FT_Get_Kerning(face_->face, FT_Get_Char_Index(face_->face, left), FT_Get_Char_Index(face_->face, right),
-                 FT_KERNING_DEFAULT, &delta);
+                 FT_KERNING_UNFITTED, &delta);
   return delta.x / 64.0f;
 }
 
