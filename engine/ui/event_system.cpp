@@ -133,7 +133,7 @@ void EventSystem::Process(const InputState& input) {
         Move(data_, hit);
         break;
       case PointerAction::Up:
-        Move(data_, hit);
+        if (data_.delta != glm::vec2(0)) Move(data_, hit);
         pressed_ = false;
         Release(data_, hit);
         break;
