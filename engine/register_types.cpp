@@ -1,10 +1,16 @@
 #include "engine/register_types.h"
 
 #include "engine/assets/types.h"
+#include "engine/audio/register_audio_types.h"
+#include "engine/physics/register_physics_types.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
 
-void RegisterEngineTypes() { Types::Register<Transform>("Transform"); }
+void RegisterEngineTypes() {
+  Types::Register<Transform>("Transform");
+  RegisterAudioTypes();
+  RegisterPhysicsTypes();
+}
 
 }  // namespace engine

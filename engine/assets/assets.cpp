@@ -19,11 +19,9 @@ Assets* current = nullptr;
 
 Assets::Assets(std::filesystem::path root) : root_(std::move(root)), previous_(current) { current = this; }
 
+// Templates are scene objects of the world, which frees them; only the data assets are ours.
 Assets::~Assets() {
-  for (auto& [path, object] : templates_) {
-    if (object) Destroy(object);
-  }
-  current = previous_;
+  if (current == this) current = previous_;
 }
 
 Assets& Assets::Current() {
@@ -90,10 +88,7 @@ DataAsset* Assets::LoadDataAsset(std::string_view path, const std::type_info& ty
     if (node.contains("type") && !info) throw DataError(file + ": type: unknown type " + node["type"].dump());
     if (info && info->create) {
       std::unique_ptr<Object> made = info->create();
-      if (auto* data = dynamic_cast<DataAsset*>(made.get())) {
-        made.release();
-        asset.reset(data);
-      }
+      if (dynamic_cast<DataAsset*>(made.get())) asset.reset(static_cast<DataAsset*>(made.release()));
     }
     if (!asset && make) asset = make();
     if (!asset) throw DataError(file + ": no data type to load it as");

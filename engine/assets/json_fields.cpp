@@ -180,7 +180,9 @@ void JsonReader::Reference(std::string_view name, RefSlot slot) {
     return;
   }
   if (!j->is_object() || j->size() != 1) Fail(name, "expected null or {\"ref\"|\"template\"|\"asset\": ...}");
-  const auto& [kind, value] = *j->items().begin();
+  const auto first = j->begin();
+  const std::string kind = first.key();
+  const json& value = first.value();
   Object* named = nullptr;
   if (kind == "ext" && value.is_array() && value.size() == 2) {
     *slot.handle = {value[0].get<uint32_t>(), value[1].get<uint32_t>()};

@@ -79,10 +79,8 @@ struct Builder {
     const TypeInfo* info = Types::Find(type);
     if (!info || !info->create) Fail(place + ".transform", "unknown type \"" + type + "\"");
     std::unique_ptr<Object> made = info->create();
-    auto* t = dynamic_cast<Transform*>(made.get());
-    if (!t) Fail(place + ".transform", "\"" + type + "\" is no transform");
-    made.release();
-    return std::unique_ptr<Transform>(t);
+    if (!dynamic_cast<Transform*>(made.get())) Fail(place + ".transform", "\"" + type + "\" is no transform");
+    return std::unique_ptr<Transform>(static_cast<Transform*>(made.release()));
   }
 
   GameObject& Build(const json& node, Transform* parent, const std::string& place) {
@@ -130,10 +128,8 @@ struct Builder {
     const TypeInfo* info = Types::Find(type);
     if (!info || !info->create) Fail(at, "unknown type \"" + type + "\"");
     std::unique_ptr<Object> made = info->create();
-    auto* component = dynamic_cast<Component*>(made.get());
-    if (!component) Fail(at, "\"" + type + "\" is no component");
-    made.release();
-    go.AddComponent(std::unique_ptr<Component>(component));
+    if (!dynamic_cast<Component*>(made.get())) Fail(at, "\"" + type + "\" is no component");
+    go.AddComponent(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
   }
 
   void ReadFields() {

@@ -22,6 +22,7 @@ struct TypeInfo {
   std::string fullName;  // "Zorv.PoolManager"; the same as name outside a namespace
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Object>()> create;
+  std::function<bool(const Object&)> isInstance;  // of this type or a subclass
   std::unordered_map<std::string, std::function<void(Object&, const Scalar&)>> methods;
 };
 
@@ -51,6 +52,7 @@ class Types {
   template <class T>
   static Builder<T> Register(const std::string& name, const std::string& space = "") {
     TypeInfo& info = Add(name, space, typeid(T));
+    info.isInstance = [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; };
     if constexpr (std::is_default_constructible_v<T>) {
       info.create = [] { return std::make_unique<T>(); };
     }

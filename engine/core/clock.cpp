@@ -5,10 +5,6 @@
 namespace engine {
 
 void Clock::BeginFrame(double realNow) {
-  if (!started_) {
-    lastReal_ = realNow;
-    started_ = true;
-  }
   realNow_ = realNow;
   const double elapsed = std::clamp(realNow - lastReal_, 0.0, kMaxFrameTime);
   lastReal_ = realNow;

@@ -12,7 +12,7 @@ class Clock {
  public:
   static constexpr double kMaxFrameTime = 1.0 / 3.0;
 
-  // Starts a frame at the given real time (seconds since launch).
+  // Starts a frame at the given real time (seconds since launch; the first frame counts from launch).
   void BeginFrame(double realNow);
   // Skips the real time that passed while in the background, so it counts for no clock but real time.
   void Resynchronise(double realNow) { lastReal_ = realNow; }
@@ -49,7 +49,6 @@ class Clock {
   double fixedTime_ = 0;
   double fixedOwed_ = 0;
   int64_t frameCount_ = 0;
-  bool started_ = false;
 };
 
 }  // namespace engine

@@ -23,7 +23,7 @@ World::~World() {
   timedCalls_.clear();
   objects_.clear();
   graveyard_.clear();
-  current = previous_;
+  if (current == this) current = previous_;
 }
 
 World& World::Current() {

@@ -1,0 +1,6 @@
+// Registers the audio component types with the type registry, so scenes and templates can name them.
+#pragma once
+
+namespace engine {
+void RegisterAudioTypes();
+}

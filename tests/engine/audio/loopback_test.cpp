@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "engine/audio/openal_out.h"
+#include "tests/engine/audio/audio_fixture.h"
+#include "tests/support/log_capture.h"
+
+namespace engine::testing {
+namespace {
+
+// OpenAL ramps a gain change over its first frames; levels are read after them.
+constexpr int kRampFrames = 1024;
+constexpr int kRate = 44100;
+
+std::unique_ptr<OpenAlOut> Loopback() {
+  auto out = OpenAlOut::OpenLoopback(kRate);
+  if (!out) ADD_FAILURE() << "OpenAL has no loopback device";
+  return out;
+}
+
+std::vector<float> Render(OpenAlOut& out, int frames) {
+  std::vector<float> samples(static_cast<size_t>(frames) * 2);
+  out.Render(samples.data(), frames);
+  return samples;
+}
+
+// The loudest sample after the ramp.
+float Peak(const std::vector<float>& samples) {
+  float peak = 0;
+  for (size_t i = kRampFrames * 2; i < samples.size(); ++i) peak = std::max(peak, std::abs(samples[i]));
+  return peak;
+}
+
+std::vector<float> RenderTone() {
+  auto out = Loopback();
+  if (!out) return {};
+  out->Play(ToneClip().ptr, {}, 0);
+  return Render(*out, kRate / 10);
+}
+
+TEST(Loopback, RendersAClipAudiblyAndTheSameEveryTime) {
+  const std::vector<float> first = RenderTone();
+  const std::vector<float> second = RenderTone();
+  ASSERT_FALSE(first.empty());
+  EXPECT_GT(Peak(first), 0.2f);  // the tone peaks at half scale
+  EXPECT_EQ(first, second);
+}
+
+TEST(Loopback, StoppedPausedMutedOrUnheardVoicesRenderSilence) {
+  const struct {
+    const char* what;
+    std::function<void(OpenAlOut&, VoiceId)> act;
+  } cases[] = {
+      {"stopped", [](OpenAlOut& out, VoiceId v) { out.Stop(v); }},
+      {"paused", [](OpenAlOut& out, VoiceId v) { out.Pause(v, true); }},
+      {"muted",
+       [](OpenAlOut& out, VoiceId v) {
+         out.Change(v, {0, 1, true});
+       }},
+      {"listener at zero", [](OpenAlOut& out, VoiceId) { out.SetListener(0, false); }},
+      {"listener paused", [](OpenAlOut& out, VoiceId) { out.SetListener(1, true); }},
+  };
+  for (const auto& c : cases) {
+    auto out = Loopback();
+    if (!out) return;
+    const VoiceId voice = out->Play(ToneClip().ptr, {1, 1, true}, 0);
+    ASSERT_NE(voice, 0u);
+    EXPECT_GT(Peak(Render(*out, 4096)), 0.2f) << c.what;
+    c.act(*out, voice);
+    EXPECT_LT(Peak(Render(*out, 4096)), 1e-4f) << c.what;
+  }
+}
+
+TEST(Loopback, APausedVoiceResumesWhereItWas) {
+  auto out = Loopback();
+  if (!out) return;
+  const VoiceId voice = out->Play(ToneClip().ptr, {}, 0);
+  Render(*out, 2048);
+  out->Pause(voice, true);
+  Render(*out, kRate);  // far longer than the clip
+  out->Pause(voice, false);
+  EXPECT_GT(Peak(Render(*out, 4096)), 0.2f);
+}
+
+TEST(Loopback, VoicesComeFromAPoolThatTakesBackFinishedOnes) {
+  auto out = Loopback();
+  if (!out) return;
+  std::vector<VoiceId> voices;
+  for (int i = 0; i < OpenAlOut::kMaxVoices; ++i) voices.push_back(out->Play(ToneClip().ptr, {}, 0));
+  EXPECT_EQ(std::count(voices.begin(), voices.end(), 0u), 0);
+  EXPECT_EQ(out->Play(ToneClip().ptr, {}, 0), 0u);  // all busy: unheard, no error
+  out->Stop(voices[3]);
+  EXPECT_NE(out->Play(ToneClip().ptr, {}, 0), 0u);
+  Render(*out, kRate / 2);  // every tone ends
+  EXPECT_EQ(out->busyVoices(), 0);
+  EXPECT_NE(out->Play(ToneClip().ptr, {}, 0), 0u);
+}
+
+TEST(Loopback, AnAudioSourcePlaysThroughIt) {
+  auto out = Loopback();
+  if (!out) return;
+  AudioOutScope scope(*out);
+  World world;
+  world.CreateScene("Audio", 0);
+  world.Frame(0);
+  Ref<AudioSource> source = world.CreateObject("speaker").AddComponent<AudioSource>();
+  source->SetClip(ToneClip());
+  source->Play();
+  EXPECT_GT(Peak(Render(*out, 4096)), 0.2f);
+  source->Pause();
+  EXPECT_LT(Peak(Render(*out, 4096)), 1e-4f);
+}
+
+TEST(Loopback, WithoutASoundCardTheOutputIsSilentAfterOneLine) {
+  tests::LogCapture log;
+  const std::unique_ptr<AudioOut> out = OpenAudioOut();
+  ASSERT_TRUE(out);
+  EXPECT_EQ(log.lines().size(), out->available() ? 0u : 1u);
+}
+
+}  // namespace
+}  // namespace engine::testing
