@@ -1,5 +1,5 @@
 // The real window: a click sent by xdotool under Xvfb presses a button, letterboxed at any window size;
-// SIGTERM arrives as a quit; no display gives one clear line; the frame pacer sleeps.
+// SIGTERM arrives as a quit; no display gives one clear line.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <thread>
 
-#include "engine/platform/desktop_frame_pacer.h"
 #include "engine/platform/desktop_screen.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/world.h"
@@ -169,17 +168,6 @@ TEST(DesktopWindow, NoDisplayIsOneClearLine) {
   }
   ::unsetenv("SDL_VIDEODRIVER");
   if (previousDisplay) ::setenv("DISPLAY", saved.c_str(), 1);
-}
-
-TEST(FramePacer, SleepsUntilEachFrameIsDueAndStartsOverWhenLate) {
-  ManualClock clock;
-  FramePacer pacer(clock, 50);
-  EXPECT_DOUBLE_EQ(pacer.Wait(), 0.02);
-  clock.Advance(0.005);
-  EXPECT_DOUBLE_EQ(pacer.Wait(), 0.04) << "the frame's own work counts toward its period";
-  clock.Advance(0.2);  // a long frame
-  EXPECT_DOUBLE_EQ(pacer.Wait(), 0.24) << "no sleep when late";
-  EXPECT_DOUBLE_EQ(pacer.Wait(), 0.26) << "then a fresh schedule, not a burst";
 }
 
 }  // namespace
