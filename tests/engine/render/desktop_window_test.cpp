@@ -137,6 +137,39 @@ TEST(DesktopWindow, AClickFromXdotoolPressesAButtonAtAnyWindowSize) {
   }
 }
 
+TEST(DesktopWindow, ALargerWindowDrawsAtItsOwnDensity) {
+  if (!OnPath("Xvfb")) GTEST_SKIP() << "needs Xvfb";
+  VirtualDisplay display;
+  ASSERT_TRUE(display.ready()) << "Xvfb did not start";
+  const char* previousDisplay = std::getenv("DISPLAY");
+  const std::string saved = previousDisplay ? previousDisplay : "";
+  ::setenv("DISPLAY", display.name().c_str(), 1);
+  {
+    ScreenOptions options;
+    options.size = {270, 480};
+    options.window = {540, 960};
+    options.title = "Tozzle density test";
+    ClickScene scene(options);
+    scene.Run(0.2);
+    EXPECT_FLOAT_EQ(scene.graphics->pixelScale(), 2);
+    auto picture = scene.graphics->Screenshot();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size(), glm::ivec2(540, 960)) << "read back at the window's pixels";
+    // The button (300 x 200 reference units on a 1080-wide layout) spans a quarter of the width.
+    // (The virtual pointer may rest on it, tinting it slightly for hover.)
+    const Color32 centre = picture->GetPixel32(270, 480), outside = picture->GetPixel32(270 - 80, 480);
+    EXPECT_NEAR(centre.g, 0xBE, 12);
+    EXPECT_NEAR(centre.r, 0x3F, 12);
+    EXPECT_EQ(outside, (Color32{0, 0, 0, 255}));
+    picture->SavePng("shots/tests/window_density.png");
+  }
+  if (previousDisplay) {
+    ::setenv("DISPLAY", saved.c_str(), 1);
+  } else {
+    ::unsetenv("DISPLAY");
+  }
+}
+
 TEST(DesktopWindow, SigtermArrivesAsAQuit) {
   ScreenOptions options;
   options.size = {90, 160};
