@@ -38,7 +38,8 @@ class CallbackSlots {
   }
   size_t size() const { return slots_.size(); }
   size_t LiveCount() const {
-    return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.live; }));
+    return static_cast<size_t>(
+        std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.live; }));
   }
 
   // Calls the live slots that existed when the dispatch began, in order; a slot emptied before its turn is

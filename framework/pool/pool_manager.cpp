@@ -1,5 +1,7 @@
 #include "framework/pool/pool_manager.h"
 
+#include <stdexcept>
+
 #include "engine/scene/transform.h"
 #include "framework/logging/logg.h"
 
@@ -13,7 +15,8 @@ engine::GameObject& PoolManager::GameObjectOf(engine::Object& item) {
 engine::GameObject& PoolManager::GetOrCreateGroup(std::string_view groupName) {
   auto it = groups_.find(groupName);
   if (it == groups_.end()) it = groups_.emplace(std::string(groupName), Group{}).first;
-  if (!it->second.object) it->second.object = engine::GameObject::Create(std::string(groupName), &transform());
+  if (!it->second.object)
+    it->second.object = engine::GameObject::Create(std::string(groupName), &transform());
   return *it->second.object;
 }
 
@@ -31,8 +34,8 @@ PoolManager::Pool* PoolManager::FindPool(std::string_view groupName, const engin
 
 PoolManager::Pool& PoolManager::WarmPool(std::string_view groupName, const engine::Object& prefab, int size) {
   if (FindPool(groupName, prefab)) {
-    throw std::runtime_error("Pool for prefab '" + prefab.name() + "' in group '" + std::string(groupName) +
-                             "' has already been created.");
+    throw std::runtime_error("Pool for prefab '" + GameObjectOf(const_cast<engine::Object&>(prefab)).name() +
+                             "' in group '" + std::string(groupName) + "' has already been created.");
   }
   engine::GameObject& groupObject = GetOrCreateGroup(groupName);
   Group& group = groups_.find(groupName)->second;
@@ -44,7 +47,11 @@ PoolManager::Pool& PoolManager::WarmPool(std::string_view groupName, const engin
   Group* owner = &group;
   *pool = Pool(
       [this, original, parent, raw, owner]() -> engine::Ref<engine::Object> {
-        engine::Ref<engine::GameObject> copy = engine::Instantiate(GameObjectOf(*original), &parent->transform());
+        engine::Ref<engine::GameObject> copy =
+            engine::Instantiate(GameObjectOf(*original), &parent->transform());
+        if (!copy)
+          throw std::runtime_error("Pool: the template '" + GameObjectOf(*original).name() +
+                                   "' cannot be copied.");
         engine::Object* item = copy.get();
         if (auto* component = dynamic_cast<engine::Component*>(original.get())) {
           const auto& originals = component->gameObject().components();
@@ -96,7 +103,8 @@ void PoolManager::DespawnAllActive() {
 
 void PoolManager::ForgetGroup(Group& group) {
   for (auto& [key, pool] : group.pools) {
-    for (const engine::Ref<engine::Object>& item : pool->GetAllItems()) items_.erase(PoolKey<engine::Ref<engine::Object>>::Of(item));
+    for (const engine::Ref<engine::Object>& item : pool->GetAllItems())
+      items_.erase(PoolKey<engine::Ref<engine::Object>>::Of(item));
   }
   engine::Destroy(group.object);
 }
