@@ -7,6 +7,14 @@
 
 #include "engine/core/log.h"
 
+namespace {
+bool gpuOpened = false;
+}  // namespace
+
+// GL drivers keep memory to the end of the process, which the leak checker would report as our leaks: it
+// checks only processes that never opened the GPU (tests that draw nothing).
+extern "C" int __lsan_is_turned_off() { return gpuOpened ? 1 : 0; }
+
 namespace engine {
 
 namespace {
@@ -22,6 +30,7 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Vertex must match the rende
 
 Gpu::Gpu(void* nativeRenderer, glm::ivec2 screenSize) : renderer_(nativeRenderer), screenSize_(screenSize) {
   current = this;
+  gpuOpened = true;
   // Untextured quads (plain panels, debug lines) blend by their alpha like textured ones.
   SDL_SetRenderDrawBlendMode(Native(renderer_), SDL_BLENDMODE_BLEND);
 }
