@@ -87,6 +87,8 @@ bool EnterObject(GameObject& go, CanvasVisit& state, bool isRoot) {
 }
 
 void Canvas::DrawLayer(DrawList& list, float pixelScale) {
+  // The layout phase has fitted it already when the UI system runs; this keeps a canvas right without one.
+  FitToScreen(Graphics::ScreenSize());
   const float screenHeight = static_cast<float>(Graphics::ScreenSize().y);
   // Canvas space is screen pixels, y up; targets are y down.
   glm::mat4 flip(1);

@@ -20,7 +20,7 @@ void Graphic::Describe(Fields& f) { f("color", color)("raycastTarget", raycastTa
 
 void Image::SetNativeSize() {
   if (RectTransform* r = rectTransform(); r && sprite) {
-    r->SetSizeDelta(glm::vec2(sprite->rect.z, sprite->rect.w) * (100.0f / sprite->pixelsPerUnit));
+    r->SetSizeDelta(glm::vec2(sprite->rect.z, sprite->rect.w) * (1.0f / sprite->pixelsPerUnit));
   }
 }
 
@@ -47,7 +47,7 @@ void Image::DrawGraphic(UiDrawContext& c) {
   }
   switch (type) {
     case ImageType::Sliced:
-      EmitSliced(c.list, *s, box, 100.0f / s->pixelsPerUnit / pixelsPerUnitMultiplier, c.toTarget, tint);
+      EmitSliced(c.list, *s, box, 1.0f / (s->pixelsPerUnit * pixelsPerUnitMultiplier), c.toTarget, tint);
       break;
     case ImageType::Filled:
       EmitFilled(c.list, *s, box, fillMethod, fillAmount, c.toTarget, tint);

@@ -42,6 +42,8 @@ class Graphic : public Component {
 
 ENGINE_ENUM(ImageType, int, Simple, Sliced, Tiled, Filled)
 
+// Image: a sprite in its rectangle. A UI sprite's pixels per unit say how many of its pixels make one canvas
+// unit (1 for art drawn for the 1080 x 1920 canvas), which sizes nine-slice borders and the native size.
 class Image : public Graphic {
  public:
   Asset<Sprite> sprite;  // none: a plain rectangle of the colour

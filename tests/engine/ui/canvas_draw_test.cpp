@@ -71,7 +71,7 @@ TEST_F(CanvasDraw, NineSliceKeepsItsCornersAndStretchesItsMiddle) {
   WritePng("atlases/atlas0", panel);
   std::ofstream(root_ / "atlases/atlas0.json")
       << R"({"texture": "atlas0.png", "sprites": {"UI/Panel": {"rect": [0, 0, 12, 12], "pivot": [6, 6],)"
-      << R"( "ppu": 100, "border": [4, 4, 4, 4]}}})";
+      << R"( "ppu": 1, "border": [4, 4, 4, 4]}}})";
   Ref<Image> image = AddBox(canvas_->transform(), {0, 0}, {60, 80}, Color::White());
   image->sprite = assets_->Load<Sprite>("UI/Panel");
   image->type = ImageType::Sliced;
