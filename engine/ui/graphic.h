@@ -52,6 +52,7 @@ class Image : public Graphic {
   float fillAmount = 1;
   bool preserveAspect = false;
   float pixelsPerUnitMultiplier = 1;  // scales a nine-slice border
+  glm::vec2 textureOffset{0};         // scrolls a simple image's picture through it, repeating
 
   void SetSprite(std::shared_ptr<const Sprite> s) { sprite = {s ? s->name : "", std::move(s)}; }
   // Sizes the rectangle to the sprite's pixels.

@@ -125,6 +125,22 @@ TEST_F(CanvasDraw, FilledAndScrollingImagesShowTheirPart) {
   EXPECT_TRUE(Near(At(*frame, {15, 0}), kBlue)) << "the pattern repeats";
 }
 
+TEST_F(CanvasDraw, AnImageScrollsItsSpriteWithinTheAtlasRepeating) {
+  // "Pair" spans the red and the blue cell; the green cell beside it must never show.
+  WriteCellAtlas({kRed, kBlue, kGreen}, 10, 1,
+                 R"("Pair": {"rect": [0, 0, 20, 10], "pivot": [10, 5], "ppu": 1})");
+  Ref<Image> image = AddBox(canvas_->transform(), {0, 0}, {40, 20}, Color::White());
+  image->sprite = assets_->Load<Sprite>("Pair");
+  std::const_pointer_cast<Texture>(image->sprite->texture)->SetFilter(FilterMode::Point);
+  image->textureOffset = {0.5f, 0};
+  auto frame = Frame();
+  EXPECT_TRUE(Near(At(*frame, {-15, 0}), kBlue));
+  EXPECT_TRUE(Near(At(*frame, {-5, 0}), kBlue));
+  EXPECT_TRUE(Near(At(*frame, {5, 0}), kRed));
+  EXPECT_TRUE(Near(At(*frame, {15, 0}), kRed));
+  for (int x = -19; x < 20; ++x) EXPECT_FALSE(Near(At(*frame, {x, 0}), kGreen)) << x;
+}
+
 TEST_F(CanvasDraw, LayoutGroupsPlaceActiveChildrenAndRestWhenNothingChanges) {
   GameObject& column = CreateUiObject("Column", &canvas_->transform());
   static_cast<RectTransform&>(column.transform()).SetSizeDelta({40, 100});
