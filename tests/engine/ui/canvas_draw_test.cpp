@@ -62,6 +62,21 @@ TEST_F(CanvasDraw, LaterSiblingsAndHigherCanvasesDrawInFront) {
   EXPECT_TRUE(Near(At(*frame, {-45, 30}), kRed));
 }
 
+TEST_F(CanvasDraw, ANestedCanvasThatSortsItselfLeavesItsParentsOrder) {
+  Ref<Canvas> top = AddCanvas(3);
+  AddBox(top->transform(), {0, 0}, {40, 40}, Color::FromHex(0xFF0000));
+  GameObject& nested = CreateUiObject("Nested", &canvas_->transform());
+  Ref<Canvas> inner = nested.AddComponent<Canvas>();
+  AddBox(nested.transform(), {10, 0}, {40, 40}, Color::FromHex(0x00FF00));
+  auto frame = Frame();
+  EXPECT_TRUE(Near(At(*frame, {5, 0}), kRed)) << "inside its parent (order 0), under the canvas of order 3";
+  inner->overrideSorting = true;
+  inner->sortingOrder = 9;
+  frame = Frame();
+  EXPECT_TRUE(Near(At(*frame, {5, 0}), kGreen)) << "sorting itself at 9, over order 3";
+  EXPECT_TRUE(Near(At(*frame, {-15, 0}), kRed));
+}
+
 TEST_F(CanvasDraw, NineSliceKeepsItsCornersAndStretchesItsMiddle) {
   // 12 x 12 pixels: a 4-pixel red border around a green middle.
   Texture panel(12, 12, kRed);

@@ -117,6 +117,20 @@ TEST_F(PointerEvents, EnterExitAndDragArriveInOrder) {
   EXPECT_EQ(probe->log, "enter down begin drag exit drag up end ");
 }
 
+TEST_F(PointerEvents, KeysReportTheirFrameLikeThePointer) {
+  input_->QueueKey(Key::Escape, true);
+  input_->QueueKey(Key::Escape, false);
+  input_->QueueKey(Key::Space, true);
+  Step();
+  EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
+  EXPECT_TRUE(Input::GetKeyUp(Key::Escape));
+  EXPECT_FALSE(Input::GetKey(Key::Escape));
+  EXPECT_TRUE(Input::GetKey(Key::Space));
+  Step();
+  EXPECT_FALSE(Input::GetKeyDown(Key::Space));
+  EXPECT_TRUE(Input::GetKey(Key::Space)) << "held until released";
+}
+
 TEST_F(PointerEvents, PointerOverUiSeesAnyRaycastTarget) {
   AddBox(canvas_->transform(), {0, 0}, {20, 20}, Color::White());
   input_->QueuePointer(PointerAction::Move, ScreenPoint({0, 0}));
