@@ -55,6 +55,14 @@ void Image::DrawGraphic(UiDrawContext& c) {
     case ImageType::Sliced:
       EmitSliced(c.list, *s, box, 1.0f / (s->pixelsPerUnit * pixelsPerUnitMultiplier), c.toTarget, tint);
       break;
+    case ImageType::Tiled: {
+      // The sprite at its native size, repeated from the bottom-left corner.
+      const glm::vec2 tile = glm::vec2(s->rect.z, s->rect.w) / s->pixelsPerUnit;
+      const glm::vec2 a = s->Uv({0, 0}), b = s->Uv({s->rect.z, s->rect.w});
+      EmitRepeated(c.list, s->texture.get(), {a.x, a.y, b.x, b.y}, box,
+                   {0, 0, (box.z - box.x) / tile.x, (box.w - box.y) / tile.y}, c.toTarget, tint);
+      break;
+    }
     case ImageType::Filled:
       EmitFilled(c.list, *s, box, fillMethod, fillAmount, c.toTarget, tint);
       break;

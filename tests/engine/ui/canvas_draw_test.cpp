@@ -140,7 +140,7 @@ TEST_F(CanvasDraw, FilledAndScrollingImagesShowTheirPart) {
   EXPECT_TRUE(Near(At(*frame, {15, 0}), kBlue)) << "the pattern repeats";
 }
 
-TEST_F(CanvasDraw, AnImageScrollsItsSpriteWithinTheAtlasRepeating) {
+TEST_F(CanvasDraw, AnImageScrollsOrTilesItsSpriteWithinTheAtlas) {
   // "Pair" spans the red and the blue cell; the green cell beside it must never show.
   WriteCellAtlas({kRed, kBlue, kGreen}, 10, 1,
                  R"("Pair": {"rect": [0, 0, 20, 10], "pivot": [10, 5], "ppu": 1})");
@@ -154,6 +154,14 @@ TEST_F(CanvasDraw, AnImageScrollsItsSpriteWithinTheAtlasRepeating) {
   EXPECT_TRUE(Near(At(*frame, {5, 0}), kRed));
   EXPECT_TRUE(Near(At(*frame, {15, 0}), kRed));
   for (int x = -19; x < 20; ++x) EXPECT_FALSE(Near(At(*frame, {x, 0}), kGreen)) << x;
+  // Tiled, the 20-unit sprite repeats across 40 units: red, blue, red, blue.
+  image->textureOffset = {0, 0};
+  image->type = ImageType::Tiled;
+  frame = Frame();
+  EXPECT_TRUE(Near(At(*frame, {-15, 0}), kRed));
+  EXPECT_TRUE(Near(At(*frame, {-5, 0}), kBlue));
+  EXPECT_TRUE(Near(At(*frame, {5, 0}), kRed));
+  EXPECT_TRUE(Near(At(*frame, {15, 0}), kBlue));
 }
 
 TEST_F(CanvasDraw, LayoutGroupsPlaceActiveChildrenAndRestWhenNothingChanges) {
