@@ -3,6 +3,10 @@
 // Positions are target pixels from the top-left corner, y down. Consecutive quads that share a texture and a
 // clip rectangle join one batch, and each batch is one draw call; so sprites of one atlas and letters of one
 // font cost one call however many there are. The lists keep their memory from frame to frame.
+//
+// With regrouping on (the UI's lists), a quad may also join an earlier batch of its texture when it overlaps
+// nothing drawn since that batch: a row of buttons, each a panel and a label, then costs two calls, not two
+// per button, and looks the same.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +40,7 @@ struct Batch {
 class DrawList {
  public:
   void Clear();
+  void SetRegroup(bool regroup) { regroup_ = regroup; }
   // The clip rectangle of the quads that follow; nothing for none.
   void SetClip(std::optional<ClipRect> clip) { clip_ = clip; }
   // A quad from four corners in the order bottom-left, top-left, top-right, bottom-right.
@@ -49,12 +54,20 @@ class DrawList {
   size_t quadCount() const { return indices_.size() / 6; }
 
  private:
-  Batch& BatchFor(const Texture* texture);
+  struct Bounds {
+    glm::vec2 min, max;
+    uint32_t batch;
+  };
+  // The batch a quad of these bounds may join: the last one, or an earlier one it can move back to.
+  size_t BatchFor(const Texture* texture, const Bounds& bounds);
+  bool OverlapsBatch(const Bounds& bounds, size_t batch) const;
 
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Batch> batches_;
+  std::vector<Bounds> bounds_;  // of every quad, for regrouping
   std::optional<ClipRect> clip_;
+  bool regroup_ = false;
 };
 
 }  // namespace engine

@@ -142,8 +142,10 @@ void Graphics::DrawLayers() {
   }
   InsertionSort(layerOrder_, [](ScreenLayer* a, ScreenLayer* b) { return a->drawOrder() < b->drawOrder(); });
   list_.Clear();
+  list_.SetRegroup(true);
   for (ScreenLayer* layer : layerOrder_) layer->DrawLayer(list_, pixelScale());
   Submit(nullptr);
+  list_.SetRegroup(false);
 }
 
 void Graphics::DrawFrame() {

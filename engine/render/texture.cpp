@@ -39,7 +39,7 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file) {
     throw DataError(fmt::format("{}: cannot read the picture ({})", file.string(), cause));
   }
   auto texture = std::make_shared<Texture>(w, h);
-  std::memcpy(texture->pixels_.data(), data, texture->pixels_.size());
+  std::memcpy(texture->pixels_.data(), data, texture->pixels_.size());  // dirty already: all of it
   stbi_image_free(data);
   return texture;
 }
@@ -62,6 +62,20 @@ bool Texture::SavePng(const std::filesystem::path& file) const {
   return true;
 }
 
+void Texture::MarkDirty(int x0, int y0, int x1, int y1) {
+  if (dirty_.z <= dirty_.x) {
+    dirty_ = {x0, y0, x1, y1};
+  } else {
+    dirty_ = {std::min(dirty_.x, x0), std::min(dirty_.y, y0), std::max(dirty_.z, x1), std::max(dirty_.w, y1)};
+  }
+}
+
+glm::ivec4 Texture::TakeDirty() const {
+  const glm::ivec4 dirty = dirty_;
+  dirty_ = {0, 0, 0, 0};
+  return dirty;
+}
+
 Color32 Texture::GetPixel32(int x, int y) const {
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
@@ -72,6 +86,7 @@ Color32 Texture::GetPixel32(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color32 c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  MarkDirty(x, y, x + 1, y + 1);
   p[0] = c.r;
   p[1] = c.g;
   p[2] = c.b;
@@ -79,6 +94,7 @@ void Texture::SetPixel(int x, int y, Color32 c) {
 }
 
 void Texture::Fill(Color32 c) {
+  MarkDirty(0, 0, width_, height_);
   for (size_t i = 0; i < pixels_.size(); i += 4) {
     pixels_[i] = c.r;
     pixels_[i + 1] = c.g;
@@ -93,6 +109,7 @@ void Texture::Blit(int x, int y, int w, int h, const uint8_t* rgba, int stride) 
     if (ty < 0 || ty >= height_) continue;
     const int x0 = std::max(x, 0), x1 = std::min(x + w, width_);
     if (x1 <= x0) continue;
+    MarkDirty(x0, ty, x1, ty + 1);
     std::memcpy(&pixels_[(static_cast<size_t>(ty) * width_ + x0) * 4], rgba + row * stride + (x0 - x) * 4,
                 static_cast<size_t>(x1 - x0) * 4);
   }

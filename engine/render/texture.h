@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ class Texture {
   // Copies a block of RGBA rows (y down) into the texture at (x, y).
   void Blit(int x, int y, int w, int h, const uint8_t* rgba, int stride);
   void Apply() { ++version_; }
+  // The part written since the GPU last took it (x0, y0, x1, y1; empty when x1 <= x0), and clears it.
+  glm::ivec4 TakeDirty() const;
 
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   std::vector<uint8_t>& pixels() { return pixels_; }
@@ -77,6 +80,8 @@ class Texture {
   uint32_t version_ = 1;
   FilterMode filter_ = FilterMode::Bilinear;
   bool renderTarget_ = false;
+  void MarkDirty(int x0, int y0, int x1, int y1);
+  mutable glm::ivec4 dirty_{0, 0, 0, 0};
   mutable void* gpu_ = nullptr;
   mutable uint32_t uploaded_ = 0;
 };

@@ -10,15 +10,16 @@
 namespace engine::RectTransformUtility {
 
 namespace {
-bool InWorldSpaceCanvas(const RectTransform& rect) {
+// Whether the rectangle stands in the world rather than in screen pixels.
+bool InWorldUnits(const RectTransform& rect) {
   Ref<Canvas> canvas = rect.gameObject().GetComponentInParent<Canvas>();
-  return canvas && canvas->rootCanvas().renderMode == RenderMode::WorldSpace;
+  return canvas && canvas->rootCanvas().renderMode != RenderMode::ScreenSpaceOverlay;
 }
 }  // namespace
 
 bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, glm::vec2 screen, const Camera* camera,
                                         glm::vec3& world) {
-  if (!camera || !InWorldSpaceCanvas(rect)) {
+  if (!camera || !InWorldUnits(rect)) {
     // Screen-space canvases: world space is screen pixels; the point lies on the rectangle's plane.
     const glm::vec3 normal = rect.rotation() * glm::vec3(0, 0, 1);
     const glm::vec3 origin = rect.position();

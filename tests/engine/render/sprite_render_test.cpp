@@ -129,6 +129,13 @@ TEST_F(SpriteRender, AMissingOrCorruptPictureIsAnErrorThatNamesTheFile) {
   EXPECT_TRUE(log.Contains("Broken.png")) << log.lines().size();
   EXPECT_FALSE(assets_->Load<Sprite>("Nowhere/Thing"));
   EXPECT_TRUE(log.Contains("Nowhere/Thing"));
+  // A broken atlas index is named too, and the other atlases still serve their sprites.
+  Assets fresh(root_);
+  RegisterRenderLoaders(fresh);
+  std::ofstream(root_ / "atlases/atlas1.json") << "{\"texture\": ";
+  log.Clear();
+  EXPECT_TRUE(fresh.Load<Sprite>("Cells/1"));
+  EXPECT_TRUE(log.Contains("atlas1.json")) << (log.lines().empty() ? "" : log.lines().front());
 }
 
 }  // namespace

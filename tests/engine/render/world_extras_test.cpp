@@ -108,6 +108,11 @@ TEST_F(WorldExtras, TexturesAreReadAndWrittenByPixelAndTheScreenSavesAsAPng) {
   // Texel (1, 2) covers screen x 90..100, y 100..110.
   EXPECT_TRUE(Near(saved->GetPixel32(95, 105), kRed));
   EXPECT_TRUE(Near(saved->GetPixel32(85, 105), kBlack));
+  // A later write reaches the GPU after Apply (as the part written, not the whole picture).
+  painted->SetPixel(0, 2, kBlue);
+  painted->Apply();
+  EXPECT_TRUE(Near(graphics_->Screenshot()->GetPixel32(85, 105), kBlue));
+  EXPECT_TRUE(Near(graphics_->Screenshot()->GetPixel32(95, 105), kRed));
 }
 
 TEST_F(WorldExtras, ComponentsLoadFromTheirDataWithRegisteredNames) {

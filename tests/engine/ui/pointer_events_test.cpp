@@ -1,6 +1,8 @@
 // The pointer through the event system: taps in one frame, clicks, enter and exit, drags, the over-UI test.
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/scroll_rect.h"
 #include "ui_fixture.h"
 
@@ -115,6 +117,20 @@ TEST_F(PointerEvents, EnterExitAndDragArriveInOrder) {
   EXPECT_EQ(probe->log, "enter down begin drag exit drag up end ");
 }
 
+TEST_F(PointerEvents, KeysReportTheirFrameLikeThePointer) {
+  input_->QueueKey(Key::Escape, true);
+  input_->QueueKey(Key::Escape, false);
+  input_->QueueKey(Key::Space, true);
+  Step();
+  EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
+  EXPECT_TRUE(Input::GetKeyUp(Key::Escape));
+  EXPECT_FALSE(Input::GetKey(Key::Escape));
+  EXPECT_TRUE(Input::GetKey(Key::Space));
+  Step();
+  EXPECT_FALSE(Input::GetKeyDown(Key::Space));
+  EXPECT_TRUE(Input::GetKey(Key::Space)) << "held until released";
+}
+
 TEST_F(PointerEvents, PointerOverUiSeesAnyRaycastTarget) {
   AddBox(canvas_->transform(), {0, 0}, {20, 20}, Color::White());
   input_->QueuePointer(PointerAction::Move, ScreenPoint({0, 0}));
@@ -123,6 +139,35 @@ TEST_F(PointerEvents, PointerOverUiSeesAnyRaycastTarget) {
   input_->QueuePointer(PointerAction::Move, ScreenPoint({40, 0}));
   Step();
   EXPECT_FALSE(CanvasUtils::IsPointerOverUI());
+}
+
+TEST_F(PointerEvents, ACameraCanvasStandsInTheWorldYetDrawsAndAnswersWhereTheScreenShowsIt) {
+  Ref<Camera> camera = AddCamera(12, Color::Black());
+  camera->transform().SetPosition({3, -1.4f, -50});
+  canvas_->renderMode = RenderMode::ScreenSpaceCamera;
+  canvas_->worldCamera = camera;
+  int clicks = 0;
+  Ref<Button> button = AddButton({20, 30}, &clicks);  // 30 x 20 units, right of and above the centre
+  button->GetComponent<Image>()->color = Color::FromHex(0x0000FF);
+  auto frame = Frame();
+  // The canvas lies in the world: its centre in front of the camera, 12 world units for half its height.
+  EXPECT_NEAR(canvas_->transform().position().x, 3, 1e-4);
+  EXPECT_NEAR(canvas_->transform().position().z, 50, 1e-4);
+  const glm::vec3 world = button->transform().position();
+  EXPECT_NEAR(world.y, -1.4f + 30.0f / 100 * 12, 1e-3) << "30 of the 100 units of half the canvas height";
+  const glm::vec3 screen = camera->WorldToScreenPoint(world);
+  EXPECT_NEAR(screen.x, ScreenPoint({20, 30}).x, 0.01);
+  EXPECT_NEAR(screen.y, ScreenPoint({20, 30}).y, 0.01);
+  EXPECT_TRUE(Near(At(*frame, {20, 30}), Color32{0, 0, 255, 255}));
+  EXPECT_TRUE(Near(At(*frame, {0, 30}), Color32{0, 0, 0, 255}));
+  Tap({20, 30});
+  Step();
+  EXPECT_EQ(clicks, 1);
+  glm::vec2 local;
+  auto& rect = static_cast<RectTransform&>(button->transform());
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, ScreenPoint({25, 30}),
+                                                                       camera.get(), local));
+  EXPECT_NEAR(local.x, 5, 1e-3);
 }
 
 TEST_F(PointerEvents, AScrollViewFollowsTheDragAndStopsAtItsEdgesWhenClamped) {
