@@ -1,6 +1,8 @@
 #include "framework/register_ui_types.h"
 
 #include "engine/assets/types.h"
+#include "engine/render/register_render_types.h"
+#include "engine/ui/register_ui_types.h"
 #include "framework/effects/ui_move_effect.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/sound/step_pitch.h"
@@ -21,7 +23,9 @@ void RegisterUi() {
       .Method("Remove", &PopupManager::Remove);
   Types::Register<Popup>("Popup", "Zorv").Method("Show", &Popup::Show).Method("Hide", &Popup::Hide);
   Types::Register<UIScreen>("UIScreen", "Zorv");
-  Types::Register<ElementUI>("ElementUI", "Zorv").Method("Show", &ElementUI::Show).Method("Hide", &ElementUI::Hide);
+  Types::Register<ElementUI>("ElementUI", "Zorv")
+      .Method("Show", &ElementUI::Show)
+      .Method("Hide", &ElementUI::Hide);
   Types::Register<UITransition>("UITransition", "Zorv");
   Types::Register<UIAudio>("UIAudio", "Zorv")
       .Method("PlayOpeningSound", &UIAudio::PlayOpeningSound)
@@ -49,6 +53,9 @@ void RegisterEffects() {
 }  // namespace
 
 void RegisterFrameworkUiTypes() {
+  // Popups, screens and effects are made of the engine's UI and render types.
+  engine::RegisterRenderTypes();
+  engine::RegisterUiTypes();
   RegisterUi();
   RegisterSound();
   RegisterEffects();

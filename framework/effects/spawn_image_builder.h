@@ -11,12 +11,16 @@ class SpawnImageBuilder {
  public:
   SpawnImageBuilder() : _img(UIMoveEffect::Instance()) {}
 
-  SpawnImageBuilder& SetIndexIcon(int indexIcon) { return Set([&](UIMoveEffect& e) { e.indexIcon = indexIcon; }); }
+  SpawnImageBuilder& SetIndexIcon(int indexIcon) {
+    return Set([&](UIMoveEffect& e) { e.indexIcon = indexIcon; });
+  }
   SpawnImageBuilder& SetStartTransform(engine::Transform& startPoint) {
     return Set([&](UIMoveEffect& e) { e.pointSpawn = startPoint; });
   }
-  SpawnImageBuilder& SetStartPosition(const engine::Transform& transform, const engine::RectTransform& canvasRect) {
-    return Set([&](UIMoveEffect& e) { e.startPosition = UIMoveEffect::CanvasPointOf(transform, canvasRect); });
+  SpawnImageBuilder& SetStartPosition(const engine::Transform& transform,
+                                      const engine::RectTransform& canvasRect) {
+    return Set(
+        [&](UIMoveEffect& e) { e.startPosition = UIMoveEffect::CanvasPointOf(transform, canvasRect); });
   }
   SpawnImageBuilder& SetEndPoint(engine::Transform& endPoint) {
     return Set([&](UIMoveEffect& e) { e.target = endPoint; });
@@ -24,15 +28,33 @@ class SpawnImageBuilder {
   SpawnImageBuilder& SetOnCompleted(engine::Delegate<void()> onCompleted) {
     return Set([&](UIMoveEffect& e) { e.onCompleted = std::move(onCompleted); });
   }
-  SpawnImageBuilder& SetRandomX(glm::vec2 randomX) { return Set([&](UIMoveEffect& e) { e.randomX = randomX; }); }
-  SpawnImageBuilder& SetRandomY(glm::vec2 randomY) { return Set([&](UIMoveEffect& e) { e.randomY = randomY; }); }
-  SpawnImageBuilder& SetTimeDrop(float v) { return Set([&](UIMoveEffect& e) { e.timeDrop = v; }); }
-  SpawnImageBuilder& SetSpeedDrop(float v) { return Set([&](UIMoveEffect& e) { e.speedDrop = v; }); }
-  SpawnImageBuilder& SetTimeFly(float v) { return Set([&](UIMoveEffect& e) { e.timeFly = v; }); }
-  SpawnImageBuilder& SetSpeedFly(float v) { return Set([&](UIMoveEffect& e) { e.speedFly = v; }); }
-  SpawnImageBuilder& SetNumberOfCoins(int n) { return Set([&](UIMoveEffect& e) { e.numberOfCoins = n; }); }
-  SpawnImageBuilder& SetDelayMove(float v) { return Set([&](UIMoveEffect& e) { e.delayMove = v; }); }
-  SpawnImageBuilder& SetUseJump(bool v) { return Set([&](UIMoveEffect& e) { e.isUseJump = v; }); }
+  SpawnImageBuilder& SetRandomX(glm::vec2 randomX) {
+    return Set([&](UIMoveEffect& e) { e.randomX = randomX; });
+  }
+  SpawnImageBuilder& SetRandomY(glm::vec2 randomY) {
+    return Set([&](UIMoveEffect& e) { e.randomY = randomY; });
+  }
+  SpawnImageBuilder& SetTimeDrop(float v) {
+    return Set([&](UIMoveEffect& e) { e.timeDrop = v; });
+  }
+  SpawnImageBuilder& SetSpeedDrop(float v) {
+    return Set([&](UIMoveEffect& e) { e.speedDrop = v; });
+  }
+  SpawnImageBuilder& SetTimeFly(float v) {
+    return Set([&](UIMoveEffect& e) { e.timeFly = v; });
+  }
+  SpawnImageBuilder& SetSpeedFly(float v) {
+    return Set([&](UIMoveEffect& e) { e.speedFly = v; });
+  }
+  SpawnImageBuilder& SetNumberOfCoins(int n) {
+    return Set([&](UIMoveEffect& e) { e.numberOfCoins = n; });
+  }
+  SpawnImageBuilder& SetDelayMove(float v) {
+    return Set([&](UIMoveEffect& e) { e.delayMove = v; });
+  }
+  SpawnImageBuilder& SetUseJump(bool v) {
+    return Set([&](UIMoveEffect& e) { e.isUseJump = v; });
+  }
 
   void BuildWithTransform() {
     if (_img) _img->SpawnImagesTransform();

@@ -26,7 +26,8 @@ void PulseHeavy() {
 }  // namespace
 
 void UIMoveEffect::Describe(engine::Fields& f) {
-  f("canvas", canvas)("iconClones", iconClones)("indexIcon", indexIcon)("randomX", randomX)("randomY", randomY);
+  f("canvas", canvas)("iconClones", iconClones)("indexIcon", indexIcon)("randomX", randomX)("randomY",
+                                                                                            randomY);
   f("timeDrop", timeDrop)("speedDrop", speedDrop)("timeFly", timeFly)("speedFly", speedFly);
   f("numberOfCoins", numberOfCoins)("delayMove", delayMove)("pointSpawn", pointSpawn);
   f("startPosition", startPosition)("target", target)("isDrop", isDrop)("isUseJump", isUseJump);
@@ -61,7 +62,8 @@ void UIMoveEffect::SpawnImagesTransform() {
 
 void UIMoveEffect::SpawnImageWithPosition() { Burst(startPosition); }
 
-void UIMoveEffect::SpawnImageWithRectTransform(int idx, engine::Transform& posInit, engine::Transform& posIcon,
+void UIMoveEffect::SpawnImageWithRectTransform(int idx, engine::Transform& posInit,
+                                               engine::Transform& posIcon,
                                                engine::Delegate<void()> completed) {
   indexIcon = idx;
   pointSpawn = posInit;
@@ -80,7 +82,8 @@ void UIMoveEffect::SpawnImageWithPosition(int idx, engine::Transform& posInit, e
   SpawnImageWithPosition();
 }
 
-glm::vec3 UIMoveEffect::CanvasPointOf(const engine::Transform& world, const engine::RectTransform& canvasRect) {
+glm::vec3 UIMoveEffect::CanvasPointOf(const engine::Transform& world,
+                                      const engine::RectTransform& canvasRect) {
   engine::Ref<engine::Camera> camera = engine::Camera::main();
   const glm::vec2 screen = engine::RectTransformUtility::WorldToScreenPoint(camera.get(), world.position());
   glm::vec3 point = world.position();
@@ -104,8 +107,9 @@ engine::Routine UIMoveEffect::SpawnIcons(glm::vec3 from) {
   // Whole-number division: 15 icons keep the parent for one second, not 1.5.
   const float keep = delayMove + static_cast<float>(numberOfCoins / 10);
   engine::tween::DelayedCall(keep, engine::Delegate<void()>::Bind(*this, [parent] {
-    if (engine::Ref<Zorv::PoolManager> p = Main::Pool(); p && parent) p->Despawn(parent);
-  }));
+                               if (engine::Ref<Zorv::PoolManager> p = Main::Pool(); p && parent)
+                                 p->Despawn(parent);
+                             }));
   for (int i = 0; i < numberOfCoins; ++i) {
     if (indexIcon < 0 || indexIcon >= static_cast<int>(iconClones.size()) || !iconClones[indexIcon]) break;
     if (!parent) break;
@@ -131,7 +135,8 @@ engine::Routine UIMoveEffect::SpawnIcons(glm::vec3 from) {
 
 engine::Routine UIMoveEffect::Scatter(engine::Ref<engine::GameObject> icon, glm::vec3 from) {
   engine::Random& random = engine::SharedRandom();
-  const glm::vec3 spot = from + glm::vec3(random.Range(randomX.x, randomX.y), random.Range(randomY.x, randomY.y), 0);
+  const glm::vec3 spot =
+      from + glm::vec3(random.Range(randomX.x, randomX.y), random.Range(randomY.x, randomY.y), 0);
   if (!isDrop) {
     icon->transform().SetPosition(spot);
     co_return;

@@ -8,7 +8,9 @@
 
 namespace Zorv {
 
-void SoundManager::Describe(engine::Fields& f) { f("soundDataSO", soundDataSO)("keyPoolSound", keyPoolSound); }
+void SoundManager::Describe(engine::Fields& f) {
+  f("soundDataSO", soundDataSO)("keyPoolSound", keyPoolSound);
+}
 
 void SoundManager::Awake() {
   GameFrameworkComponent::Awake();
@@ -58,8 +60,8 @@ void SoundManager::PlayAudioClip(const engine::Asset<engine::AudioClip>& audioCl
 }
 
 // The engine's sources have no priority of their own: every started sound is heard.
-void SoundManager::StartSound(const SoundInfo& info, bool loop, float playDelay, int /*priority*/, float pitch,
-                              const std::string& name) {
+void SoundManager::StartSound(const SoundInfo& info, bool loop, float playDelay, int /*priority*/,
+                              float pitch, const std::string& name) {
   engine::Ref<engine::AudioSource> source = TakeSource(name);
   if (!source) return;
   source->SetClip(info.audioClip);
@@ -166,9 +168,8 @@ void SoundManager::SetStatusAllSound(bool isOn) {
 // Finished sounds go back to the pool; looping and paused ones stay until stopped. A source destroyed by
 // other means is dropped from the records.
 void SoundManager::Update() {
-  StopWhere([](const PlayingSound& s) {
-    return !s.audioSource || (!s.audioSource->isPlaying() && !s.isPaused);
-  });
+  StopWhere(
+      [](const PlayingSound& s) { return !s.audioSource || (!s.audioSource->isPlaying() && !s.isPaused); });
 }
 
 void SoundManager::ReleaseDelayedAudioSource(engine::Ref<engine::AudioSource> audioSource, float delay) {

@@ -64,7 +64,9 @@ void Popup::SetTakesTaps(bool takes) {
   _uiTransition->canvasGroup()->interactable = takes;
 }
 
-void Popup::SetSetSiblingIndex(int index) { transform().SetSiblingIndex(static_cast<size_t>(std::max(index, 0))); }
+void Popup::SetSetSiblingIndex(int index) {
+  transform().SetSiblingIndex(static_cast<size_t>(std::max(index, 0)));
+}
 
 void Popup::SetOderInLayer(int order) {
   if (engine::Ref<engine::Canvas> canvas = GetComponent<engine::Canvas>()) canvas->sortingOrder = order;

@@ -6,7 +6,9 @@
 
 namespace Zorv {
 
-void PopupManager::Describe(engine::Fields& f) { f("ListPopups", ListPopups)("_listUIPopupSo", _listUIPopupSo); }
+void PopupManager::Describe(engine::Fields& f) {
+  f("ListPopups", ListPopups)("_listUIPopupSo", _listUIPopupSo);
+}
 
 void PopupManager::Initialize() { PreloadPopups(); }
 

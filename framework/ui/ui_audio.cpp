@@ -8,7 +8,9 @@
 
 namespace Zorv {
 
-void UIAudio::Describe(engine::Fields& f) { f("_openingSound", _openingSound)("_closingSound", _closingSound); }
+void UIAudio::Describe(engine::Fields& f) {
+  f("_openingSound", _openingSound)("_closingSound", _closingSound);
+}
 
 void UIAudio::PlayClip(bool playAudio, const engine::Asset<engine::AudioClip>& clip) {
   if (!playAudio || !clip) return;

@@ -24,6 +24,7 @@ class UIAudio : public engine::Component {
 };
 
 // Plays a clip once at a point on a temporary source, which is destroyed when the clip has ended.
-void PlayClipAtPoint(const engine::Asset<engine::AudioClip>& clip, const glm::vec3& position, float volume = 1);
+void PlayClipAtPoint(const engine::Asset<engine::AudioClip>& clip, const glm::vec3& position,
+                     float volume = 1);
 
 }  // namespace Zorv

@@ -47,6 +47,11 @@ class UIManager : public GameFrameworkComponent {
   engine::Ref<T> ShowPopup(const std::string& path, bool isHidePrevPopup = true) {
     return Popups() ? Popups()->Create<T>(path, isHidePrevPopup) : nullptr;
   }
+  // A text literal is a path, not a flag.
+  template <class T>
+  engine::Ref<T> ShowPopup(const char* path, bool isHidePrevPopup = true) {
+    return ShowPopup<T>(std::string(path), isHidePrevPopup);
+  }
   template <class T>
   engine::Ref<T> ShowPopupAny() {
     return Popups() ? Popups()->ShowAny<T>() : nullptr;

@@ -6,7 +6,9 @@
 
 namespace Zorv {
 
-void UIScreen::Describe(engine::Fields& f) { f("elementUIList", elementUIList)("currentElementUI", currentElementUI); }
+void UIScreen::Describe(engine::Fields& f) {
+  f("elementUIList", elementUIList)("currentElementUI", currentElementUI);
+}
 
 void UIScreen::Show() {
   _isShowing = true;

@@ -134,16 +134,17 @@ void UITransition::SetAnchoredPosition(glm::vec2 position) {
 
 Tween UITransition::FadeTo(float alpha, float time) {
   engine::CanvasGroup* group = _canvasGroup.get();
-  return engine::tween::Fade(engine::Delegate<float()>::Bind(*group, [group] { return group->alpha; }),
-                             engine::Delegate<void(float)>::Bind(*group, [group](float a) { group->alpha = a; }),
-                             alpha, time);
+  return engine::tween::Fade(
+      engine::Delegate<float()>::Bind(*group, [group] { return group->alpha; }),
+      engine::Delegate<void(float)>::Bind(*group, [group](float a) { group->alpha = a; }), alpha, time);
 }
 
 Tween UITransition::SlideTo(Axis axis, float to, float time) {
   engine::RectTransform* target = TargetRectTransform();
   return engine::tween::ToAxis(
       engine::Delegate<glm::vec2()>::Bind(*target, [target] { return target->anchoredPosition(); }),
-      engine::Delegate<void(glm::vec2)>::Bind(*target, [target](glm::vec2 p) { target->SetAnchoredPosition(p); }),
+      engine::Delegate<void(glm::vec2)>::Bind(*target,
+                                              [target](glm::vec2 p) { target->SetAnchoredPosition(p); }),
       axis, to, time);
 }
 
