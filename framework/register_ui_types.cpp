@@ -3,12 +3,23 @@
 #include "engine/assets/types.h"
 #include "engine/render/register_render_types.h"
 #include "engine/ui/register_ui_types.h"
+#include "framework/effects/appearer.h"
+#include "framework/effects/blinders.h"
+#include "framework/effects/button_effect.h"
+#include "framework/effects/hold_button_in_time.h"
+#include "framework/effects/motion_effects.h"
+#include "framework/effects/shine.h"
+#include "framework/effects/speech_bubble.h"
+#include "framework/effects/text_effects.h"
+#include "framework/effects/ui_circular_layout_group.h"
 #include "framework/effects/ui_move_effect.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/sound/step_pitch.h"
 #include "framework/ui/hud.h"
 #include "framework/ui/ui_audio.h"
 #include "framework/ui/ui_manager.h"
+#include "framework/view/painter.h"
+#include "framework/view/view_components.h"
 
 namespace {
 
@@ -48,6 +59,42 @@ void RegisterEffects() {
   using engine::Types;
   Types::Register<UIMoveEffect>("UIMoveEffect")
       .Method("SpawnImagesTransform", &UIMoveEffect::SpawnImagesTransform);
+  Types::Register<ButtonEffect>("ButtonEffect");
+  Types::Register<ScrollMaterialUI>("ScrollMaterialUI");
+  Types::Register<UICircularLayoutGroupUI>("UICircularLayoutGroupUI");
+  Types::Register<Mover>("Mover");
+  Types::Register<Pendulum>("Pendulum");
+  Types::Register<PowerUpBack>("PowerUpBack");
+  Types::Register<Pulsate>("Pulsate");
+  Types::Register<Shine>("Shine")
+      .Method("StartShine", &Shine::StartShine)
+      .Method("StopShine", &Shine::StopShine);
+  Types::Register<Appearer>("Appearer", "Zorv")
+      .Method("Show", &Appearer::Show)
+      .Method("Hide", &Appearer::Hide)
+      .Method("HideWithDelay", &Appearer::HideWithDelay);
+  Types::Register<Zorv::Blinders>("Blinders", "Zorv")
+      .Method("Open", &Zorv::Blinders::Open)
+      .Method("Close", &Zorv::Blinders::Close);
+  Types::Register<Zorv::HoldButtonInTime>("HoldButtonInTime", "Zorv");
+  Types::Register<FlyingText>("FlyingText");
+  Types::Register<StreakAnimation>("StreakAnimation");
+  Types::Register<TextFading>("TextFading");
+  Types::Register<Zorv::FillText>("FillText", "Zorv");
+  Types::Register<Zorv::WobblingText>("WobblingText", "Zorv");
+  Types::Register<Zorv::SpeechBubble>("SpeechBubble", "Zorv").Method("Hide", &Zorv::SpeechBubble::Hide);
+  Types::Register<Zorv::SpeechBubbleMouth>("SpeechBubbleMouth", "Zorv")
+      .Method("OpenMouth", &Zorv::SpeechBubbleMouth::OpenMouth);
+}
+
+void RegisterView() {
+  using engine::Types;
+  Types::Register<ResolutionScaler>("ResolutionScaler");
+  Types::Register<Painter>("Painter");
+  Types::Register<CanvasScaleHandler>("CanvasScaleHandler");
+  Types::Register<BackgroundScroller>("BackgroundScroller");
+  Types::Register<ScrollRectEx>("ScrollRectEx");
+  Types::Register<Trajectory>("Trajectory");
 }
 
 }  // namespace
@@ -59,4 +106,5 @@ void RegisterFrameworkUiTypes() {
   RegisterUi();
   RegisterSound();
   RegisterEffects();
+  RegisterView();
 }
