@@ -2,8 +2,11 @@
 
 #include "framework/events/event_bus.h"
 #include "framework/events/observer.h"
+#include "framework/native/native_manager.h"
+#include "framework/native/performance.h"
 #include "framework/pool/pool_manager.h"
 #include "framework/registry/game_configs.h"
+#include "framework/save/save_manager.h"
 #include "tests/framework/framework_fixture.h"
 
 namespace {
@@ -25,6 +28,21 @@ TEST_F(MainTest, StartFillsEachPropertyWithTheFirstServiceOfItsExactType) {
   EXPECT_EQ(Main::Observer(), nullptr) << "a missing service is a null property, without a message";
   EXPECT_TRUE(t.log().Contains("Init Components Done!"));
   EXPECT_EQ(Main::RegisteredCount(), 2u);
+}
+
+TEST_F(MainTest, EachServiceOfTheFrameworkLandsInItsProperty) {
+  engine::Ref<SaveManager> save = Add<SaveManager>();
+  engine::Ref<Zorv::NativeManager> native = Add<Zorv::NativeManager>();
+  engine::Ref<Zorv::Performance> performance = Add<Zorv::Performance>();
+  engine::Ref<Zorv::Observer> observer = Add<Zorv::Observer>();
+  engine::Ref<GameConfigs> configs = Add<GameConfigs>();
+  Add<Main>("Main");
+  t.Step();
+  EXPECT_EQ(Main::Save(), save);
+  EXPECT_EQ(Main::Native(), native);
+  EXPECT_EQ(Main::Performance(), performance);
+  EXPECT_EQ(Main::Observer(), observer);
+  EXPECT_EQ(Main::Configs(), configs);
 }
 
 TEST_F(MainTest, GetByNameMatchesTheFullOrTheSimpleName) {
