@@ -79,8 +79,10 @@ class PoolManager : public GameFrameworkComponent {
   engine::GameObject& GetOrCreateGroup(std::string_view groupName);
   static engine::GameObject& GameObjectOf(engine::Object& item);
   static void DeactivateInstance(engine::Object* instance);
-  static uint64_t KeyOf(const engine::Object& object) { return PoolKey<engine::Ref<engine::Object>>::Of(
-      engine::Ref<engine::Object>(const_cast<engine::Object*>(&object))); }
+  static uint64_t KeyOf(const engine::Object& object) {
+    return PoolKey<engine::Ref<engine::Object>>::Of(
+        engine::Ref<engine::Object>(const_cast<engine::Object*>(&object)));
+  }
   void ForgetGroup(Group& group);
 
   std::map<std::string, Group, std::less<>> groups_;
