@@ -40,11 +40,11 @@ class EnumUtils {
     }
     return std::nullopt;
   }
-  // By a member's name or a number; an invalid text throws std::invalid_argument.
+  // By a member's name or a number; an invalid text throws std::runtime_error.
   template <engine::NamedEnum T>
   static T Parse(std::string_view value, bool ignoreCase = false) {
     if (std::optional<T> parsed = Find<T>(value, ignoreCase)) return *parsed;
-    throw std::invalid_argument("'" + std::string(value) + "' names no value of the enumeration");
+    throw std::runtime_error("'" + std::string(value) + "' names no value of the enumeration");
   }
   template <engine::NamedEnum T>
   static bool TryParse(std::string_view value, T& result, bool ignoreCase = true) {

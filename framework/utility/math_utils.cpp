@@ -72,7 +72,7 @@ uint32_t MathUtils::HexToInt(std::string_view crc) {
   uint32_t value = 0;
   const auto [end, error] = std::from_chars(crc.data(), crc.data() + crc.size(), value, 16);
   if (crc.empty() || error != std::errc() || end != crc.data() + crc.size()) {
-    throw std::invalid_argument("'" + std::string(crc) + "' is no 32-bit hexadecimal number");
+    throw std::runtime_error("'" + std::string(crc) + "' is no 32-bit hexadecimal number");
   }
   return value;
 }

@@ -27,7 +27,7 @@ class MathUtils {
   static int64_t Lerp(double a, double b, float t);
   static int Sign(double value) { return value >= 0 ? 1 : -1; }
   static std::string IntToHex(uint32_t crc);
-  // Hexadecimal digits (no prefix, no blanks) of at most 32 bits; other text throws std::invalid_argument.
+  // Hexadecimal digits (no prefix, no blanks) of at most 32 bits; other text throws std::runtime_error.
   static uint32_t HexToInt(std::string_view crc);
   static glm::vec2 Rotate(glm::vec2 v, float degrees);
   // The offset of the point from the centre, turned by an angle given in degrees; the centre is not added.

@@ -45,7 +45,7 @@ class RandomUtils {
 
   template <class T>
   static const T& GetRandom(const std::vector<T>& arr) {
-    if (arr.empty()) throw std::invalid_argument("RandomUtils::GetRandom: the list is empty");
+    if (arr.empty()) throw std::runtime_error("RandomUtils::GetRandom: the list is empty");
     return arr[static_cast<size_t>(engine::SharedRandom().Range(0, static_cast<int>(arr.size())))];
   }
   // Shuffles the stretch from startIndex to endIndex (-1, or past the end: to the last item) in place; each

@@ -66,7 +66,7 @@ TEST(EnumUtils, ValuesNamesAndParsing) {
   EXPECT_EQ(EnumUtils::GetName(Booster::Undo), "Undo");
   EXPECT_EQ(EnumUtils::GetName(static_cast<Booster>(7)), std::nullopt);
   EXPECT_EQ(EnumUtils::Parse<Booster>("2"), Booster::Magnet);
-  EXPECT_THROW(EnumUtils::Parse<Booster>("magnet"), std::invalid_argument);
+  EXPECT_THROW(EnumUtils::Parse<Booster>("magnet"), std::runtime_error);
   Booster parsed = Booster::Undo;
   EXPECT_TRUE(EnumUtils::TryParse("magnet", parsed));
   EXPECT_EQ(parsed, Booster::Magnet);
@@ -85,8 +85,8 @@ TEST(MathUtils, ConversionsHoldAtTheEndsOfTheirRanges) {
   EXPECT_EQ(MathUtils::Lerp(0, -1e300, 1), std::numeric_limits<int64_t>::min());
   EXPECT_EQ(MathUtils::IntToHex(0xBEEF), "BEEF");
   EXPECT_EQ(MathUtils::HexToInt("ffffffff"), 0xffffffffu);
-  EXPECT_THROW(MathUtils::HexToInt("100000000"), std::invalid_argument);
-  EXPECT_THROW(MathUtils::HexToInt("0x1"), std::invalid_argument);
+  EXPECT_THROW(MathUtils::HexToInt("100000000"), std::runtime_error);
+  EXPECT_THROW(MathUtils::HexToInt("0x1"), std::runtime_error);
   EXPECT_EQ(MathUtils::Sign(0), 1);
   EXPECT_EQ(MathUtils::FloatToString(2.345f, 1), "2.3");
   EXPECT_NEAR(MathUtils::GetAngleFromVectorFloat({0, -1, 0}), 270, 1e-4);
