@@ -4,6 +4,7 @@
 //   glm::vec3 p = Extensions::WithY(position, 0);
 #pragma once
 
+#include <concepts>
 #include <glm/vec3.hpp>
 #include <optional>
 #include <string>
@@ -20,6 +21,11 @@ class Transform;
 
 class Extensions {
  public:
+  template <class G>
+  static constexpr bool HasColor = requires(G& g) {
+    { g.color } -> std::convertible_to<engine::Color>;
+  };
+
   // Sibling order: the last sibling draws on top. SetTopSibling needs a parent.
   static void SetTopSibling(engine::Transform& transform);
   static void SetSiblingIndex(engine::Transform& transform, int index);
@@ -39,6 +45,24 @@ class Extensions {
   static engine::Color WithA(engine::Color color, float a) { return color.WithAlpha(a); }
   // An HTML colour: "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a colour name; opaque white otherwise.
   static engine::Color ParseHtmlColor(std::string_view hex);
+
+  // Any graphic with a colour field (an image, a text): its alpha replaced, red, green and blue kept.
+  template <class G>
+  requires HasColor<G>
+  static void SetAlpha(G& graphic, float alpha) { graphic.color = graphic.color.WithAlpha(alpha); }
+  template <class G>
+  requires HasColor<G>
+  static G& ChangeAlpha(G& graphic, float newAlpha) {
+    SetAlpha(graphic, newAlpha);
+    return graphic;
+  }
+  template <class G>
+  requires HasColor<G>
+  static void SetTextFade(G& text, float value) { SetAlpha(text, value); }
+  // The parsed colour, or opaque white when the text is no colour.
+  template <class G>
+  requires HasColor<G>
+  static void SetColorHex(G& graphic, std::string_view hex) { graphic.color = ParseHtmlColor(hex); }
 
   static glm::vec3 With(glm::vec3 v, std::optional<float> x = {}, std::optional<float> y = {},
                         std::optional<float> z = {}) {

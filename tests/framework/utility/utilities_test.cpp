@@ -50,6 +50,12 @@ TEST(Extensions, AnglesColoursAndCells) {
   EXPECT_EQ(Extensions::ParseHtmlColor("#f00"), (engine::Color{1, 0, 0, 1}));
   EXPECT_EQ(Extensions::ParseHtmlColor("#00ff0080"), (engine::Color{0, 1, 0, 128 / 255.0f}));
   EXPECT_EQ(Extensions::ParseHtmlColor("#12"), engine::Color::White());
+  struct Graphic {
+    engine::Color color{0.2f, 0.4f, 0.6f, 1};
+  } image;
+  EXPECT_EQ(Extensions::ChangeAlpha(image, 0.5f).color, (engine::Color{0.2f, 0.4f, 0.6f, 0.5f}));
+  Extensions::SetColorHex(image, "#zz");
+  EXPECT_EQ(image.color, engine::Color::White());
   EXPECT_EQ(Extensions::DirectionTo({1, 1, 1}, {1, 1, 1}), glm::vec3(0));
   EXPECT_EQ(Extensions::DirectionTo({0, 0, 0}, {0, 3, 0}), glm::vec3(0, 1, 0));
   tests::LogCapture log;
