@@ -109,6 +109,28 @@ TEST(MainRestart, ReloadsTheActiveSceneWhoseServicesRegisterAfresh) {
   Main::Shutdown(ShutdownType::None);
 }
 
+TEST(MainSurvival, MainWithTheSwitchOnOutlivesASceneLoad) {
+  RegisterFrameworkTypes();
+  tests::TempFolder assets;
+  assets.Write("Scenes/build.json", R"(["Game", "Next"])");
+  assets.Write("Scenes/Game.json", R"({"objects": [{"name": "Kept", "components": [{"type": "Main",
+      "isDestroyingOnLoad": true}]}, {"name": "Plain", "components": [{"type": "Main"}]}]})");
+  assets.Write("Scenes/Next.json", R"({"objects": []})");
+  tests::TestEngine t(assets.path());
+  ASSERT_NE(t.scenes().BuildSceneNow("Game", engine::LoadMode::Single), nullptr);
+  t.Step();
+  const engine::Ref<Main> kept = t.world().FindFirstObjectByType<Main>();
+  ASSERT_TRUE(kept);
+  ASSERT_TRUE(kept->isDestroyingOnLoad);
+  t.scenes().LoadScene("Next");
+  t.RunFrames(2);
+  EXPECT_TRUE(kept);
+  std::vector<engine::Ref<Main>> mains;
+  t.world().FindObjectsByType(mains);
+  EXPECT_EQ(mains.size(), 1u) << "the Main without the switch went with its scene";
+  Main::Shutdown(ShutdownType::None);
+}
+
 TEST_F(MainTest, RefusesANullComponent) {
   Main::Register(nullptr);
   EXPECT_TRUE(t.log().Contains("Game Framework component is invalid."));
