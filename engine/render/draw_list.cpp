@@ -9,16 +9,16 @@ void DrawList::Clear() {
   vertices_.clear();
   indices_.clear();
   batches_.clear();
-  bounds_.clear();
+  for (BatchBounds& b : bounds_) b.quads.clear();
   clip_.reset();
 }
 
 bool DrawList::OverlapsBatch(const Bounds& q, size_t batch) const {
-  for (const Bounds& b : bounds_) {
-    if (b.batch == batch && q.min.x < b.max.x && b.min.x < q.max.x && q.min.y < b.max.y &&
-        b.min.y < q.max.y) {
-      return true;
-    }
+  if (batch >= bounds_.size()) return true;  // made before regrouping was on: unknown, so assume so
+  const BatchBounds& b = bounds_[batch];
+  if (!q.Overlaps(b.all)) return false;
+  for (const Bounds& other : b.quads) {
+    if (q.Overlaps(other)) return true;
   }
   return false;
 }
@@ -28,7 +28,8 @@ size_t DrawList::BatchFor(const Texture* texture, const Bounds& bounds) {
   if (!batches_.empty() && joins(batches_.back())) return batches_.size() - 1;
   if (regroup_) {
     // Walk back past the batches this quad does not touch, to one of its own texture.
-    for (size_t i = batches_.size(); i-- > 0;) {
+    const size_t stop = batches_.size() > kRegroupReach ? batches_.size() - kRegroupReach : 0;
+    for (size_t i = batches_.size(); i-- > stop;) {
       if (joins(batches_[i])) return i;
       if (OverlapsBatch(bounds, i)) break;
     }
@@ -38,14 +39,19 @@ size_t DrawList::BatchFor(const Texture* texture, const Bounds& bounds) {
 }
 
 void DrawList::AddQuad(const Texture* texture, const Vertex (&corners)[4]) {
-  Bounds bounds{corners[0].position, corners[0].position, 0};
+  Bounds bounds{corners[0].position, corners[0].position};
   for (const Vertex& v : corners) {
     bounds.min = glm::min(bounds.min, v.position);
     bounds.max = glm::max(bounds.max, v.position);
   }
   const size_t batch = BatchFor(texture, bounds);
-  bounds.batch = static_cast<uint32_t>(batch);
-  bounds_.push_back(bounds);
+  if (regroup_) {
+    if (bounds_.size() < batches_.size()) bounds_.resize(batches_.size());
+    BatchBounds& b = bounds_[batch];
+    b.all =
+        b.quads.empty() ? bounds : Bounds{glm::min(b.all.min, bounds.min), glm::max(b.all.max, bounds.max)};
+    b.quads.push_back(bounds);
+  }
   const int base = static_cast<int>(vertices_.size());
   vertices_.insert(vertices_.end(), corners, corners + 4);
   const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
