@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
@@ -38,7 +39,26 @@ size_t DrawList::BatchFor(const Texture* texture, const Bounds& bounds) {
   return batches_.size() - 1;
 }
 
+namespace {
+// The smaller copy of the texture that a quad drawn this small should sample: one level for each halving
+// past half size, where bilinear filtering alone starts to skip texels.
+const Texture* MipFor(const Texture* texture, const Vertex (&c)[4]) {
+  if (!texture || !texture->useMipmaps()) return texture;
+  const glm::vec2 across = c[3].position - c[0].position, up = c[1].position - c[0].position;
+  const glm::vec2 uvAcross = (c[3].uv - c[0].uv) * glm::vec2(texture->size());
+  const glm::vec2 uvUp = (c[1].uv - c[0].uv) * glm::vec2(texture->size());
+  const float texels = std::sqrt(glm::length(uvAcross) * glm::length(uvUp));
+  const float pixels = std::sqrt(glm::length(across) * glm::length(up));
+  if (pixels <= 0 || texels <= 0) return texture;
+  const float texelsPerPixel = texels / pixels;
+  if (texelsPerPixel <= 2) return texture;
+  const int level = std::min(static_cast<int>(std::floor(std::log2(texelsPerPixel))), 4);
+  return &texture->Mip(level);
+}
+}  // namespace
+
 void DrawList::AddQuad(const Texture* texture, const Vertex (&corners)[4]) {
+  texture = MipFor(texture, corners);
   Bounds bounds{corners[0].position, corners[0].position};
   for (const Vertex& v : corners) {
     bounds.min = glm::min(bounds.min, v.position);
