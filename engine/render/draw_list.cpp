@@ -42,13 +42,13 @@ size_t DrawList::BatchFor(const Texture* texture, const Bounds& bounds) {
 namespace {
 // The smaller copy of the texture that a quad drawn this small should sample: one level for each halving
 // past half size, where bilinear filtering alone starts to skip texels.
-const Texture* MipFor(const Texture* texture, const Vertex (&c)[4]) {
+const Texture* MipFor(const Texture* texture, const Vertex (&c)[4], float pixelScale) {
   if (!texture || !texture->useMipmaps()) return texture;
   const glm::vec2 across = c[3].position - c[0].position, up = c[1].position - c[0].position;
   const glm::vec2 uvAcross = (c[3].uv - c[0].uv) * glm::vec2(texture->size());
   const glm::vec2 uvUp = (c[1].uv - c[0].uv) * glm::vec2(texture->size());
   const float texels = std::sqrt(glm::length(uvAcross) * glm::length(uvUp));
-  const float pixels = std::sqrt(glm::length(across) * glm::length(up));
+  const float pixels = std::sqrt(glm::length(across) * glm::length(up)) * pixelScale;
   if (pixels <= 0 || texels <= 0) return texture;
   const float texelsPerPixel = texels / pixels;
   if (texelsPerPixel <= 2) return texture;
@@ -58,7 +58,7 @@ const Texture* MipFor(const Texture* texture, const Vertex (&c)[4]) {
 }  // namespace
 
 void DrawList::AddQuad(const Texture* texture, const Vertex (&corners)[4]) {
-  texture = MipFor(texture, corners);
+  texture = MipFor(texture, corners, pixelScale_);
   Bounds bounds{corners[0].position, corners[0].position};
   for (const Vertex& v : corners) {
     bounds.min = glm::min(bounds.min, v.position);

@@ -41,6 +41,8 @@ class DrawList {
  public:
   void Clear();
   void SetRegroup(bool regroup) { regroup_ = regroup; }
+  // Output pixels per list pixel (above 1 in a large or dense window): how finely quads are really drawn.
+  void SetPixelScale(float scale) { pixelScale_ = scale; }
   // The clip rectangle of the quads that follow; nothing for none.
   void SetClip(std::optional<ClipRect> clip) { clip_ = clip; }
   // A quad from four corners in the order bottom-left, top-left, top-right, bottom-right.
@@ -77,6 +79,7 @@ class DrawList {
   std::vector<BatchBounds> bounds_;  // per batch; kept, with their memory, across frames
   std::optional<ClipRect> clip_;
   bool regroup_ = false;
+  float pixelScale_ = 1;
 };
 
 }  // namespace engine
