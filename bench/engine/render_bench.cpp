@@ -38,10 +38,16 @@ std::filesystem::path WriteAtlas() {
   atlas.SavePng(root / "atlases/atlas0.png");
   std::ofstream(root / "atlases/atlas0.json")
       << "{\"texture\": \"atlas0.png\", \"sprites\": {" << sprites << "}}";
+  // The game's font: from the repository's assets when they have it, else from the system's package.
   std::filesystem::create_directories(root / "Fonts");
-  std::filesystem::copy_file("/usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf",
-                             root / "Fonts/CherryBomb-Regular.otf",
-                             std::filesystem::copy_options::overwrite_existing);
+  const std::filesystem::path fonts[] = {"assets/Fonts/CherryBomb-Regular.otf",
+                                         "/usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf"};
+  for (const std::filesystem::path& font : fonts) {
+    std::error_code failed;
+    std::filesystem::copy_file(font, root / "Fonts/CherryBomb-Regular.otf",
+                               std::filesystem::copy_options::overwrite_existing, failed);
+    if (!failed) break;
+  }
   return root;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
@@ -9,16 +10,16 @@ void DrawList::Clear() {
   vertices_.clear();
   indices_.clear();
   batches_.clear();
-  bounds_.clear();
+  for (BatchBounds& b : bounds_) b.quads.clear();
   clip_.reset();
 }
 
 bool DrawList::OverlapsBatch(const Bounds& q, size_t batch) const {
-  for (const Bounds& b : bounds_) {
-    if (b.batch == batch && q.min.x < b.max.x && b.min.x < q.max.x && q.min.y < b.max.y &&
-        b.min.y < q.max.y) {
-      return true;
-    }
+  if (batch >= bounds_.size()) return true;  // made before regrouping was on: unknown, so assume so
+  const BatchBounds& b = bounds_[batch];
+  if (!q.Overlaps(b.all)) return false;
+  for (const Bounds& other : b.quads) {
+    if (q.Overlaps(other)) return true;
   }
   return false;
 }
@@ -28,7 +29,8 @@ size_t DrawList::BatchFor(const Texture* texture, const Bounds& bounds) {
   if (!batches_.empty() && joins(batches_.back())) return batches_.size() - 1;
   if (regroup_) {
     // Walk back past the batches this quad does not touch, to one of its own texture.
-    for (size_t i = batches_.size(); i-- > 0;) {
+    const size_t stop = batches_.size() > kRegroupReach ? batches_.size() - kRegroupReach : 0;
+    for (size_t i = batches_.size(); i-- > stop;) {
       if (joins(batches_[i])) return i;
       if (OverlapsBatch(bounds, i)) break;
     }
@@ -37,15 +39,39 @@ size_t DrawList::BatchFor(const Texture* texture, const Bounds& bounds) {
   return batches_.size() - 1;
 }
 
+namespace {
+// The smaller copy of the texture that a quad drawn this small should sample: one level for each halving
+// past half size, where bilinear filtering alone starts to skip texels.
+const Texture* MipFor(const Texture* texture, const Vertex (&c)[4], float pixelScale) {
+  if (!texture || !texture->useMipmaps()) return texture;
+  const glm::vec2 across = c[3].position - c[0].position, up = c[1].position - c[0].position;
+  const glm::vec2 uvAcross = (c[3].uv - c[0].uv) * glm::vec2(texture->size());
+  const glm::vec2 uvUp = (c[1].uv - c[0].uv) * glm::vec2(texture->size());
+  const float texels = std::sqrt(glm::length(uvAcross) * glm::length(uvUp));
+  const float pixels = std::sqrt(glm::length(across) * glm::length(up)) * pixelScale;
+  if (pixels <= 0 || texels <= 0) return texture;
+  const float texelsPerPixel = texels / pixels;
+  if (texelsPerPixel <= 2) return texture;
+  const int level = std::min(static_cast<int>(std::floor(std::log2(texelsPerPixel))), 4);
+  return &texture->Mip(level);
+}
+}  // namespace
+
 void DrawList::AddQuad(const Texture* texture, const Vertex (&corners)[4]) {
-  Bounds bounds{corners[0].position, corners[0].position, 0};
+  texture = MipFor(texture, corners, pixelScale_);
+  Bounds bounds{corners[0].position, corners[0].position};
   for (const Vertex& v : corners) {
     bounds.min = glm::min(bounds.min, v.position);
     bounds.max = glm::max(bounds.max, v.position);
   }
   const size_t batch = BatchFor(texture, bounds);
-  bounds.batch = static_cast<uint32_t>(batch);
-  bounds_.push_back(bounds);
+  if (regroup_) {
+    if (bounds_.size() < batches_.size()) bounds_.resize(batches_.size());
+    BatchBounds& b = bounds_[batch];
+    b.all =
+        b.quads.empty() ? bounds : Bounds{glm::min(b.all.min, bounds.min), glm::max(b.all.max, bounds.max)};
+    b.quads.push_back(bounds);
+  }
   const int base = static_cast<int>(vertices_.size());
   vertices_.insert(vertices_.end(), corners, corners + 4);
   const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};

@@ -41,6 +41,8 @@ class DrawList {
  public:
   void Clear();
   void SetRegroup(bool regroup) { regroup_ = regroup; }
+  // Output pixels per list pixel (above 1 in a large or dense window): how finely quads are really drawn.
+  void SetPixelScale(float scale) { pixelScale_ = scale; }
   // The clip rectangle of the quads that follow; nothing for none.
   void SetClip(std::optional<ClipRect> clip) { clip_ = clip; }
   // A quad from four corners in the order bottom-left, top-left, top-right, bottom-right.
@@ -56,8 +58,17 @@ class DrawList {
  private:
   struct Bounds {
     glm::vec2 min, max;
-    uint32_t batch;
+    bool Overlaps(const Bounds& o) const {
+      return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
   };
+  // What regrouping knows of a batch: the union of its quads, then each of them.
+  struct BatchBounds {
+    Bounds all;
+    std::vector<Bounds> quads;
+  };
+  // How far back a quad may look for its batch, which bounds the work per quad.
+  static constexpr size_t kRegroupReach = 8;
   // The batch a quad of these bounds may join: the last one, or an earlier one it can move back to.
   size_t BatchFor(const Texture* texture, const Bounds& bounds);
   bool OverlapsBatch(const Bounds& bounds, size_t batch) const;
@@ -65,9 +76,10 @@ class DrawList {
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Batch> batches_;
-  std::vector<Bounds> bounds_;  // of every quad, for regrouping
+  std::vector<BatchBounds> bounds_;  // per batch; kept, with their memory, across frames
   std::optional<ClipRect> clip_;
   bool regroup_ = false;
+  float pixelScale_ = 1;
 };
 
 }  // namespace engine

@@ -40,6 +40,7 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file) {
   }
   auto texture = std::make_shared<Texture>(w, h);
   std::memcpy(texture->pixels_.data(), data, texture->pixels_.size());  // dirty already: all of it
+  texture->useMipmaps_ = true;
   stbi_image_free(data);
   return texture;
 }
@@ -74,6 +75,43 @@ glm::ivec4 Texture::TakeDirty() const {
   const glm::ivec4 dirty = dirty_;
   dirty_ = {0, 0, 0, 0};
   return dirty;
+}
+
+namespace {
+// Half the size, each texel the mean of four weighted by their opacity, so clear texels lend no colour.
+std::unique_ptr<Texture> HalfSize(const Texture& from) {
+  auto half = std::make_unique<Texture>((from.width() + 1) / 2, (from.height() + 1) / 2);
+  for (int y = 0; y < half->height(); ++y) {
+    for (int x = 0; x < half->width(); ++x) {
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int k = 0; k < 4; ++k) {
+        const Color32 c = from.GetPixel32(2 * x + (k & 1), 2 * y + (k >> 1));
+        r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, a += c.a;
+      }
+      const Color32 mean =
+          a > 0 ? Color32{static_cast<uint8_t>(r / a + 0.5f), static_cast<uint8_t>(g / a + 0.5f),
+                          static_cast<uint8_t>(b / a + 0.5f), static_cast<uint8_t>(a / 4 + 0.5f)}
+                : Color32{};
+      half->SetPixel(x, y, mean);
+    }
+  }
+  half->SetFilter(from.filter());
+  return half;
+}
+}  // namespace
+
+const Texture& Texture::Mip(int level) const {
+  if (level <= 0 || renderTarget_) return *this;
+  if (mipsVersion_ != version_) {
+    mips_.clear();
+    mipsVersion_ = version_;
+  }
+  while (static_cast<int>(mips_.size()) < level) {
+    const Texture& above = mips_.empty() ? *this : *mips_.back();
+    if (above.width() <= 1 && above.height() <= 1) break;
+    mips_.push_back(HalfSize(above));
+  }
+  return mips_.empty() ? *this : *mips_[std::min<size_t>(level, mips_.size()) - 1];
 }
 
 Color32 Texture::GetPixel32(int x, int y) const {

@@ -65,6 +65,13 @@ class Texture {
     ++version_;
   }
 
+  // Smaller copies for drawing far below full size, where one screen pixel would skip texels and shimmer.
+  // On for pictures read from files (sprites and atlases), off for textures made in code.
+  bool useMipmaps() const { return useMipmaps_; }
+  void SetUseMipmaps(bool use) { useMipmaps_ = use; }
+  // The copy at `level` (0 is this texture, 1 half the size, ...), made on first use and after changes.
+  const Texture& Mip(int level) const;
+
   // The GPU side, kept by the renderer.
   void* gpuHandle() const { return gpu_; }
   void SetGpuHandle(void* handle, uint32_t uploadedVersion) const {
@@ -80,6 +87,9 @@ class Texture {
   uint32_t version_ = 1;
   FilterMode filter_ = FilterMode::Bilinear;
   bool renderTarget_ = false;
+  bool useMipmaps_ = false;
+  mutable std::vector<std::unique_ptr<Texture>> mips_;  // level 1 first
+  mutable uint32_t mipsVersion_ = 0;
   void MarkDirty(int x0, int y0, int x1, int y1);
   mutable glm::ivec4 dirty_{0, 0, 0, 0};
   mutable void* gpu_ = nullptr;

@@ -83,11 +83,11 @@ struct ClickScene {
     go.AddComponent<Image>()->color = Color::FromHex(0x3FBE2E);
     go.AddComponent<Button>()->onClick.Add(Delegate<void()>([this] { ++clicks; }));
   }
-  // Runs frames for a while, as the game's loop does.
-  void Run(double seconds) {
+  // Runs frames for a while, as the game's loop does, or until `clicks` reaches a count.
+  void Run(double seconds, int untilClicks = -1) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     double t = world.clock().realtimeSinceStartup();
-    while (std::chrono::steady_clock::now() < end) {
+    while (std::chrono::steady_clock::now() < end && clicks != untilClicks) {
       screen->Poll(*input);
       world.Frame(t += 1.0 / 60);
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -113,7 +113,7 @@ TEST(DesktopWindow, AClickFromXdotoolPressesAButtonAtAnyWindowSize) {
         "DISPLAY={} xdotool search --sync --name 'Tozzle click test' mousemove --window %1 {} {} click 1",
         display.name(), 135, 240);
     ASSERT_EQ(std::system(click.c_str()), 0);
-    scene.Run(0.5);
+    scene.Run(5, 1);
     EXPECT_EQ(scene.clicks, 1) << "the click at the window's centre lands on the button";
     // A wide window letterboxes the screen: its centre is still the button, its side bars are not.
     scene.screen->SetWindowSize({600, 480});
@@ -124,7 +124,7 @@ TEST(DesktopWindow, AClickFromXdotoolPressesAButtonAtAnyWindowSize) {
           display.name(), x, y);
     };
     ASSERT_EQ(std::system(at(300, 240).c_str()), 0);
-    scene.Run(0.4);
+    scene.Run(5, 2);
     EXPECT_EQ(scene.clicks, 2);
     ASSERT_EQ(std::system(at(20, 240).c_str()), 0);
     scene.Run(0.4);

@@ -170,20 +170,62 @@ TEST_F(PointerEvents, ACameraCanvasStandsInTheWorldYetDrawsAndAnswersWhereTheScr
   EXPECT_NEAR(local.x, 5, 1e-3);
 }
 
-TEST_F(PointerEvents, AScrollViewFollowsTheDragAndStopsAtItsEdgesWhenClamped) {
-  GameObject& view = CreateUiObject("View", &canvas_->transform());
+// A 60 x 60 view over a 60 x 200 column of content, scrolling vertically.
+Ref<ScrollRect> AddScrollView(Transform& canvas, RectTransform*& content) {
+  GameObject& view = CreateUiObject("View", &canvas);
   static_cast<RectTransform&>(view.transform()).SetSizeDelta({60, 60});
-  view.AddComponent<Image>()->color = Color::Clear();  // takes the pointer
-  view.AddComponent<RectMask2D>();
-  GameObject& content = CreateUiObject("Content", &view.transform());
-  auto& contentRect = static_cast<RectTransform&>(content.transform());
-  contentRect.SetAnchors({0.5f, 1}, {0.5f, 1});
-  contentRect.SetPivot({0.5f, 1});
-  contentRect.SetSizeDelta({60, 200});
-  contentRect.SetAnchoredPosition({0, 0});
+  view.AddComponent<Image>()->color = Color::Clear();
+  GameObject& column = CreateUiObject("Content", &view.transform());
+  content = static_cast<RectTransform*>(&column.transform());
+  content->SetAnchors({0.5f, 1}, {0.5f, 1});
+  content->SetPivot({0.5f, 1});
+  content->SetSizeDelta({60, 200});
+  content->SetAnchoredPosition({0, 0});
   Ref<ScrollRect> scroll = view.AddComponent<ScrollRect>();
-  scroll->content = contentRect;
+  scroll->content = *content;
   scroll->horizontal = false;
+  return scroll;
+}
+
+TEST_F(PointerEvents, ElasticContentSpringsBackAndAFlickGlidesOnThenStops) {
+  RectTransform* content = nullptr;
+  AddScrollView(canvas_->transform(), content);
+  Step();
+  // Pulled down past the top edge: it gives way less than the pointer moved, then springs back.
+  input_->QueuePointer(PointerAction::Down, ScreenPoint({0, 0}));
+  input_->QueuePointer(PointerAction::Move, ScreenPoint({0, -10}));
+  input_->QueuePointer(PointerAction::Move, ScreenPoint({0, -40}));
+  Step();
+  const float pulled = content->anchoredPosition().y;
+  EXPECT_LT(pulled, 0);
+  EXPECT_GT(pulled, -30) << "resists being pulled past its edge";
+  input_->QueuePointer(PointerAction::Up, ScreenPoint({0, -40}));
+  for (int i = 0; i < 60; ++i) Step();
+  EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5) << "back at its edge";
+  // A quick upward flick: the content goes on after the release, slows down and stops inside its range.
+  input_->QueuePointer(PointerAction::Down, ScreenPoint({0, -20}));
+  Step();
+  for (int i = 1; i <= 4; ++i) {
+    input_->QueuePointer(PointerAction::Move, ScreenPoint({0, -20.0f + 8 * i}));
+    Step();
+  }
+  input_->QueuePointer(PointerAction::Up, ScreenPoint({0, 12}));
+  Step();
+  const float released = content->anchoredPosition().y;
+  for (int i = 0; i < 10; ++i) Step();
+  EXPECT_GT(content->anchoredPosition().y, released + 1) << "glides on";
+  for (int i = 0; i < 600; ++i) Step();
+  const float settled = content->anchoredPosition().y;
+  Step();
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, settled) << "and stops";
+  EXPECT_GE(settled, -0.5f);
+  EXPECT_LE(settled, 140.5f);
+}
+
+TEST_F(PointerEvents, AScrollViewFollowsTheDragAndStopsAtItsEdgesWhenClamped) {
+  RectTransform* content = nullptr;
+  Ref<ScrollRect> scroll = AddScrollView(canvas_->transform(), content);
+  RectTransform& contentRect = *content;
   scroll->movementType = MovementType::Clamped;
   scroll->inertia = false;
   Step();
