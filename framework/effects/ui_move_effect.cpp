@@ -2,15 +2,16 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/random.h"
-#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "framework/native/native_manager.h"
 #include "framework/pool/pool_manager.h"
 #include "framework/registry/main.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "framework/utility/time_utils.h"
 
 namespace {
 
@@ -18,9 +19,7 @@ constexpr const char* kParentGroup = "CoinParent";
 constexpr const char* kIconGroup = "icon";
 
 void PulseHeavy() {
-  if (!engine::World::HasCurrent()) return;
-  engine::Haptics* haptics = engine::Engine::Current().platform().haptics.get();
-  if (haptics) haptics->Vibrate(engine::Pulse::Heavy);
+  if (engine::Ref<Zorv::NativeManager> native = Main::Native()) native->Vibrate(2);
 }
 
 }  // namespace
@@ -32,14 +31,6 @@ void UIMoveEffect::Describe(engine::Fields& f) {
   f("numberOfCoins", numberOfCoins)("delayMove", delayMove)("pointSpawn", pointSpawn);
   f("startPosition", startPosition)("target", target)("isDrop", isDrop)("isUseJump", isUseJump);
   f("jumpPower", jumpPower)("numjump", numjump)("ease", ease);
-}
-
-engine::Ref<UIMoveEffect> UIMoveEffect::Instance() {
-  static engine::Ref<UIMoveEffect> instance;
-  if (instance) return instance;
-  instance = engine::World::Current().FindFirstObjectByType<UIMoveEffect>(true);
-  if (!instance) instance = engine::GameObject::Create("UIMoveEffect")->AddComponent<UIMoveEffect>();
-  return instance;
 }
 
 void UIMoveEffect::SetUp() {

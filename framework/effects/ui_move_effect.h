@@ -14,8 +14,9 @@
 #include "engine/scene/routine.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/canvas.h"
+#include "framework/patterns/singletons.h"
 
-class UIMoveEffect : public engine::Component {
+class UIMoveEffect : public Zorv::SingletonMono<UIMoveEffect> {
  public:
   engine::Ref<engine::Canvas> canvas;  // the UI service's canvas when not set
   std::vector<engine::Ref<engine::GameObject>> iconClones;
@@ -38,9 +39,6 @@ class UIMoveEffect : public engine::Component {
   float jumpPower = 3;
   int numjump = 1;
   engine::Ease ease = engine::Ease::Linear;
-
-  // The one effect of the running game: the first in the scene, or a new one.
-  static engine::Ref<UIMoveEffect> Instance();
 
   void SpawnImagesTransform();
   void SpawnImageWithPosition();

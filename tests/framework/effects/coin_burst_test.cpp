@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphic.h"
 #include "framework/effects/spawn_image_builder.h"
+#include "framework/native/native_manager.h"
 #include "tests/framework/ui/ui_fixture.h"
 
 namespace {
@@ -12,6 +13,7 @@ class CoinBurstTest : public tests::UiTest {
  protected:
   CoinBurstTest() {
     Add<Zorv::PoolManager>("Pools");
+    Add<Zorv::NativeManager>("Native");
     engine::GameObject& soundObject = *engine::GameObject::Create("Sound");
     soundObject.SetActive(false);
     soundObject.AddComponent<Zorv::SoundManager>()->soundDataSO =
