@@ -37,7 +37,8 @@ void Arc(float radius, float angle, int segments, const glm::quat& plane = {1, 0
   if (segments < 1) return;
   glm::vec3 previous = plane * OnCircle(radius, 0) + offset;
   for (int i = 1; i <= segments; ++i) {
-    const glm::vec3 next = plane * OnCircle(radius, angle * static_cast<float>(i) / segments) + offset;
+    const glm::vec3 next =
+        plane * OnCircle(radius, angle * static_cast<float>(i) / static_cast<float>(segments)) + offset;
     Gizmos::DrawLine(previous, next);
     previous = next;
   }
