@@ -19,7 +19,7 @@ class Target : public engine::Component {
     calls.push_back(name() + (data.has_value() ? ":" + std::to_string(std::any_cast<int>(data)) : ":none"));
   }
   void Hit() { calls.push_back(name()); }
-  // NOLINTNEXTLINE(readability-make-member-function-const): bound as delegates, which call non-const members
+  // NOLINTNEXTLINE(readability-make-member-function-const): delegates bind non-const members
   void RemoveOther() { list->Remove(Call(other.get())); }
   // NOLINTNEXTLINE(readability-make-member-function-const)
   void AddOther() { list->Add(Call(other.get())); }
