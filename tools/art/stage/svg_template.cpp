@@ -56,7 +56,9 @@ std::string SubstituteVariables(const std::string& text, const Variables& vars, 
 }
 
 std::string ComposeSvg(const std::filesystem::path& svg_root, const std::string& source, const Variables& vars) {
-  std::string text = ReadText(svg_root / source, source);
+  // Variables first, so that an include may name its file through one; then once
+  // more for the variables inside the included parts.
+  std::string text = SubstituteVariables(ReadText(svg_root / source, source), vars, source);
   return SubstituteVariables(ExpandIncludes(text, svg_root, source), vars, source);
 }
 

@@ -27,6 +27,13 @@ TEST_F(SvgTemplate, ExpandsSharedDefinitionsAndVariables) {
             "<svg><defs><linearGradient id=\"g\"/></defs><rect fill=\"#62C2FF\"/></svg>");
 }
 
+TEST_F(SvgTemplate, AVariableMayNameTheIncludedPart) {
+  Write("picture.svg", "<circle fill=\"{{ink}}\"/>");
+  Write("frame.svg", "<svg><?include {{part}}?></svg>");
+  EXPECT_EQ(ComposeSvg(root_, "frame.svg", {{"part", "picture.svg"}, {"ink", "#27305A"}}),
+            "<svg><circle fill=\"#27305A\"/></svg>");
+}
+
 TEST_F(SvgTemplate, ErrorsNameTheSourceAndTheCause) {
   auto message = [&](const std::string& svg, const Variables& vars) {
     try {
