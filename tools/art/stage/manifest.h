@@ -20,6 +20,7 @@ struct SpriteJob {
   Variables vars;
   double ppu = 1;
   std::optional<std::array<double, 2>> pivot;  // pixels; default: the centre
+  bool pivot_at_origin = false;  // "pivot": "origin", the SVG's (0, 0): scenery drawn in world units
   std::optional<std::array<int, 4>> border;
 };
 
