@@ -19,7 +19,7 @@ std::string ReadText(const std::filesystem::path& file, const std::string& wante
 }  // namespace
 
 std::string ExpandIncludes(const std::string& text, const std::filesystem::path& svg_root,
-                           const std::string& source_name, int depth) {
+                           const std::string& source_name, const Variables& vars, int depth) {
   static const std::string open = "<?include ", close = "?>";
   if (depth > 8) throw ArtError(source_name, "includes nest too deep (a loop?)");
   std::string out;
@@ -29,10 +29,11 @@ std::string ExpandIncludes(const std::string& text, const std::filesystem::path&
     if (start == std::string::npos) break;
     std::size_t end = text.find(close, start);
     if (end == std::string::npos) throw ArtError(source_name, "unterminated <?include");
-    std::string name = text.substr(start + open.size(), end - start - open.size());
+    std::string name = SubstituteVariables(text.substr(start + open.size(), end - start - open.size()), vars,
+                                           source_name);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     out += text.substr(pos, start - pos);
-    out += ExpandIncludes(ReadText(svg_root / name, source_name), svg_root, name, depth + 1);
+    out += ExpandIncludes(ReadText(svg_root / name, source_name), svg_root, name, vars, depth + 1);
     pos = end + close.size();
   }
   return out + text.substr(pos);
@@ -56,10 +57,8 @@ std::string SubstituteVariables(const std::string& text, const Variables& vars, 
 }
 
 std::string ComposeSvg(const std::filesystem::path& svg_root, const std::string& source, const Variables& vars) {
-  // Variables first, so that an include may name its file through one; then once
-  // more for the variables inside the included parts.
-  std::string text = SubstituteVariables(ReadText(svg_root / source, source), vars, source);
-  return SubstituteVariables(ExpandIncludes(text, svg_root, source), vars, source);
+  std::string text = ReadText(svg_root / source, source);
+  return SubstituteVariables(ExpandIncludes(text, svg_root, source, vars), vars, source);
 }
 
 }  // namespace art

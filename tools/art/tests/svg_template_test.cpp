@@ -28,10 +28,11 @@ TEST_F(SvgTemplate, ExpandsSharedDefinitionsAndVariables) {
 }
 
 TEST_F(SvgTemplate, AVariableMayNameTheIncludedPart) {
-  Write("picture.svg", "<circle fill=\"{{ink}}\"/>");
+  Write("face.svg", "<circle fill=\"{{ink}}\"/><?include mood_{{mood}}.svg?>");
+  Write("mood_sad.svg", "<path/>");
   Write("frame.svg", "<svg><?include {{part}}?></svg>");
-  EXPECT_EQ(ComposeSvg(root_, "frame.svg", {{"part", "picture.svg"}, {"ink", "#27305A"}}),
-            "<svg><circle fill=\"#27305A\"/></svg>");
+  EXPECT_EQ(ComposeSvg(root_, "frame.svg", {{"part", "face.svg"}, {"ink", "#27305A"}, {"mood", "sad"}}),
+            "<svg><circle fill=\"#27305A\"/><path/></svg>");
 }
 
 TEST_F(SvgTemplate, ErrorsNameTheSourceAndTheCause) {
