@@ -49,13 +49,55 @@ void FitPageSize(AtlasPage& page, int padding) {
   page.height = (page.height + 3) / 4 * 4;
 }
 
+// Places the given sprites, in order, on one page of w x h; nothing when they do not fit.
+std::optional<std::vector<Placement>> PackOnePage(const std::vector<TrimmedSprite>& sprites,
+                                                  const std::vector<std::size_t>& order, int w, int h, int pad) {
+  MaxRectsBin bin(w, h);
+  std::vector<Placement> placements;
+  for (std::size_t index : order) {
+    const Image& img = sprites[index].image;
+    auto slot = bin.Insert(img.width + 2 * pad, img.height + 2 * pad);
+    if (!slot) return std::nullopt;
+    placements.push_back({index, {slot->x + pad, slot->y + pad, img.width, img.height}});
+  }
+  return placements;
+}
+
+// The last page is usually part full: pack its sprites again into the smallest
+// page that holds them, so that it costs no more texture memory than it needs.
+void ShrinkLastPage(std::vector<AtlasPage>& pages, const std::vector<TrimmedSprite>& sprites,
+                    const std::vector<std::size_t>& order, const PackOptions& options) {
+  if (pages.empty()) return;
+  AtlasPage& last = pages.back();
+  std::vector<bool> on_last(sprites.size(), false);
+  for (const Placement& p : last.placements) on_last[p.sprite] = true;
+  std::vector<std::size_t> mine;
+  for (std::size_t index : order)
+    if (on_last[index]) mine.push_back(index);
+  std::vector<std::pair<int, int>> sizes;
+  const int step = std::max(1, options.max_side / 8);
+  for (int w = step; w <= options.max_side; w += step)
+    for (int h = step; h <= options.max_side; h += step) sizes.emplace_back(w, h);
+  std::stable_sort(sizes.begin(), sizes.end(), [](auto a, auto b) {
+    return a.first * a.second != b.first * b.second ? a.first * a.second < b.first * b.second
+                                                    : std::abs(a.first - a.second) < std::abs(b.first - b.second);
+  });
+  for (auto [w, h] : sizes) {
+    if (auto placements = PackOnePage(sprites, mine, w, h, options.padding)) {
+      last.placements = std::move(*placements);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<AtlasPage> PackPages(const std::vector<TrimmedSprite>& sprites, const PackOptions& options) {
   std::vector<AtlasPage> pages;
   std::vector<MaxRectsBin> bins;
   const int pad = options.padding;
-  for (std::size_t index : PackingOrder(sprites)) {
+  const std::vector<std::size_t> order = PackingOrder(sprites);
+  for (std::size_t index : order) {
     const Image& img = sprites[index].image;
     int w = img.width + 2 * pad, h = img.height + 2 * pad;
     if (w > options.max_side || h > options.max_side)
@@ -73,6 +115,7 @@ std::vector<AtlasPage> PackPages(const std::vector<TrimmedSprite>& sprites, cons
     }
     pages[page - 1].placements.push_back({index, {slot->x + pad, slot->y + pad, img.width, img.height}});
   }
+  ShrinkLastPage(pages, sprites, order, options);
   for (AtlasPage& page : pages) {
     std::sort(page.placements.begin(), page.placements.end(),
               [&](const Placement& a, const Placement& b) { return sprites[a.sprite].path < sprites[b.sprite].path; });

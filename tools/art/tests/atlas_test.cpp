@@ -58,6 +58,8 @@ TEST(PackPages, SpillsOntoNewPagesKeepsPaddingAndRepeats) {
     total += page.placements.size();
   }
   EXPECT_EQ(total, 9u);
+  EXPECT_EQ(pages.back().width, 64);  // the lone sprite of the last page gets a small page
+  EXPECT_EQ(pages.back().height, 64);
   auto again = PackPages(sprites, options);
   for (std::size_t i = 0; i < pages.size(); ++i)
     EXPECT_EQ(RenderPage(pages[i], sprites, 2).rgba, RenderPage(again[i], sprites, 2).rgba);
