@@ -74,7 +74,13 @@ class Preview {
     double size = item.value("size", 40.0);
     std::string text = item.at("text").get<std::string>(), fill = item.value("fill", std::string("#FFFFFF"));
     std::string anchor = item.value("anchor", std::string("middle"));
-    char buf[512];
+    char buf[1024];
+    if (fill != "#FFFFFF") {  // dark text on a page: no outline
+      std::snprintf(buf, sizeof buf, "<text x='%.1f' y='%.1f' font-size='%.1f' text-anchor='%s' fill='%s'>%s</text>\n",
+                    c[0], c[1] + 0.35 * size, size, anchor.c_str(), fill.c_str(), text.c_str());
+      texts_ += buf;
+      return;
+    }
     std::snprintf(buf, sizeof buf,
                   "<text x='%.1f' y='%.1f' font-size='%.1f' text-anchor='%s' fill='#27305A' stroke='#27305A' "
                   "stroke-width='%.2f' stroke-linejoin='round'>%s</text>"
