@@ -1,14 +1,14 @@
 #include "common/image_io.h"
 
 #include <cstring>
+#include <fstream>
 
 #include "common/art_error.h"
+#include "common/png_writer.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb/stb_image.h>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 
 namespace art {
 
@@ -24,9 +24,10 @@ Image LoadPng(const std::filesystem::path& file) {
 
 void SavePng(const std::filesystem::path& file, const Image& img) {
   std::filesystem::create_directories(file.parent_path());
-  stbi_write_png_compression_level = 9;
-  if (!stbi_write_png(file.c_str(), img.width, img.height, 4, img.rgba.data(), img.width * 4))
-    throw ArtError(file.string(), "cannot write PNG");
+  const std::vector<std::uint8_t> bytes = EncodePng(img);
+  std::ofstream out(file, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  if (!out) throw ArtError(file.string(), "cannot write PNG");
 }
 
 }  // namespace art
