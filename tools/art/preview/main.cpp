@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -132,6 +133,14 @@ int main(int argc, char** argv) {
     nlohmann::json layout = nlohmann::json::parse(in);
     Camera camera;
     camera.y = layout.value("camera_y", 0.0);
+    if (layout.contains("screen")) {
+      // The game's camera: half height h / w / (16 / 9) x 12, at least 13. UI items
+      // keep canvas coordinates, so only world items follow a changed screen.
+      auto screen = layout["screen"].get<std::array<int, 2>>();
+      camera.width = screen[0];
+      camera.height = screen[1];
+      camera.half_height = std::max(13.0, double(screen[1]) / screen[0] / (16.0 / 9.0) * 12);
+    }
     Preview preview(argv[1], camera);
     preview.Fill(layout.value("background", std::string("#D8DEEC")));
     for (const auto& item : layout.at("items")) {
