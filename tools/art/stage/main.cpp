@@ -41,6 +41,6 @@ int main(int argc, char** argv) {
   unsigned count = std::max(1u, std::thread::hardware_concurrency());
   for (unsigned t = 0; t < count; ++t) threads.emplace_back(worker);
   for (auto& t : threads) t.join();
-  std::printf("staged %zu sprites, %d failed\n", jobs.size(), failures);
+  std::printf("staged %zu of %zu sprites\n", jobs.size() - std::size_t(failures), jobs.size());
   return failures == 0 ? 0 : 1;
 }
