@@ -1,0 +1,14 @@
+// The names of a type as the framework prints them: the full name with its namespace written with dots
+// ("Zorv.PoolManager") and the simple name ("PoolManager"). A type registered with engine::Types uses its
+// registered names; any other type the compiler's own.
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace Zorv {
+
+std::string FullTypeName(const std::type_info& type);
+std::string SimpleTypeName(const std::type_info& type);
+
+}  // namespace Zorv
