@@ -1,18 +1,16 @@
-// An assets folder with a template, a data asset and scenes, a zip package written here, and a way to run
-// frames until a worker's answer has come back.
+// An assets folder with a template, a data asset and scenes, and zip packages written here.
 #pragma once
 
 #include <zip.h>
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
-#include <thread>
 
 #include "engine/assets/fields.h"
 #include "engine/assets/types.h"
 #include "framework/logging/logg.h"
+#include "tests/framework/step_until.h"
 #include "tests/support/test_engine.h"
 
 namespace fixtures {
@@ -57,14 +55,7 @@ struct ResourcesFixture {
   }
   ~ResourcesFixture() { Zorv::Logg::isLogEnabled = false; }
 
-  // Steps frames until `done`, for at most five seconds of waiting on workers.
-  void StepUntil(const std::function<bool()>& done) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < give_up) {
-      t->Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
+  void StepUntil(const std::function<bool()>& done) { fixtures::StepUntil(*t, done); }
 };
 
 }  // namespace fixtures
