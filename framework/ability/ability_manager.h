@@ -10,8 +10,9 @@
 
 #include "engine/scene/component.h"
 #include "framework/ability/ability.h"
+#include "framework/registry/game_framework_component.h"
 
-class AbilityManager : public engine::Component {
+class AbilityManager : public GameFrameworkComponent {
  public:
   // Appends the ability unless it is listed already.
   void AddAbility(engine::Ref<Ability> newAbility);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "framework/registry/game_framework_component.h"
 
 namespace Zorv {
 
@@ -21,7 +22,7 @@ class ICommand {
   virtual void Undo() = 0;
 };
 
-class CommandManager : public engine::Component {
+class CommandManager : public GameFrameworkComponent {
  public:
   // A command whose Execute throws is not pushed; the error reaches the caller.
   void Create(const std::string& commandName, std::shared_ptr<ICommand> command);

@@ -9,8 +9,8 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
-#include "framework/entity/type_name.h"
 #include "framework/logging/logg.h"
+#include "framework/registry/type_names.h"
 
 // Marks the types that entities carry.
 class IComponent {

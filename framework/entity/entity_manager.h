@@ -12,8 +12,9 @@
 
 #include "engine/scene/component.h"
 #include "framework/entity/entity.h"
+#include "framework/registry/game_framework_component.h"
 
-class EntityManager : public engine::Component {
+class EntityManager : public GameFrameworkComponent {
  public:
   using EntityPtr = std::shared_ptr<Entity>;
 

@@ -11,8 +11,9 @@
 #include <unordered_map>
 
 #include "engine/scene/component.h"
+#include "framework/registry/game_framework_component.h"
 
-class LocalizationManager : public engine::Component {
+class LocalizationManager : public GameFrameworkComponent {
  public:
   std::string pathToExcelFile;  // a relative path counts from the shipped assets folder
   std::string nameTable;        // the sheet to read

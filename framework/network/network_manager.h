@@ -4,8 +4,9 @@
 
 #include "engine/scene/component.h"
 #include "framework/network/internet_checker.h"
+#include "framework/registry/game_framework_component.h"
 
-class NetworkManager : public engine::Component {
+class NetworkManager : public GameFrameworkComponent {
  public:
   bool IsOnline = false;  // false until the check answers true
   engine::Ref<InternetChecker> internetChecker() const { return checker_; }

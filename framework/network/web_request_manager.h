@@ -13,8 +13,9 @@
 #include "engine/core/delegate.h"
 #include "engine/platform/http_client.h"
 #include "engine/scene/component.h"
+#include "framework/registry/game_framework_component.h"
 
-class WebRequestManager : public engine::Component {
+class WebRequestManager : public GameFrameworkComponent {
  public:
   using Callback = engine::Delegate<void(const std::string&)>;
 

@@ -21,10 +21,11 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "framework/registry/game_framework_component.h"
 #include "framework/resources/asset_package.h"
 #include "framework/resources/resource_kinds.h"
 
-class ResourceManager : public engine::Component {
+class ResourceManager : public GameFrameworkComponent {
  public:
   template <class T>
   resource_kinds::Loaded<T> Load(const std::string& path);

@@ -13,10 +13,11 @@
 #include "engine/assets/scene_manager.h"
 #include "engine/core/delegate.h"
 #include "engine/scene/component.h"
+#include "framework/registry/game_framework_component.h"
 
 namespace Zorv {
 
-class SceneManager : public engine::Component {
+class SceneManager : public GameFrameworkComponent {
  public:
   engine::Delegate<void()> OnLoadingStart;
   engine::Delegate<void(float)> OnLoadingProgress;  // the load's progress, 0 to 1

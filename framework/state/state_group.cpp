@@ -2,8 +2,8 @@
 
 #include <typeinfo>
 
-#include "framework/entity/type_name.h"
 #include "framework/logging/logg.h"
+#include "framework/registry/type_names.h"
 
 using Zorv::ExLog::Color;
 

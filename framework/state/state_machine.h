@@ -16,9 +16,10 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "framework/registry/game_framework_component.h"
 #include "framework/state/state_group.h"
 
-class StateMachine : public engine::Component {
+class StateMachine : public GameFrameworkComponent {
  public:
   using State = std::shared_ptr<IStateMachine>;
 

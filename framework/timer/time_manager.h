@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "framework/registry/game_framework_component.h"
 #include "framework/timer/timer.h"
 
-class TimeManager : public engine::Component {
+class TimeManager : public GameFrameworkComponent {
  public:
   using TimerPtr = std::shared_ptr<Timer>;
 
