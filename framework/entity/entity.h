@@ -54,7 +54,7 @@ class Entity : public IEntity {
   requires std::is_base_of_v<EComponent, T> engine::Ref<T> Get()
   const {
     for (const engine::Ref<EComponent>& c : components_) {
-      if (c && typeid(*c.get()) == typeid(T)) return engine::Ref<T>(static_cast<T*>(c.get()));
+      if (c && typeid(*c) == typeid(T)) return engine::Ref<T>(static_cast<T*>(c.get()));
     }
     return nullptr;
   }

@@ -1,5 +1,7 @@
 #include "framework/localization/workbook.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <map>
 #include <pugixml.hpp>
@@ -60,7 +62,7 @@ std::string CellText(const pugi::xml_node& cell, const std::vector<std::string>&
                      const std::string& where) {
   const std::string type = Attribute(cell, "t");
   if (type == "inlineStr") return ItemText(Child(cell, "is"));
-  const std::string value = Child(cell, "v").text().get();
+  std::string value = Child(cell, "v").text().get();
   if (type == "s") {
     size_t index = 0;
     try {
@@ -75,6 +77,27 @@ std::string CellText(const pugi::xml_node& cell, const std::vector<std::string>&
   }
   if (type == "b") return value == "1" ? "TRUE" : "FALSE";
   return value;
+}
+
+// Puts the cells of one row into the grid, growing it as far as they reach.
+void ReadRow(const pugi::xml_node& row, size_t rowIndex, const std::string& place,
+             const std::vector<std::string>& shared, Workbook::Rows& rows) {
+  size_t nextColumn = 0;
+  for (pugi::xml_node cell : row.children()) {
+    if (!IsNamed(cell, "c")) continue;
+    size_t column = nextColumn;
+    size_t cellRow = rowIndex;
+    const std::string reference = Attribute(cell, "r");
+    if (!reference.empty() && !ParseCellReference(reference, column, cellRow)) {
+      throw std::runtime_error(fmt::format("{}: bad cell reference \"{}\"", place, reference));
+    }
+    std::string text =
+        CellText(cell, shared, fmt::format("{}: cell {}", place, reference.empty() ? "?" : reference));
+    if (rows.size() <= cellRow) rows.resize(cellRow + 1);
+    if (rows[cellRow].size() <= column) rows[cellRow].resize(column + 1);
+    rows[cellRow][column] = std::move(text);
+    nextColumn = column + 1;
+  }
 }
 
 }  // namespace
@@ -117,32 +140,18 @@ Workbook::Rows Workbook::ReadSheet(const std::string& name) const {
   while (index < sheetNames_.size() && sheetNames_[index] != name) ++index;
   if (index == sheetNames_.size()) throw Bad(path_, "no sheet named '" + name + "'");
   pugi::xml_document doc = ReadXml(*package_, sheetParts_[index], path_);
+  const std::string place = fmt::format("{}: sheet '{}'", path_, name);
   Rows rows;
   size_t nextRow = 0;
   for (pugi::xml_node row : Child(Child(doc, "worksheet"), "sheetData").children()) {
     if (!IsNamed(row, "row")) continue;
     size_t rowIndex = nextRow;
-    const std::string rowNumber = Attribute(row, "r");
+    const std::string number = Attribute(row, "r");
     size_t ignored = 0;
-    if (!rowNumber.empty() && !ParseCellReference("A" + rowNumber, ignored, rowIndex)) {
-      throw Bad(path_, "sheet '" + name + "': bad row number \"" + rowNumber + "\"");
+    if (!number.empty() && !ParseCellReference("A" + number, ignored, rowIndex)) {
+      throw std::runtime_error(fmt::format("{}: bad row number \"{}\"", place, number));
     }
-    size_t nextColumn = 0;
-    for (pugi::xml_node cell : row.children()) {
-      if (!IsNamed(cell, "c")) continue;
-      size_t column = nextColumn, cellRow = rowIndex;
-      const std::string reference = Attribute(cell, "r");
-      if (!reference.empty() && !ParseCellReference(reference, column, cellRow)) {
-        throw Bad(path_, "sheet '" + name + "': bad cell reference \"" + reference + "\"");
-      }
-      const std::string where =
-          path_ + ": sheet '" + name + "': cell " + (reference.empty() ? "?" : reference);
-      std::string text = CellText(cell, sharedStrings_, where);
-      if (rows.size() <= cellRow) rows.resize(cellRow + 1);
-      if (rows[cellRow].size() <= column) rows[cellRow].resize(column + 1);
-      rows[cellRow][column] = std::move(text);
-      nextColumn = column + 1;
-    }
+    ReadRow(row, rowIndex, place, sharedStrings_, rows);
     nextRow = rowIndex + 1;
   }
   return rows;

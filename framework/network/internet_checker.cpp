@@ -36,12 +36,12 @@ std::shared_ptr<const NetworkAnswer> InternetChecker::CheckNetwork() {
   return answer;
 }
 
-engine::Routine InternetChecker::CheckPing(std::shared_ptr<NetworkAnswer> answer) {
+engine::Routine InternetChecker::CheckPing(std::shared_ptr<NetworkAnswer> answer) const {
   // Whole waits the budget allows, counted so that 1.0 s gives exactly ten.
   int waitsLeft = Timeout > 0 ? static_cast<int>(std::ceil(Timeout / kWait - 1e-4f)) : 0;
-  const std::vector<std::string> list = addresses;
-  for (size_t counter = 0; counter < list.size(); ++counter) {
-    std::unique_ptr<PingProbe> ping = startPing(list[counter]);
+  const std::vector<std::string> list = addresses;  // as it stood when the check began
+  for (const std::string& address : list) {
+    std::unique_ptr<PingProbe> ping = startPing(address);
     while (!ping->isDone() && waitsLeft > 0) {
       --waitsLeft;
       co_await engine::Wait(kWait);

@@ -41,5 +41,5 @@ class InternetChecker : public engine::Component {
   std::shared_ptr<const NetworkAnswer> CheckNetwork();
 
  private:
-  engine::Routine CheckPing(std::shared_ptr<NetworkAnswer> answer);
+  engine::Routine CheckPing(std::shared_ptr<NetworkAnswer> answer) const;
 };

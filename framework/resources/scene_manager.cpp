@@ -14,9 +14,9 @@ bool SceneManager::HasScene(const std::string& sceneName) const {
   return std::any_of(scenes.begin(), scenes.end(), [&](const auto& s) { return s->name() == sceneName; });
 }
 
-void SceneManager::Fail(const std::string& reason) { OnLoadingFailed(reason); }
+void SceneManager::Fail(const std::string& reason) const { OnLoadingFailed(reason); }
 
-void SceneManager::FailToLoad(const std::string& sceneName) {
+void SceneManager::FailToLoad(const std::string& sceneName) const {
   const std::string reason = "Failed to load scene: " + sceneName;
   Logg::LogError(reason);
   Fail(reason);

@@ -41,8 +41,8 @@ class SceneManager : public GameFrameworkComponent {
   engine::Routine LoadRoutine(std::string sceneName, engine::LoadMode mode);
   engine::Routine TimedLoadRoutine(std::string sceneName, float timeCompleted);
   engine::Routine UnloadRoutine(std::string sceneName);
-  void Fail(const std::string& reason);
-  void FailToLoad(const std::string& sceneName);
+  void Fail(const std::string& reason) const;
+  void FailToLoad(const std::string& sceneName) const;
 };
 
 }  // namespace Zorv

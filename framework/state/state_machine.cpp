@@ -57,7 +57,7 @@ void StateMachine::AddListStateToGroup(const std::string& groupName, const std::
   Logg::Log(fmt::format("Added list state to group '{}': {}", groupName, states.size()));
 }
 
-void StateMachine::InitState(const std::string& groupName, State newState) {
+void StateMachine::InitState(const std::string& groupName, const State& newState) {
   if (!Find(groupName)) return;
   std::shared_ptr<StateGroup> group = stateGroups_.at(groupName);
   group->CurrentState = newState;
@@ -67,7 +67,7 @@ void StateMachine::InitState(const std::string& groupName, State newState) {
   LogState(*newState);
 }
 
-void StateMachine::SwitchState(const std::string& groupName, State newState) {
+void StateMachine::SwitchState(const std::string& groupName, const State& newState) {
   if (!Find(groupName)) return;
   std::shared_ptr<StateGroup> group = stateGroups_.at(groupName);
   if (newState == group->CurrentState || isTransition_) return;

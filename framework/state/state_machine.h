@@ -39,8 +39,8 @@ class StateMachine : public GameFrameworkComponent {
   void AddListStateToGroup(const std::string& groupName, const std::vector<State>& states);
 
   // Starts the group with the state; an earlier current state is replaced without its Exit.
-  void InitState(const std::string& groupName, State newState);
-  void SwitchState(const std::string& groupName, State newState);
+  void InitState(const std::string& groupName, const State& newState);
+  void SwitchState(const std::string& groupName, const State& newState);
   // Moves the group's state out without exiting it; the group is no longer ticked.
   void ExitState(const std::string& groupName);
   // Exits the group's state and forgets the current and previous group.

@@ -79,10 +79,11 @@ void TimeManager::UpdateListTimer() {
 }
 
 void TimeManager::TickAll(const std::vector<TimerPtr>& list, bool fixed) {
-  const std::vector<TimerPtr> walk = list;  // timers come and go during the walk
+  // A snapshot, not the list itself: ticks may create, dispose and sweep timers.
+  const std::vector<TimerPtr> walk = list;  // NOLINT(performance-unnecessary-copy-initialization)
   auto& clock = engine::World::Current().clock();
-  for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
-    Timer& timer = **it;
+  for (size_t i = walk.size(); i-- > 0;) {
+    Timer& timer = *walk[i];
     if (!timer.listed_) continue;  // disposed or swept out before its turn
     const double scaled = fixed ? clock.fixedTime() : clock.time();
     timer.Tick(static_cast<float>(timer.unscale ? clock.unscaledTime() : scaled));
