@@ -91,8 +91,8 @@ TEST_F(AbilityTest, AbilitiesMayBeAddedAndRemovedFromTheirOwnUpdate) {
 TEST_F(AbilityTest, TheServiceCooldownAnnouncesStartAndEndInGameTime) {
   auto fireball = Make<Fireball>(1.0f);
   std::vector<std::string> heard;
-  fireball->OnAbilityCooldownStarted.Add([&] { heard.push_back("start"); });
-  fireball->OnAbilityCooldownEnded.Add([&] { heard.push_back("end"); });
+  fireball->OnAbilityCooldownStarted.Add([&] { heard.emplace_back("start"); });
+  fireball->OnAbilityCooldownEnded.Add([&] { heard.emplace_back("end"); });
   manager->StartCooldown(fireball);
   EXPECT_EQ(heard, (std::vector<std::string>{"start"}));
   t.RunFor(0.9);

@@ -22,11 +22,11 @@ class CutShortServer {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    [[maybe_unused]] int bound = bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
     socklen_t length = sizeof(address);
     getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
     port_ = ntohs(address.sin_port);
-    listen(listener_, 1);
+    [[maybe_unused]] int listening = listen(listener_, 1);
     thread_ = std::thread([this] {
       const int client = accept(listener_, nullptr, nullptr);
       char request[4096];
@@ -117,7 +117,8 @@ TEST_F(WebRequestTest, FailuresGoToOnErrorWithTheirText) {
       {refusedUrl, "connect"},
       {cutShort.Url(), "remaining to read"},  // the reply could not be received whole
   };
-  for (const auto& [url, text] : cases) {
+  for (const auto& [address, text] : cases) {
+    const std::string url = address;
     Outcome got = Await([&](auto ok, auto fail) { web->Get(url, ok, fail); });
     EXPECT_FALSE(got.success) << url;
     ASSERT_TRUE(got.error) << url;

@@ -55,7 +55,7 @@ struct ResourcesFixture {
   }
   ~ResourcesFixture() { Zorv::Logg::isLogEnabled = false; }
 
-  void StepUntil(const std::function<bool()>& done) { fixtures::StepUntil(*t, done); }
+  void StepUntil(const std::function<bool()>& done) const { fixtures::StepUntil(*t, done); }
 };
 
 }  // namespace fixtures

@@ -14,10 +14,11 @@ class Listener : public engine::Component {
   std::vector<std::string> heard;
   float lastProgress = -1;
   void Watch(SceneManager& scenes) {
-    scenes.OnLoadingStart = engine::Delegate<void()>::Bind(*this, [this] { heard.push_back("start"); });
+    scenes.OnLoadingStart = engine::Delegate<void()>::Bind(*this, [this] { heard.emplace_back("start"); });
     scenes.OnLoadingProgress =
         engine::Delegate<void(float)>::Bind(*this, [this](float p) { lastProgress = p; });
-    scenes.OnLoadingComplete = engine::Delegate<void()>::Bind(*this, [this] { heard.push_back("complete"); });
+    scenes.OnLoadingComplete =
+        engine::Delegate<void()>::Bind(*this, [this] { heard.emplace_back("complete"); });
     scenes.OnLoadingFailed = engine::Delegate<void(const std::string&)>::Bind(
         *this, [this](const std::string& why) { heard.push_back("failed: " + why); });
   }
@@ -34,7 +35,7 @@ struct SceneManagerTest : ::testing::Test, fixtures::ResourcesFixture {
     listener = services->AddComponent<Listener>();
     listener->Watch(*scenes);
   }
-  std::vector<std::string>& heard() { return listener->heard; }
+  std::vector<std::string>& heard() const { return listener->heard; }
   std::string Active() { return t->scenes().activeScene()->name(); }
 };
 

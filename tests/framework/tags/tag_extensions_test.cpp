@@ -32,7 +32,7 @@ struct TagsTest : ::testing::Test {
     loot = t->assets().LoadData<Tag>("Tags/Loot");
     t->scenes().BuildSceneNow("Arena", engine::LoadMode::Single);
   }
-  engine::GameObject& Object(const std::string& name) {
+  engine::GameObject& Object(const std::string& name) const {
     for (engine::GameObject* root : t->scenes().activeScene()->roots()) {
       if (root->name() == name) return *root;
     }

@@ -12,7 +12,7 @@ struct TimeManagerTest : ::testing::Test {
   engine::Ref<TimeManager> time = engine::GameObject::Create("Services")->AddComponent<TimeManager>();
   engine::Ref<engine::GameObject> owner = engine::GameObject::Create("Owner");
   std::vector<std::string> heard;
-  Timer::Callback Note(std::string what) {
+  Timer::Callback Note(const std::string& what) {
     return [this, what] { heard.push_back(what); };
   }
 };
@@ -62,7 +62,7 @@ TEST_F(TimeManagerTest, AWalkStaysSoundWhileTimersDisposeEachOther) {
   first->Loops(-1).Invoke(Note("first"));
   second = time->Create(*owner, 0.1f);
   second->Loops(-1).Invoke([&] {
-    heard.push_back("second");
+    heard.emplace_back("second");
     time->RemoveTimer(first);
     time->Create(*owner, 0.0f)->Loops(-1).Invoke(Note("new"));  // first ticked by the next walk
   });
