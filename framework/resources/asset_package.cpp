@@ -61,13 +61,15 @@ std::string AssetPackage::Read(const std::string& entry) {
   }
   zip_file_t* file = zip_fopen(Archive(archive_), entry.c_str(), 0);
   if (!file) throw std::runtime_error(path_ + ": " + entry + ": " + zip_strerror(Archive(archive_)));
-  std::string bytes(static_cast<size_t>(stat.size), '\0');
-  const zip_int64_t read = zip_fread(file, bytes.data(), bytes.size());
+  // Read on to the end: the checksum is checked only when a read finds the entry's end.
+  std::string bytes;
+  char chunk[16384];
+  zip_int64_t read = 0;
+  while ((read = zip_fread(file, chunk, sizeof(chunk))) > 0) bytes.append(chunk, static_cast<size_t>(read));
   const std::string cause = read < 0 ? zip_file_strerror(file) : "";
-  zip_fclose(file);  // also checks the entry's checksum
-  if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) {
-    throw std::runtime_error(path_ + ": " + entry + ": " + (cause.empty() ? "entry is cut short" : cause));
-  }
+  zip_fclose(file);
+  if (read < 0) throw std::runtime_error(path_ + ": " + entry + ": " + cause);
+  if (bytes.size() != stat.size) throw std::runtime_error(path_ + ": " + entry + ": entry is cut short");
   return bytes;
 }
 

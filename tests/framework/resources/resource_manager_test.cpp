@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "tests/framework/resources/resources_fixture.h"
 
 namespace {
@@ -106,6 +108,18 @@ TEST_F(ResourceManagerTest, ABadPackageOrEntryGivesNoneWithTheCause) {
 
   EXPECT_FALSE(FromPackage<TextAsset>(Package("missing.zip"), "notes"));
   EXPECT_TRUE(t->log().Contains("Error Failed to load AssetBundle from path: " + Package("missing.zip")));
+
+  // An entry whose stored bytes were damaged after packing fails its checksum.
+  fixtures::WritePackage(Package("damaged.zip"), {{"notes.txt", "hello hello hello hello hello hello"}});
+  std::ifstream in(Package("damaged.zip"), std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const size_t stored = bytes.find("hello hello");  // entries are stored as they are
+  ASSERT_NE(stored, std::string::npos);
+  bytes[stored] = 'j';
+  assets.Write("damaged.zip", bytes);
+  EXPECT_FALSE(FromPackage<TextAsset>(Package("damaged.zip"), "notes"));
+  EXPECT_TRUE(t->log().Contains(Package("damaged.zip") + ": notes.txt: "));
 
   fixtures::WritePackage(Package("odd.zip"), {{"level.json", "{not json"}});
   EXPECT_FALSE(FromPackage<LevelInfo>(Package("odd.zip"), "level"));

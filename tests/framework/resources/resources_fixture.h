@@ -23,14 +23,15 @@ class LevelInfo : public engine::DataAsset {
   void Describe(engine::Fields& f) override { f("moves", moves); }
 };
 
-// Writes a zip of the given entries, as a packaging tool would.
+// Writes a zip of the given entries, stored uncompressed, as a packaging tool may.
 inline void WritePackage(const std::filesystem::path& path,
                          const std::map<std::string, std::string>& entries) {
   int error = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
   for (const auto& [name, content] : entries) {
     zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
-    zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE);
+    const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE);
+    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
   }
   zip_close(archive);  // writes while the buffers are still alive
 }
