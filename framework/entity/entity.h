@@ -41,6 +41,7 @@ class Entity : public IEntity {
   // Adds a T to the object and lists it; refused (with an error line) when a T is listed already.
   template <class T>
   requires std::is_base_of_v<EComponent, T> engine::Ref<T> Add() {
+    if (!gameObject_) return nullptr;
     if (Get<T>()) {
       Zorv::Logg::LogError("Component " + Zorv::FullTypeName(typeid(T)) + " already exists");
       return nullptr;

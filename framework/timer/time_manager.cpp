@@ -57,7 +57,7 @@ void TimeManager::RemoveTimer(const TimerPtr& timer) {
 void TimeManager::DisposeAll(std::vector<TimerPtr>& list) {
   const std::vector<TimerPtr> walk = list;
   for (const TimerPtr& timer : walk) {
-    if (timer->listed_) timer->Dispose();
+    if (!timer->disposed_) timer->Dispose();  // also those an earlier disposal swept out
   }
   for (const TimerPtr& timer : list) timer->listed_ = false;
   list.clear();

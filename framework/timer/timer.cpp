@@ -53,6 +53,7 @@ Timer& Timer::Resume() {
 
 Timer& Timer::Dispose() {
   std::shared_ptr<Timer> keep = weak_from_this().lock();  // the sweep may drop the service's hold
+  disposed_ = true;
   owner.Reset();
   OnTick = nullptr;
   if (Callback exit = std::move(OnExit)) {

@@ -40,6 +40,7 @@ class Timer : public std::enable_shared_from_this<Timer> {
 
   // Whether the service still lists it.
   bool listed() const { return listed_; }
+  bool disposed() const { return disposed_; }
 
  private:
   friend class TimeManager;
@@ -50,4 +51,5 @@ class Timer : public std::enable_shared_from_this<Timer> {
 
   engine::Ref<TimeManager> manager_;
   bool listed_ = false;
+  bool disposed_ = false;
 };

@@ -88,11 +88,14 @@ TEST_F(TimeManagerTest, ATimerMayDisposeItselfFromItsOwnTick) {
 }
 
 TEST_F(TimeManagerTest, ClearAllRunsEveryExitOnceAndEmptiesBothLists) {
+  engine::Ref<engine::GameObject> gone = engine::GameObject::Create("Gone");
   time->Create(*owner, 1.0f, false, Note("a"));
+  time->Create(*gone, 1.0f, false, Note("gone"));  // swept out by the first disposal, exited all the same
   time->Create(*owner, 1.0f, true, Note("b"));
   time->Create(*owner, 1.0f, false, Note("c"));
+  engine::Destroy(gone);
   time->ClearAllTimers();
-  EXPECT_EQ(heard, (std::vector<std::string>{"a", "c", "b"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"a", "gone", "c", "b"}));
   EXPECT_TRUE(time->updateTimers().empty());
   EXPECT_TRUE(time->fixedUpdateTimers().empty());
 }
