@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/fields.h"
 #include "engine/engine.h"
 
 namespace {
@@ -23,6 +24,8 @@ InternetChecker::InternetChecker() : addresses{"1.1.1.1", "www.wikipedia.org"} {
     return std::make_unique<PlatformPing>(address, pingOptions);
   };
 }
+
+void InternetChecker::Describe(engine::Fields& f) { f("Timeout", Timeout)("addresses", addresses); }
 
 std::shared_ptr<const NetworkAnswer> InternetChecker::CheckNetwork() {
   auto answer = std::make_shared<NetworkAnswer>();

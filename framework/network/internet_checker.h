@@ -40,6 +40,9 @@ class InternetChecker : public engine::Component {
 
   std::shared_ptr<const NetworkAnswer> CheckNetwork();
 
+  // Scenes set the budget and may replace the addresses.
+  void Describe(engine::Fields& f) override;
+
  private:
   engine::Routine CheckPing(std::shared_ptr<NetworkAnswer> answer) const;
 };

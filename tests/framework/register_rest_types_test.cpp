@@ -1,10 +1,14 @@
 #include "framework/register_rest_types.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/object_builder.h"
 #include "engine/assets/types.h"
 #include "framework/ability/ability_manager.h"
 #include "framework/command/command_manager.h"
 #include "framework/entity/entity_manager.h"
 #include "framework/localization/localization_manager.h"
+#include "framework/network/internet_checker.h"
 #include "framework/network/network_manager.h"
 #include "framework/network/web_request_manager.h"
 #include "framework/resources/resource_manager.h"
@@ -55,6 +59,20 @@ TEST_F(RestServicesTest, ScenesNameTheServicesAndTheirParts) {
     ASSERT_TRUE(info) << name;
     EXPECT_TRUE(info->create) << name;
   }
+}
+
+TEST_F(RestServicesTest, ScenesSetTheCheckersBudgetAndTheWorkbook) {
+  const nlohmann::json nodes = nlohmann::json::parse(R"([{"name": "Services", "components": [
+    {"type": "InternetChecker", "Timeout": 2.5, "addresses": ["127.0.0.1"]},
+    {"type": "LocalizationManager", "pathToExcelFile": "Data/texts.xlsx", "nameTable": "Texts"}]}])");
+  auto roots = engine::BuildObjects(nodes, "services.json", {});
+  ASSERT_EQ(roots.size(), 1u);
+  engine::Ref<InternetChecker> checker = roots[0]->GetComponent<InternetChecker>();
+  EXPECT_FLOAT_EQ(checker->Timeout, 2.5f);
+  EXPECT_EQ(checker->addresses, (std::vector<std::string>{"127.0.0.1"}));
+  engine::Ref<LocalizationManager> texts = roots[0]->GetComponent<LocalizationManager>();
+  EXPECT_EQ(texts->pathToExcelFile, "Data/texts.xlsx");
+  EXPECT_EQ(texts->nameTable, "Texts");
 }
 
 }  // namespace
