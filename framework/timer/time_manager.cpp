@@ -59,8 +59,11 @@ void TimeManager::DisposeAll(std::vector<TimerPtr>& list) {
   for (const TimerPtr& timer : walk) {
     if (!timer->disposed_) timer->Dispose();  // also those an earlier disposal swept out
   }
-  for (const TimerPtr& timer : list) timer->listed_ = false;
-  list.clear();
+  // Timers that exit callbacks created meanwhile stay listed.
+  for (const TimerPtr& timer : walk) {
+    std::erase(list, timer);
+    timer->listed_ = false;
+  }
 }
 
 void TimeManager::ClearAllTimers() {

@@ -98,6 +98,13 @@ TEST_F(TimeManagerTest, ClearAllRunsEveryExitOnceAndEmptiesBothLists) {
   EXPECT_EQ(heard, (std::vector<std::string>{"a", "gone", "c", "b"}));
   EXPECT_TRUE(time->updateTimers().empty());
   EXPECT_TRUE(time->fixedUpdateTimers().empty());
+
+  // A timer made by an exit callback while clearing is kept and runs.
+  time->Create(*owner, 1.0f, false, [&] { time->Create(*owner, 0.5f, false, Note("made while clearing")); });
+  time->ClearAllTimers();
+  EXPECT_EQ(time->updateTimers().size(), 1u);
+  t.RunFor(0.6, 10);
+  EXPECT_EQ(heard.back(), "made while clearing");
 }
 
 TEST_F(TimeManagerTest, RepeatTimersFireEveryFrameAndPhysicsTimersEveryStep) {
