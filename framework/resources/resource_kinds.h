@@ -12,6 +12,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/data_asset.h"
 #include "engine/scene/game_object.h"
+#include "framework/registry/type_names.h"
 
 namespace resource_kinds {
 
@@ -48,7 +49,7 @@ Held Hold(const Loaded<T>& loaded) {
 template <class T>
 Loaded<T> As(const Held& held, const std::string& path) {
   const auto wrong = [&] {
-    return std::runtime_error(path + ": the cached asset is not a " + typeid(T).name());
+    return std::runtime_error(path + ": the cached asset is not a " + Zorv::FullTypeName(typeid(T)));
   };
   if constexpr (kIsObject<T>) {
     engine::Object* object = engine::object_table::Resolve(held.object);

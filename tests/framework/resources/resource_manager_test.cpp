@@ -66,7 +66,12 @@ TEST_F(ResourceManagerTest, SpawnMakesDistinctInstancesAndCountsTheTemplate) {
 
 TEST_F(ResourceManagerTest, ACachedAssetAskedForAsAnotherTypeIsAnError) {
   res->Load<engine::GameObject>("Templates/Crate");
-  EXPECT_THROW(res->Load<LevelInfo>("Templates/Crate"), std::runtime_error);
+  try {
+    res->Load<LevelInfo>("Templates/Crate");
+    ADD_FAILURE() << "a template read as a data asset";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Templates/Crate: the cached asset is not a LevelInfo");
+  }
   EXPECT_EQ(res->ReferenceCount("Templates/Crate"), 2);  // the count stays raised
 }
 
