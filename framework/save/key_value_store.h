@@ -2,8 +2,8 @@
 // keys, can delete a key and can write everything to disk. The typed store (PlayerPrefsSystem) and the
 // player's data sit on it.
 //
-// The engine's own preferences store plugs in through SetPlatformPrefs at start-up; until then (and in
-// tests) the framework keeps its preferences in memory. Reading a key as another kind than the one stored
+// PlatformPrefs() is the store installed with SetPlatformPrefs, else the engine's current preferences store
+// when the engine has one, else a store in memory. Reading a key as another kind than the one stored
 // gives the default. Main thread only.
 #pragma once
 
@@ -66,7 +66,7 @@ class MemoryPrefs final : public KeyValueStore {
   int saveCount_ = 0;
 };
 
-// The store the framework's preferences use. It stays owned by whoever set it.
+// The store the framework's preferences use. An installed store stays owned by whoever installed it.
 KeyValueStore& PlatformPrefs();
 // Installs a store; null goes back to the framework's memory store.
 void SetPlatformPrefs(KeyValueStore* store);

@@ -117,6 +117,14 @@ TEST_F(ListenersTest, EventManagerCallsInOrderAndUnsubscribeTakesTheLatest) {
   Zorv::EventManager::Unsubscribe("win", onA);
   Zorv::EventManager::Notify("win", nullptr, nullptr);
   EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
+  engine::Ref<Target> gone = Make("gone");
+  Zorv::EventManager::Subscribe("win", Zorv::EventManager::Callback(gone.get(), &Target::OnEvent));
+  list.Add(Target::Call(gone.get()));
+  engine::Destroy(gone);
+  Zorv::EventManager::Notify("win", nullptr, nullptr);
+  list.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "a", "b"})) << "a destroyed target is never called";
+  calls = {"a", "b"};
   Zorv::EventManager::Unsubscribe("win", onA);
   Zorv::EventManager::Unsubscribe("win", onB);
   Zorv::EventManager::Unsubscribe("never", onB);

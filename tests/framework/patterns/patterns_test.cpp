@@ -185,4 +185,12 @@ TEST_F(PatternsTest, DestroyingTheWorkerObjectStopsAndJoinsTheThread) {
   EXPECT_FALSE(finished);
 }
 
+TEST_F(PatternsTest, QuittingStopsAndJoinsARunningWorker) {
+  auto worker = std::make_shared<Endless>();
+  Zorv::WorkerBehaviour::StartWorker(worker, [](Zorv::Worker&) {});
+  StepUntil(t, [&] { return worker->rounds > 2; });
+  t.world().NotifyQuit();
+  EXPECT_TRUE(worker->Stopped());
+}
+
 }  // namespace

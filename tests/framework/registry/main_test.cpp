@@ -1,5 +1,6 @@
 #include "framework/registry/main.h"
 
+#include "engine/assets/scene_manager.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/observer.h"
 #include "framework/native/native_manager.h"
@@ -8,6 +9,7 @@
 #include "framework/registry/game_configs.h"
 #include "framework/save/save_manager.h"
 #include "tests/framework/framework_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -84,6 +86,49 @@ TEST_F(MainTest, ShutdownQuitEmptiesTheRegistryBeforeAskingToQuit) {
   Main::Shutdown(ShutdownType::Quit);
   EXPECT_EQ(Main::RegisteredCount(), 0u);
   EXPECT_TRUE(t.world().quitRequested());
+}
+
+TEST(MainRestart, ReloadsTheActiveSceneWhoseServicesRegisterAfresh) {
+  RegisterFrameworkTypes();
+  Main::Shutdown(ShutdownType::None);
+  tests::TempFolder assets;
+  assets.Write("Scenes/build.json", R"(["Game"])");
+  assets.Write(
+      "Scenes/Game.json",
+      R"({"objects": [{"name": "Services", "components": [{"type": "EventBus"}, {"type": "Main"}]}]})");
+  tests::TestEngine t(assets.path());
+  ASSERT_NE(t.scenes().BuildSceneNow("Game", engine::LoadMode::Single), nullptr);
+  t.Step();
+  const engine::Ref<EventBus> first = Main::EventBus();
+  ASSERT_TRUE(first);
+  Main::Shutdown(ShutdownType::Restart);
+  t.RunFrames(2);
+  EXPECT_FALSE(first) << "the old scene is gone";
+  EXPECT_TRUE(Main::EventBus()) << "the reloaded scene's bus registered and its Main took it";
+  EXPECT_EQ(Main::RegisteredCount(), 1u);
+  Main::Shutdown(ShutdownType::None);
+}
+
+TEST(MainSurvival, MainWithTheSwitchOnOutlivesASceneLoad) {
+  RegisterFrameworkTypes();
+  tests::TempFolder assets;
+  assets.Write("Scenes/build.json", R"(["Game", "Next"])");
+  assets.Write("Scenes/Game.json", R"({"objects": [{"name": "Kept", "components": [{"type": "Main",
+      "isDestroyingOnLoad": true}]}, {"name": "Plain", "components": [{"type": "Main"}]}]})");
+  assets.Write("Scenes/Next.json", R"({"objects": []})");
+  tests::TestEngine t(assets.path());
+  ASSERT_NE(t.scenes().BuildSceneNow("Game", engine::LoadMode::Single), nullptr);
+  t.Step();
+  const engine::Ref<Main> kept = t.world().FindFirstObjectByType<Main>();
+  ASSERT_TRUE(kept);
+  ASSERT_TRUE(kept->isDestroyingOnLoad);
+  t.scenes().LoadScene("Next");
+  t.RunFrames(2);
+  EXPECT_TRUE(kept);
+  std::vector<engine::Ref<Main>> mains;
+  t.world().FindObjectsByType(mains);
+  EXPECT_EQ(mains.size(), 1u) << "the Main without the switch went with its scene";
+  Main::Shutdown(ShutdownType::None);
 }
 
 TEST_F(MainTest, RefusesANullComponent) {

@@ -5,6 +5,7 @@
 #include "framework/save/obfuscator.h"
 #include "framework/save/save_manager.h"
 #include "tests/framework/framework_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -70,6 +71,18 @@ TEST_F(SaveTest, JsonThatDoesNotFitNamesTheFile) {
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("Broken.json"), std::string::npos) << e.what();
   }
+}
+
+TEST(JsonSystem, AFileShippedWithTheAppIsPreferredForReadsAndWrites) {
+  tests::TempFolder shipped, data;
+  shipped.Write("Player.json", R"({"value":{"Score":5,"Name":"shipped"}})");
+  data.Write("Player.json", R"({"value":{"Score":1,"Name":"data"}})");
+  Zorv::JsonSystem json(engine::Folders{shipped.path(), data.path()});
+  Player p;
+  json.Load(p, "Player");
+  EXPECT_EQ(p, (Player{5, "shipped"}));
+  EXPECT_EQ(json.GetPath("Player"), shipped.path() / "Player.json");
+  EXPECT_EQ(json.GetPath("Other"), data.path() / "Other.json");
 }
 
 TEST_F(SaveTest, SavedFilesListsOnlyJsonFilesOfAnExistingFolder) {
