@@ -2,10 +2,10 @@
 
 #include "engine/scene/game_object.h"
 #include "framework/logging/logg.h"
+#include "framework/utility/extensions.h"
 
 void NetworkManager::Start() {
-  checker_ = GetComponent<InternetChecker>();
-  if (!checker_) checker_ = gameObject().AddComponent<InternetChecker>();
+  checker_ = Extensions::GetOrAdd<InternetChecker>(gameObject());
   engine::Routine routine = AwaitCheck(checker_->CheckNetwork());
   StartRoutine(std::move(routine));
 }
