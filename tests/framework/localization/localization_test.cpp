@@ -10,7 +10,8 @@
 
 namespace {
 
-// Written by a spreadsheet program from texts.fods: sheets "Texts" (key, en, vi) and "Numbers".
+// Written by a spreadsheet program from texts.fods (soffice --headless --convert-to xlsx texts.fods): sheets
+// "Texts" (key, en, vi) and "Numbers".
 std::string Fixture() {
   return (std::filesystem::path(__FILE__).parent_path() / "fixtures" / "texts.xlsx").string();
 }
