@@ -53,6 +53,7 @@ TEST_F(PopupTest, PreloadMakesEveryListedPopupHiddenUnderTheManagerAndPicksTheFi
   list->_popups = {PopupTemplate<WinPopup>("WinA", TransitionType::None),
                    PopupTemplate<WinPopup>("WinB", TransitionType::None)};
   StartUi(std::move(list));
+  EXPECT_EQ(Main::UI(), ui) << "the service registry hands out the UI service";
   ASSERT_EQ(ui->GetAllPopups().size(), 2u);
   EXPECT_TRUE(t.log().Contains("2"));
   for (const auto& popup : ui->GetAllPopups()) {
