@@ -37,7 +37,8 @@ TEST_F(ResolutionScalerDraw, TheSceneFillsTheScreenInSquarePixelsOfTheScale) {
       const Color32 first = frame->GetPixel32(bx * 4, by * 4);
       bool uniform = true;
       for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 4; ++x) uniform = uniform && Near(frame->GetPixel32(bx * 4 + x, by * 4 + y), first, 2);
+        for (int x = 0; x < 4; ++x)
+          uniform = uniform && Near(frame->GetPixel32(bx * 4 + x, by * 4 + y), first, 2);
       }
       blocksMixed += !uniform;
       edges += bx > 0 && !Near(first, frame->GetPixel32(bx * 4 - 4, by * 4), 2);
