@@ -1,4 +1,5 @@
 // A camera drawn at a quarter of the screen's resolution, through the offscreen GL route.
+#include "engine/register_types.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/register_ui_types.h"
 #include "framework/view/view_components.h"
@@ -10,6 +11,7 @@ namespace {
 class ResolutionScalerDraw : public RenderFixture {
  protected:
   void SetUp() override {
+    RegisterEngineTypes();
     RegisterFrameworkUiTypes();
     Open({200, 200});
     WriteCellAtlas({{255, 0, 0, 255}}, 20, 10);
