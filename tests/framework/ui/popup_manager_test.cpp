@@ -217,3 +217,28 @@ TEST_F(PopupTest, PopupsByPathAreMadeFromTheirTemplateOverlaysEveryTimeAndListed
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PopupTest, AListWrittenAsDataNamesItsTemplates) {
+  engine::Types::Register<ToastPopup>("ToastPopup");
+  tests::TempFolder folder;
+  folder.Write("Templates/Toast.json", R"({"name": "Toast", "transform": {"type": "RectTransform"},
+    "components": [{"type": "ToastPopup", "isOverlay": true, "STT": 3}]})");
+  folder.Write("Data/Popups.json",
+               R"({"type": "ListUIPopupSO", "_popups": [{"template": "Templates/Toast"}]})");
+  engine::Assets data(folder.path());
+  engine::Ref<ListUIPopupSO> list = data.LoadData<ListUIPopupSO>("Data/Popups");
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->Popups().size(), 1u);
+  StartWithWinAndShop(TransitionType::None);
+  hud->_popupManager->_listUIPopupSo = list;
+  hud->_popupManager->Initialize();
+  engine::Ref<ToastPopup> toast = ui->GetPopup<ToastPopup>();
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->STT, 3);
+  EXPECT_TRUE(toast->GetComponent<Zorv::UITransition>()) << "a popup brings its transition";
+  EXPECT_EQ(ui->GetAllPopups().size(), 1u) << "the preload starts the list afresh";
+}
+
+}  // namespace
