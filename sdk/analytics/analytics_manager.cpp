@@ -29,6 +29,8 @@ void AnalyticsManager::Describe(engine::Fields& f) {
 
 void AnalyticsManager::Awake() {
   if (!ClaimInstance()) return;
+  FIREBASE_INIT = false;  // per run: a new engine starts its services anew
+  APPSFLYER_INIT = false;
   isPausedAtLeastOnce_ = false;
   timePaused_ = -99999.0f;
 }

@@ -36,7 +36,7 @@ void AppsflyerManager::Init(bool isStartSDK, Action onInitialized, Action onStar
   isInitialized_ = true;
   if (isStartSDK) {
     NeravLogger::Log("AppsflyerManager: Auto starting SDK");
-    Start();
+    StartService();
   }
   onInitialized_.Invoke();
   if (isStartSDK) onStartSuccess_.Invoke();
@@ -49,11 +49,11 @@ void AppsflyerManager::StartSDK(Action onStartSuccess) {
   }
   if (onStartSuccess) onStartSuccess_.Add(std::move(onStartSuccess));
   NeravLogger::Log("AppsflyerManager: Manual starting SDK");
-  Start();
+  StartService();
   onStartSuccess_.Invoke();
 }
 
-void AppsflyerManager::Start() {
+void AppsflyerManager::StartService() {
   Service().Start();
   Service().StartAdRevenue();
   Service().SetAdRevenueDebugLog(DataSdkManager::APPSFLYER_IS_DEBUG());

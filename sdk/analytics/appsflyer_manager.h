@@ -39,7 +39,7 @@ class AppsflyerManager : public engine::Component, public AttributionReceiver {
   void onAppOpenAttributionFailure(const std::string& error) override;
 
  private:
-  void Start();
+  void StartService();
 
   bool isInitialized_ = false;
   bool isStarted_ = false;

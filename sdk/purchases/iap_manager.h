@@ -34,7 +34,9 @@ class IAPManager : public SingleInstance<IAPManager> {
 
   void Init();
 
-  void Awake() override { ClaimInstance(); }
+  void Awake() override {
+    if (ClaimInstance()) VESK_INIT = false;
+  }
   void Describe(engine::Fields& f) override;
 
  private:

@@ -17,6 +17,30 @@ namespace {
 using Utilities::NeravLogger;
 BillingService& Store() { return Services::Current().billing(); }
 
+// The store's listener: it holds the component by handle, and a gone component keeps purchases open.
+class VeskListener final : public BillingListener {
+ public:
+  explicit VeskListener(engine::Ref<IAPVesk> vesk) : vesk_(vesk) {}
+  void OnInitialized() override {
+    if (vesk_) vesk_->OnInitialized();
+  }
+  void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) override {
+    if (vesk_) vesk_->OnInitializeFailed(reason, message);
+  }
+  PurchaseProcessingResult ProcessPurchase(const StoreProduct& product) override {
+    return vesk_ ? vesk_->ProcessPurchase(product) : PurchaseProcessingResult::Pending;
+  }
+  void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason, const std::string& m) override {
+    if (vesk_) vesk_->OnPurchaseFailed(product, reason, m);
+  }
+  void OnDeferredPurchase(const StoreProduct& product) override {
+    if (vesk_) vesk_->OnDeferredPurchase(product);
+  }
+
+ private:
+  engine::Ref<IAPVesk> vesk_;
+};
+
 }  // namespace
 
 void IAPVesk::Init(InitializedCallback callback) {
@@ -41,7 +65,7 @@ void IAPVesk::InitializePurchasing() {
   for (const Data::IapItem& item : DataSdkManager::IAP_PRODUCTS()) {
     if (!item.PackageId().empty()) products.push_back({item.PackageId(), item.type});
   }
-  Store().Initialize(this, products);
+  Store().Initialize(std::make_shared<VeskListener>(engine::Ref<IAPVesk>(this)), products);
 }
 
 void IAPVesk::OnInitialized() {

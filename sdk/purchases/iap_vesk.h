@@ -18,7 +18,7 @@
 
 namespace Nerav {
 
-class IAPVesk : public engine::Component, public BillingListener {
+class IAPVesk : public engine::Component {
  public:
   static inline float PURCHASE_PROCESS_TIMEOUT = 60;
   using InitializedCallback = engine::Delegate<void(bool)>;
@@ -36,12 +36,12 @@ class IAPVesk : public engine::Component, public BillingListener {
   // The quantity of the receipt's inner purchase record; the default when it has none above 0.
   static int GetQuantity(const std::string& receipt, int defaultValue);
 
-  void OnInitialized() override;
-  void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) override;
-  PurchaseProcessingResult ProcessPurchase(const StoreProduct& product) override;
-  void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason,
-                        const std::string& message) override;
-  void OnDeferredPurchase(const StoreProduct& product) override;
+  // The store's answers (through a listener that holds this component by handle).
+  void OnInitialized();
+  void OnInitializeFailed(InitializationFailureReason reason, const std::string& message);
+  PurchaseProcessingResult ProcessPurchase(const StoreProduct& product);
+  void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason, const std::string& message);
+  void OnDeferredPurchase(const StoreProduct& product);
 
   engine::Routine BuyPackInitialize(std::string storeId, PurchaseDoneCallback onPurchaseDone);
 

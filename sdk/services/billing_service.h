@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,7 +55,9 @@ class BillingService {
   // Answers nothing on success, or the error's message.
   virtual void InitializeCore(const std::string& environment,
                               std::function<void(std::optional<std::string> error)> done) = 0;
-  virtual void Initialize(BillingListener* listener, const std::vector<StoreProductDefinition>& products) = 0;
+  // The store keeps the listener for as long as it may answer.
+  virtual void Initialize(std::shared_ptr<BillingListener> listener,
+                          const std::vector<StoreProductDefinition>& products) = 0;
   virtual std::vector<StoreProduct> Products() const = 0;
   virtual std::optional<StoreProduct> Product(const std::string& id) const = 0;
   virtual void Purchase(const std::string& id) = 0;
