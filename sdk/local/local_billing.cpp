@@ -145,7 +145,8 @@ void LocalBilling::LoadOpenTransactions() {
   try {
     std::ostringstream text;
     text << in.rdbuf();
-    for (const json& entry : json::parse(text.str()).at("open")) {
+    const json stored = json::parse(text.str());
+    for (const json& entry : stored.at("open")) {
       StoreProduct p;
       p.definitionId = entry.at("id").get<std::string>();
       p.receipt = entry.at("receipt").get<std::string>();
