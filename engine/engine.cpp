@@ -39,12 +39,14 @@ Engine::Engine(Platform platform, uint64_t seed) : platform_(std::move(platform)
   if (!platform_.haptics) platform_.haptics = std::make_unique<RecordingHaptics>();
   if (!platform_.network) platform_.network = std::make_unique<HeadlessNetwork>();
   sound_ = std::make_unique<AudioOutScope>(*platform_.audio);
+  prefs_ = std::make_unique<Prefs>(platform_.folders.data);
   world_ = std::make_unique<World>();
   tweens_ = std::make_unique<tween::Runner>(*world_);
   assets_ = std::make_unique<Assets>(platform_.folders.assets);
   RegisterAudioClipLoader(*assets_);
   LoadLayerNames(*assets_, world_->layers());
   scenes_ = std::make_unique<SceneManager>(*world_, *assets_);
+  world_->AddPhaseHook(Phase::SceneSwitch, [this] { prefs_->Tick(platform_.clock->Now()); });
 }
 
 Engine::~Engine() {
@@ -52,6 +54,7 @@ Engine::~Engine() {
   tweens_.reset();
   world_.reset();  // objects go before the assets they were made from, and before the sound they play
   assets_.reset();
+  prefs_.reset();  // saves what is pending
   sound_.reset();
   if (current == this) current = previous_;
 }
@@ -74,9 +77,17 @@ void Engine::Run() {
       next = now;  // after a stall, keep the pace from here instead of racing to catch up
     platform_.clock->SleepUntil(next);
   }
-  world_->NotifyQuit();
+  Quit();
 }
 
-void Engine::SetBackground(bool background) { world_->SetBackground(background, platform_.clock->Now()); }
+void Engine::SetBackground(bool background) {
+  world_->SetBackground(background, platform_.clock->Now());
+  if (background) prefs_->Save();
+}
+
+void Engine::Quit() {
+  world_->NotifyQuit();
+  prefs_->Save();
+}
 
 }  // namespace engine

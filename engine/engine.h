@@ -13,6 +13,7 @@
 #include "engine/assets/scene_manager.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/prefs.h"
 #include "engine/scene/world.h"
 #include "engine/tween/runner.h"
 
@@ -31,6 +32,7 @@ class Engine {
   Assets& assets() { return *assets_; }
   SceneManager& scenes() { return *scenes_; }
   Platform& platform() { return platform_; }
+  Prefs& prefs() { return *prefs_; }
 
   // The frame rate the loop keeps by sleeping; 0 runs as fast as frames come.
   int targetFrameRate() const { return targetFrameRate_; }
@@ -40,12 +42,15 @@ class Engine {
   void Frame();
   // Frames until something asks to quit, sleeping to keep the target frame rate.
   void Run();
-  // The application goes to the background or comes back.
+  // The application goes to the background (game time stops, preferences are flushed) or comes back.
   void SetBackground(bool background);
+  // Tells every component that the application quits, and flushes the preferences.
+  void Quit();
 
  private:
   Platform platform_;
   std::unique_ptr<AudioOutScope> sound_;
+  std::unique_ptr<Prefs> prefs_;
   std::unique_ptr<World> world_;
   std::unique_ptr<tween::Runner> tweens_;
   std::unique_ptr<Assets> assets_;

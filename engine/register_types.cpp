@@ -2,6 +2,7 @@
 
 #include "engine/assets/types.h"
 #include "engine/audio/register_audio_types.h"
+#include "engine/physics/register_physics_types.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace engine {
 void RegisterEngineTypes() {
   Types::Register<Transform>("Transform");
   RegisterAudioTypes();
+  RegisterPhysicsTypes();
 }
 
 }  // namespace engine

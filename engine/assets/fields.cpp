@@ -1,6 +1,20 @@
 #include "engine/assets/fields.h"
 
+#include "engine/assets/data_error.h"
 #include "engine/scene/game_object.h"
+
+namespace engine {
+
+void FieldVisitor::Reject(std::string_view name, std::string_view cause) {
+  throw DataError(std::string(name) + ": " + std::string(cause));
+}
+
+void Fields::Reject(std::string_view name, std::string_view cause) {
+  visitor_.Reject(name, cause);
+  throw DataError(std::string(name) + ": " + std::string(cause));  // for a visitor that did not throw
+}
+
+}  // namespace engine
 
 namespace engine::fields_detail {
 

@@ -63,6 +63,9 @@ class FieldVisitor {
   virtual void Enum(std::string_view name, long long& v, const std::vector<EnumEntry>& entries) = 0;
   virtual void Reference(std::string_view name, RefSlot slot) = 0;
   virtual void AssetPath(std::string_view name, AssetSlot slot) = 0;
+  // A value was read but its type cannot use it (an outline that encloses no area): throws DataError naming
+  // the place and the cause. A reader of files names the file too.
+  virtual void Reject(std::string_view name, std::string_view cause);
 
   // Records and lists: Begin returns false when the data has nothing under the name (then End is not called).
   virtual bool BeginRecord(std::string_view name) = 0;
@@ -108,6 +111,8 @@ class Fields {
   bool reading() const { return visitor_.reading(); }
   bool writing() const { return !visitor_.reading(); }
   FieldVisitor& visitor() { return visitor_; }
+  // For a Describe that checks what it read: reports the field's bad value, naming the place and the cause.
+  [[noreturn]] void Reject(std::string_view name, std::string_view cause);
 
   template <class T>
   Fields& operator()(std::string_view name, T& value) {

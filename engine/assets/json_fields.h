@@ -45,6 +45,7 @@ class JsonReader final : public FieldVisitor {
   void Enum(std::string_view name, long long& v, const std::vector<EnumEntry>& entries) override;
   void Reference(std::string_view name, RefSlot slot) override;
   void AssetPath(std::string_view name, AssetSlot slot) override;
+  void Reject(std::string_view name, std::string_view cause) override { Fail(name, cause); }
   bool BeginRecord(std::string_view name) override;
   void EndRecord() override;
   bool BeginList(std::string_view name, size_t& size) override;

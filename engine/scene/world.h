@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -106,6 +108,15 @@ class World {
   // Number of scene and template objects alive: for tests.
   size_t objectCount() const { return objects_.size(); }
 
+  // State that another part of the engine keeps per world (the collider registry, say): made on first use,
+  // freed with the world, after its objects.
+  template <class T>
+  T& Extension() {
+    std::shared_ptr<void>& slot = extensions_[typeid(T)];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
  private:
   friend class GameObject;
   friend class Component;
@@ -142,6 +153,7 @@ class World {
   bool background_ = false;
   bool quitRequested_ = false;
   World* previous_ = nullptr;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
 };
 
 // Scaled, real and physics-step time of the current world.
