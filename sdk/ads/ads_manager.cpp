@@ -50,6 +50,7 @@ void AdsManager::Start() {
   engine::Ref<engine::GameObject> curtain = engine::Instantiate(*sdkSettings->PLAY_LOADING_PREFAB, &transform());
   if (!curtain) return;
   playLoading_ = curtain->GetComponentInChildren<PlayLoading>(true);
+
   curtain->SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "sdk/local/local_services.h"
 
-#include "sdk/local/memory_preferences.h"
+#include "engine/engine.h"
+#include "sdk/services/engine_preferences.h"
 #include "sdk/utility/sdk_utils.h"
 
 namespace Nerav {
@@ -21,7 +22,7 @@ LocalServices::LocalServices(engine::World& world, const std::filesystem::path& 
     : config_(std::make_unique<ServicesConfig>(ServicesConfig::Load(dataFolder / "services.json"))),
       scheduler_(std::make_shared<LocalScheduler>()),
       log_(std::make_unique<AnalyticsLog>(dataFolder)) {
-  Set(prefs ? std::move(prefs) : std::make_unique<MemoryPreferences>());
+  Set(prefs ? std::move(prefs) : std::make_unique<EnginePreferences>(engine::Engine::Current().prefs()));
   mediation_ = Keep<MediationService>(*this, std::make_unique<LocalMediation>(*scheduler_, *config_));
   analytics_ = Keep<AnalyticsService>(*this, std::make_unique<LocalAnalytics>(*scheduler_, *log_, *config_));
   Keep<RemoteConfigService>(*this, std::make_unique<LocalRemoteConfig>(*scheduler_, *config_));

@@ -3,7 +3,7 @@
 // analytics.jsonl and keeps open purchases on disk. Nothing leaves the machine. It installs itself as the
 // current services on construction.
 //
-//   Nerav::LocalServices services(engine.world(), dataFolder, std::make_unique<EnginePreferences>());
+//   Nerav::LocalServices services(engine.world(), engine.platform().folders.data);
 #pragma once
 
 #include <filesystem>
@@ -22,7 +22,7 @@ namespace Nerav {
 
 class LocalServices final : public Services {
  public:
-  // Without a preferences store the SDK's preferences live in memory for the run.
+  // Without a preferences store of its own, the SDK keeps its preferences in the running engine's store.
   LocalServices(engine::World& world, const std::filesystem::path& dataFolder,
                 std::unique_ptr<Preferences> prefs = nullptr);
   ~LocalServices() override;
