@@ -80,7 +80,8 @@ TEST_F(AdsTest, ANativeViewRegistersOnceAndAsksForALoadOnItsFirstFrame) {
   AdsManager::Native::RegisterNativeAdmobCustom(*view);
   EXPECT_EQ(Get<AdmobManager>().nativeAdCustomCount(), 1u);
   t.RunFrames(1);
-  EXPECT_EQ(t.log().Count("NativeAdAdmob:native: Loading native ad"), 1u) << "manual units load on the first step";
+  EXPECT_EQ(t.log().Count("NativeAdAdmob:native: Loading native ad"), 1u)
+      << "manual units load on the first step";
   t.RunFor(10.5);
   EXPECT_TRUE(t.log().Contains("NativeAdAdmob:native: Native ad is still loading."))
       << "the refresh every 10 s meets the 90-second load guard";

@@ -58,8 +58,9 @@ TEST_F(AdsTest, MediationThreadEventsReachTheMainThreadInOrder) {
 
   const std::thread::id mainThread = std::this_thread::get_id();
   std::vector<std::thread::id> callbackThreads;
-  Applovin().LoadInterstitial("", false, 0,
-                              AdDoneCallback([&](AdShowStatus) { callbackThreads.push_back(std::this_thread::get_id()); }));
+  Applovin().LoadInterstitial("", false, 0, AdDoneCallback([&](AdShowStatus) {
+                                callbackThreads.push_back(std::this_thread::get_id());
+                              }));
   constexpr int kEvents = 200;
   mediation.Raise([](MediationListener& l) {
     for (int i = 0; i < kEvents; ++i) {
