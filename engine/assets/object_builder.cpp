@@ -92,7 +92,7 @@ struct Builder {
                          ? world.CreateTemplateObject(std::move(name), parent, std::move(transform))
                          : world.CreateObject(std::move(name), parent, target.scene, std::move(transform));
     built.emplace_back(&node, &go);
-    if (parent == target.parent) roots.emplace_back(&go);  // the top level, also when built under a parent
+    if (!parent) roots.emplace_back(&go);
     if (node.contains("id")) ids[node["id"].get<std::string>()] = &go;
     ReadHeader(node, go, place);
     if (node.contains("components")) {
@@ -190,7 +190,9 @@ std::vector<Ref<GameObject>> BuildObjects(const json& nodes, const std::string& 
   try {
     for (const json& node : nodes) resolved.push_back(ResolveExtends(node, file));
     for (size_t i = 0; i < resolved.size(); ++i) {
-      builder.Build(resolved[i], target.parent, "objects[" + std::to_string(i) + "]");
+      GameObject& top = builder.Build(resolved[i], target.parent, "objects[" + std::to_string(i) + "]");
+      if (target.parent)
+        builder.roots.emplace_back(&top);  // built under a given parent: still the build's own
     }
     builder.ReadFields();
   } catch (const nlohmann::json::exception& e) {
