@@ -67,8 +67,12 @@ void Store(std::string_view key, V value, std::initializer_list<const char*> nam
 }  // namespace
 
 glm::vec2 PlayerPrefsExtra::GetVector2(std::string_view k, glm::vec2 d) { return Load(k, d, {"x", "y"}); }
-glm::vec3 PlayerPrefsExtra::GetVector3(std::string_view k, glm::vec3 d) { return Load(k, d, {"x", "y", "z"}); }
-glm::vec4 PlayerPrefsExtra::GetVector4(std::string_view k, glm::vec4 d) { return Load(k, d, {"x", "y", "z", "w"}); }
+glm::vec3 PlayerPrefsExtra::GetVector3(std::string_view k, glm::vec3 d) {
+  return Load(k, d, {"x", "y", "z"});
+}
+glm::vec4 PlayerPrefsExtra::GetVector4(std::string_view k, glm::vec4 d) {
+  return Load(k, d, {"x", "y", "z", "w"});
+}
 void PlayerPrefsExtra::SetVector2(std::string_view k, glm::vec2 v) { Store(k, v, {"x", "y"}); }
 void PlayerPrefsExtra::SetVector3(std::string_view k, glm::vec3 v) { Store(k, v, {"x", "y", "z"}); }
 void PlayerPrefsExtra::SetVector4(std::string_view k, glm::vec4 v) { Store(k, v, {"x", "y", "z", "w"}); }

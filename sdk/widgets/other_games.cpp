@@ -9,7 +9,8 @@
 namespace Nerav {
 
 void OtherGames::Describe(engine::Fields& f) {
-  f("objOtherGame", objOtherGame)("timeRefresh", timeRefresh)("defaultName", defaultName)("defaultLink", defaultLink);
+  f("objOtherGame", objOtherGame)("timeRefresh", timeRefresh)("defaultName", defaultName)("defaultLink",
+                                                                                          defaultLink);
 }
 
 void OtherGames::SetBadgeActive(bool active) {
@@ -21,7 +22,8 @@ void OtherGames::Start() {
   countTime_ = -1;
   if (timeRefresh <= 15) timeRefresh = 15;
   gamesList_.clear();
-  if (!defaultName.empty() && !defaultLink.empty()) gamesList_.push_back({defaultName, "", defaultLink, defaultTexture});
+  if (!defaultName.empty() && !defaultLink.empty())
+    gamesList_.push_back({defaultName, "", defaultLink, defaultTexture});
   SetBadgeActive(!gamesList_.empty());
   if (RemoteConfig::IsInitialized()) {
     Init();
@@ -47,7 +49,8 @@ void OtherGames::FetchPicture(size_t index) {
   if (!http_) http_ = std::make_unique<engine::HttpClient>();
   ++picturesPending_;
   const std::string url = gamesList_[index].image_url;
-  http_->Send({engine::HttpMethod::Get, url}, engine::HttpCallback::Bind(*this, [this, index, url](const engine::HttpResponse& r) {
+  http_->Send({engine::HttpMethod::Get, url},
+              engine::HttpCallback::Bind(*this, [this, index, url](const engine::HttpResponse& r) {
                 --picturesPending_;
                 if (r.ok()) {
                   gamesList_[index].texture = std::make_shared<const std::string>(r.body);
