@@ -10,6 +10,7 @@
 #include "framework/patterns/worker_behaviour.h"
 #include "framework/pool/pool_manager.h"
 #include "framework/register_rest_types.h"
+#include "framework/register_ui_types.h"
 #include "framework/registry/game_configs.h"
 #include "framework/registry/main.h"
 #include "framework/save/save_manager.h"
@@ -32,4 +33,5 @@ void RegisterFrameworkTypes() {
   Types::Register<DIContainer>("DIContainer");
   Types::Register<Zorv::WorkerBehaviour>("WorkerBehaviour", "Zorv");
   RegisterFrameworkRestTypes();
+  RegisterFrameworkUiTypes();
 }
