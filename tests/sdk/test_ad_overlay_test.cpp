@@ -10,6 +10,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/register_ui_types.h"
 #include "sdk/purchases/iap_manager.h"
+#include "sdk/widgets/play_loading.h"
 #include "tests/sdk/ads_fixture.h"
 
 namespace sdk_tests {
@@ -96,6 +97,22 @@ TEST_F(OverlayTest, TheStoreSheetConfirmsAPurchaseWithATap) {
   EXPECT_EQ(granted, 1);
   t.RunFrames(2);
   Keep("sdk_test_banner");
+}
+
+TEST_F(OverlayTest, TheLoadingCurtainShowsItsProgressWhileAnAppOpenAdLoads) {
+  AdsManager::SetIsCanShowPopupOpenAd(true);
+  t.engine().SetBackground(true);
+  t.clock().Advance(20);
+  t.engine().SetBackground(false);
+  t.RunFor(1);
+  PlayLoading& curtain = *Get<AdsManager>().playLoading();
+  ASSERT_TRUE(curtain.progressSlider);
+  EXPECT_GT(curtain.progressSlider->fillAmount, 0.05f);
+  EXPECT_EQ(curtain.txtLoading->text(), curtain.text());
+  Keep("sdk_loading_curtain");
+  ASSERT_TRUE(RunUntil([&] { return Mediation().showing().has_value(); }, 4));
+  t.RunFrames(2);
+  Keep("sdk_app_open_test_ad");
 }
 
 }  // namespace
