@@ -141,7 +141,7 @@ void TestAdOverlay::LateUpdate() {
     ad_.line1->SetText(screen.fullscreen->title);
     ad_.line2->SetText(screen.fullscreen->countdown.empty() ? "Thanks for watching"
                                                             : screen.fullscreen->countdown);
-    ad_.line3->SetText("A local test ad: nothing is shown to anyone else");
+    ad_.line3->SetText("A local test ad: nothing leaves this device");
     ad_.primaryLabel->SetText(screen.fullscreen->close);
   }
   sheet_.root->SetActive(screen.sheet.has_value());

@@ -68,7 +68,9 @@ TEST_F(OverlayTest, ARewardedTestAdIsDrawnOverEverythingAndItsCloseButtonCloses)
   std::optional<AdShowStatus> answer;
   AdsManager::VideoReward::Show(
       "", RewardDoneCallback([&](AdShowStatus s, std::optional<Data::AdRewarded>) { answer = s; }));
-  t.RunFor(3.2);
+  t.RunFor(1);
+  Keep("sdk_rewarded_counting_down");
+  t.RunFor(2.2);
   Keep("sdk_rewarded_test_ad");
   const engine::Color32 dim = graphics_->Screenshot()->GetPixel32(10, 10);
   EXPECT_LT(dim.r, 60) << "the game is dimmed";
