@@ -62,6 +62,13 @@ class DelegateList {
 
   void Invoke(A... args) {
     ++dispatching_;
+    // A callback that throws leaves the dispatch; the list must still end it, or it would stay frozen.
+    struct EndDispatch {
+      DelegateList& list;
+      ~EndDispatch() {
+        if (--list.dispatching_ == 0) list.Compact();
+      }
+    } end{*this};
     const size_t count = entries_.size();  // the vector never grows during a dispatch
     for (size_t i = 0; i < count; ++i) {
       if (entries_[i].removed) continue;
@@ -71,7 +78,6 @@ class DelegateList {
       }
       entries_[i].callback(args...);
     }
-    if (--dispatching_ == 0) Compact();
   }
 
  private:

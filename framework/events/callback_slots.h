@@ -1,0 +1,74 @@
+// CallbackSlots: an ordered list of delegates that a dispatch may change while it runs. A removed delegate
+// leaves an empty slot behind (so the dispatch that is calling it is not disturbed), delegates added during a
+// dispatch wait beyond the length it started with, and the empty slots are compacted once no dispatch runs.
+// The shared core of the listener lists and of EventManager.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <deque>
+
+#include "engine/core/delegate.h"
+
+namespace Zorv {
+
+template <class... A>
+class CallbackSlots {
+ public:
+  using Callback = engine::Delegate<void(A...)>;
+
+  void Append(Callback callback) { slots_.push_back({std::move(callback), true}); }
+  // The first (or last) live slot holding the callback; the slots' end when none does.
+  size_t FindFirst(const Callback& callback) const {
+    for (size_t i = 0; i < slots_.size(); ++i) {
+      if (slots_[i].live && slots_[i].callback == callback) return i;
+    }
+    return slots_.size();
+  }
+  size_t FindLast(const Callback& callback) const {
+    for (size_t i = slots_.size(); i-- > 0;) {
+      if (slots_[i].live && slots_[i].callback == callback) return i;
+    }
+    return slots_.size();
+  }
+  void Empty(size_t index) { slots_[index].live = false; }
+  void EmptyAll() {
+    for (Slot& slot : slots_) slot.live = false;
+    CompactUnlessDispatching();
+  }
+  size_t size() const { return slots_.size(); }
+  size_t LiveCount() const {
+    return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.live; }));
+  }
+
+  // Calls the live slots that existed when the dispatch began, in order; a slot emptied before its turn is
+  // skipped, and a delegate whose target is gone does nothing.
+  void Dispatch(A... args) {
+    ++dispatching_;
+    struct EndDispatch {
+      CallbackSlots& slots;
+      ~EndDispatch() {
+        --slots.dispatching_;
+        slots.CompactUnlessDispatching();
+      }
+    } end{*this};
+    const size_t length = slots_.size();
+    for (size_t i = 0; i < length && i < slots_.size(); ++i) {
+      if (slots_[i].live) slots_[i].callback(args...);  // a deque keeps the slot in place while it grows
+    }
+  }
+
+  void CompactUnlessDispatching() {
+    if (dispatching_ == 0) std::erase_if(slots_, [](const Slot& s) { return !s.live; });
+  }
+
+ private:
+  struct Slot {
+    Callback callback;
+    bool live;
+  };
+  std::deque<Slot> slots_;
+  int dispatching_ = 0;
+};
+
+}  // namespace Zorv

@@ -1,0 +1,76 @@
+#include "framework/registry/main.h"
+
+#include "framework/events/event_bus.h"
+#include "framework/events/observer.h"
+#include "framework/pool/pool_manager.h"
+#include "framework/registry/game_configs.h"
+#include "tests/framework/framework_fixture.h"
+
+namespace {
+
+class DerivedPool : public Zorv::PoolManager {};
+
+using MainTest = tests::FrameworkTest;
+
+TEST_F(MainTest, StartFillsEachPropertyWithTheFirstServiceOfItsExactType) {
+  engine::Ref<EventBus> bus = Add<EventBus>();
+  Add<EventBus>("second");
+  engine::Ref<DerivedPool> derived = Add<DerivedPool>();
+  Add<Main>("Main");
+  t.Step();
+  EXPECT_EQ(Main::EventBus(), bus);
+  EXPECT_TRUE(t.log().Contains("Game Framework component type EventBus is already exist."));
+  EXPECT_EQ(Main::Pool(), nullptr) << "a subclass is not the service it derives from";
+  EXPECT_EQ(Main::GetFrameworkComponent<DerivedPool>(), derived);
+  EXPECT_EQ(Main::Observer(), nullptr) << "a missing service is a null property, without a message";
+  EXPECT_TRUE(t.log().Contains("Init Components Done!"));
+  EXPECT_EQ(Main::RegisteredCount(), 2u);
+}
+
+TEST_F(MainTest, GetByNameMatchesTheFullOrTheSimpleName) {
+  engine::Ref<Zorv::PoolManager> pool = Add<Zorv::PoolManager>();
+  engine::Ref<GameConfigs> configs = Add<GameConfigs>();
+  EXPECT_EQ(Main::Get("PoolManager"), pool.get());
+  EXPECT_EQ(Main::Get("Zorv.PoolManager"), pool.get());
+  EXPECT_EQ(Main::Get("GameConfigs"), configs.get());
+  EXPECT_EQ(Main::Get("Pool"), nullptr);
+}
+
+TEST_F(MainTest, ADestroyedServiceIsSkippedAndNoLongerBlocksItsType) {
+  engine::Ref<Zorv::Observer> first = Add<Zorv::Observer>();
+  Add<Main>("Main");
+  t.Step();
+  ASSERT_EQ(Main::Observer(), first);
+  engine::Destroy(&first->gameObject());
+  EXPECT_EQ(Main::Observer(), nullptr);
+  EXPECT_EQ(Main::Get("Observer"), nullptr);
+  engine::Ref<Zorv::Observer> replacement = Add<Zorv::Observer>();
+  EXPECT_EQ(Main::GetFrameworkComponent<Zorv::Observer>(), replacement);
+  EXPECT_FALSE(t.log().Contains("is already exist"));
+}
+
+TEST_F(MainTest, ShutdownEmptiesTheRegistryButKeepsTheProperties) {
+  engine::Ref<EventBus> bus = Add<EventBus>();
+  Add<Main>("Main");
+  t.Step();
+  Main::Shutdown(ShutdownType::None);
+  EXPECT_TRUE(t.log().Contains("Shutdown Game Framework (None)..."));
+  EXPECT_EQ(Main::RegisteredCount(), 0u);
+  EXPECT_EQ(Main::EventBus(), bus);
+  engine::Ref<EventBus> again = Add<EventBus>("again");
+  EXPECT_EQ(Main::GetFrameworkComponent<EventBus>(), again) << "a type may register afresh after a shutdown";
+}
+
+TEST_F(MainTest, ShutdownQuitEmptiesTheRegistryBeforeAskingToQuit) {
+  Add<EventBus>();
+  Main::Shutdown(ShutdownType::Quit);
+  EXPECT_EQ(Main::RegisteredCount(), 0u);
+  EXPECT_TRUE(t.world().quitRequested());
+}
+
+TEST_F(MainTest, RefusesANullComponent) {
+  Main::Register(nullptr);
+  EXPECT_TRUE(t.log().Contains("Game Framework component is invalid."));
+}
+
+}  // namespace
