@@ -11,6 +11,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/enum_names.h"
+#include "engine/physics/ray.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -18,12 +19,6 @@ namespace engine {
 class Texture;
 
 ENGINE_ENUM(CameraClearFlags, int, SolidColor = 2, Depth = 3, Nothing = 4)
-
-struct Ray {
-  glm::vec3 origin{0};
-  glm::vec3 direction{0, 0, 1};
-  glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 class Camera : public Component {
  public:
