@@ -11,6 +11,7 @@
 #include "game/data/car_data.h"
 #include "game/data/level_data.h"
 #include "game/play/game_play.h"
+#include "game/view/fx_motion.h"
 #include "game/view/plain_popups.h"
 
 void RegisterGameTypes() {
@@ -38,6 +39,7 @@ void RegisterGameTypes() {
       .Method("SortGuest", &GamePlay::SortGuest)
       .Method("ReplayGame", &GamePlay::ReplayGame);
   Types::Register<PlainPopups>("PlainPopups");
+  Types::Register<FxMotion>("FxMotion");
   // Back to front: the ground, the cars, the marks on their roofs, the guests, the effects.
   engine::SortingLayers::Set({"Default", "Ground", "Scenery", "Cars", "Marks", "Guests", "Fx"});
 }

@@ -16,8 +16,9 @@
 #include "engine/tween/tween.h"
 
 namespace engine {
+class GameObject;
 class SpriteRenderer;
-}
+}  // namespace engine
 class BaseCar;
 class BoundMap;
 class ConveyorBelt;
@@ -63,6 +64,9 @@ class GamePlay : public engine::Component {
   engine::Ref<GuestCount> guestCount;
   engine::Ref<BoundMap> boundMap;
   engine::Ref<engine::SpriteRenderer> colorBoard;
+  // The lot as drawn without a belt, and with one (its top is lower).
+  engine::Ref<engine::GameObject> lotPlain;
+  engine::Ref<engine::GameObject> lotBelt;
   std::vector<int> totalGuestColor;
   std::vector<engine::Ref<BaseCar>> listCarOnArea;
   std::vector<engine::Ref<engine::Component>> listMaskCarObj;  // each a MaskCarObj

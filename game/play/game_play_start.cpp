@@ -41,8 +41,7 @@ engine::Ref<GamePlay> GamePlay::Instance() {
 
 void GamePlay::Describe(engine::Fields& f) {
   f("parkingCtrl", parkingCtrl)("levelCtrl", levelCtrl)("emojiCtrl", emojiCtrl)(
-      "pointSpawnGuest", pointSpawnGuest)("guestCount", guestCount)("boundMap", boundMap)("colorBoard",
-                                                                                          colorBoard);
+      "pointSpawnGuest", pointSpawnGuest)("guestCount", guestCount)("boundMap", boundMap)("colorBoard", colorBoard)("lotPlain", lotPlain)("lotBelt", lotBelt);
 }
 
 void GamePlay::Awake() {
@@ -112,6 +111,8 @@ void GamePlay::StartGame() {
   countCarMove = 0;
   countStopAllConveyor = 0;  // after the despawn: bumps cut off by it must not count
   levelCtrl->SpawnLevel(LevelTotal(), *this);
+  if (lotPlain) lotPlain->SetActive(listConveyorBelt.empty());
+  if (lotBelt) lotBelt->SetActive(!listConveyorBelt.empty());
   GameServices& services = GameServices::Current();
   services.ShowHud();
   CheckNextGuest(false, true);
