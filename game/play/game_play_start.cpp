@@ -41,7 +41,8 @@ engine::Ref<GamePlay> GamePlay::Instance() {
 
 void GamePlay::Describe(engine::Fields& f) {
   f("parkingCtrl", parkingCtrl)("levelCtrl", levelCtrl)("emojiCtrl", emojiCtrl)(
-      "pointSpawnGuest", pointSpawnGuest)("guestCount", guestCount)("boundMap", boundMap)("colorBoard", colorBoard)("lotPlain", lotPlain)("lotBelt", lotBelt);
+      "pointSpawnGuest", pointSpawnGuest)("guestCount", guestCount)("boundMap", boundMap)(
+      "colorBoard", colorBoard)("lotPlain", lotPlain)("lotBelt", lotBelt);
 }
 
 void GamePlay::Awake() {

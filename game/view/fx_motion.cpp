@@ -4,7 +4,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 
-void FxMotion::Describe(engine::Fields& f) { f("fromScale", fromScale)("toScale", toScale)("rise", rise)("time", time); }
+void FxMotion::Describe(engine::Fields& f) {
+  f("fromScale", fromScale)("toScale", toScale)("rise", rise)("time", time);
+}
 
 void FxMotion::OnEnable() {
   sprite_ = GetComponent<engine::SpriteRenderer>();

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
+#include "engine/core/log.h"
 #include "engine/platform/desktop_screen.h"
 #include "engine/platform/headless_screen.h"
 #include "engine/render/camera.h"
@@ -40,6 +43,10 @@ struct GameOptions {
 class GameRun {
  public:
   explicit GameRun(const GameOptions& options = {}) : options_(options) {
+    if (std::getenv("GAME_TEST_LOG"))
+      engine::log::SetSink([](engine::LogLevel, std::string_view l) {
+        std::fprintf(stderr, "%.*s\n", int(l.size()), l.data());
+      });
     engine::RegisterRenderTypes();
     engine::RegisterUiTypes();
     RegisterFrameworkTypes();
