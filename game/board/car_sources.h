@@ -55,6 +55,7 @@ class ConveyorBelt : public BaseObject {
   int IDGate = 0;
   glm::vec3 dir{0};
   bool isRun = false;
+  int recycled = 0;  // cars that have gone round since Init
 
   void Init(std::vector<CarInfo> cars, int idGate);
   void GenCar(glm::vec3 pos, bool isStart);

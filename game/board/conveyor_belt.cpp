@@ -14,6 +14,7 @@ void ConveyorBelt::Init(std::vector<CarInfo> cars, int idGate) {
   carInfors = std::move(cars);
   IDGate = idGate;
   listCarTf.clear();
+  recycled = 0;
   const glm::vec3 at = transform().position();
   const size_t first = std::min<size_t>(carInfors.size(), 6);
   for (size_t k = 0; k < first; ++k) GenCar({kExitX - kSpacing * float(k), at.y - kCarDrop, 0}, true);
@@ -75,6 +76,7 @@ void ConveyorBelt::Recycle(size_t index) {
   carInfors.push_back({car->color + 1, car->size, {}, car->dirDefault, false});
   listCarTf.erase(listCarTf.begin() + long(index));
   GamePlay::Instance()->levelCtrl->DespawnObj(*car);
+  ++recycled;
   const int refill = kMaxCars - int(listCarTf.size());
   for (int n = 0; n < refill && !carInfors.empty(); ++n) {
     const glm::vec3 behind = listCarTf.empty()
