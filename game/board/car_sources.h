@@ -37,6 +37,7 @@ class Garage : public BaseObject, public MaskCarObj {
   void ShowNext();
   void OnCarOut() { haveFront = true; }
   glm::vec2 rest_{0};
+  engine::Ref<BaseCar> movingOut_;  // the car on its short way out, which the exit rays cannot see yet
 };
 
 class ConveyorBelt : public BaseObject {

@@ -20,6 +20,7 @@ void Garage::Init(std::vector<CarInfo> newCars, int newDirect) {
   direct = newDirect;
   rest_ = glm::vec2(transform().position());
   tween.Kill();
+  movingOut_ = nullptr;
   ShowNext();
   haveFront = true;
 }
@@ -36,6 +37,8 @@ void Garage::ShowNext() {
 
 bool Garage::CheckGenCar() {
   if (cars.empty() || !haveFront || !spawnPonit || spawnPonit->childCount() == 0) return false;
+  // The car released last is still between the spawn point and the entrance, behind the rays' origins.
+  if (movingOut_ && movingOut_->tween.IsActive() && !movingOut_->hasLeft()) return false;
   const glm::vec2 exit = glm::vec2(spawnPonit->GetChild(0)->position() - spawnPonit->position());
   const uint32_t mask = engine::World::Current().layers().GetMask({"CarObstacle"});
   for (engine::Transform* origin : spawnPonit->children()) {
@@ -50,6 +53,7 @@ void Garage::SetupCar(BaseCar& car) {
   const CarInfo next = cars.front();
   car.Init(next.carColor - 1, next.carSize, direct, -1, next.isMysteryCar);
   const size_t entrance = next.carSize > 1 && entrances.size() > 1 ? 1 : 0;
+  movingOut_ = engine::Ref<BaseCar>(&car);
   car.MoveFromGarage(glm::vec2(entrances[entrance]->position()),
                      engine::Delegate<void()>(this, &Garage::OnCarOut));
   cars.erase(cars.begin());

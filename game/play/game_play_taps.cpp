@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/physics/physics_2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "game/board/base_car.h"
@@ -20,14 +21,27 @@ void GamePlay::Update() {
   HandleTap(*tap);
 }
 
+namespace {
+
+// Where two touch outlines overlap, the car drawn in front (the lower one) takes the tap.
+engine::Ref<BaseCar> TouchedCar(glm::vec2 point, uint32_t mask) {
+  engine::Ref<BaseCar> front;
+  for (const auto& collider : engine::Physics2D::OverlapPointAll(point, mask)) {
+    engine::Transform* parent = collider->transform().parent();
+    engine::Ref<BaseCar> car = parent ? parent->gameObject().GetComponent<BaseCar>() : nullptr;
+    if (car && (!front || car->spriteRenderer->sortingOrder > front->spriteRenderer->sortingOrder))
+      front = car;
+  }
+  return front;
+}
+
+}  // namespace
+
 void GamePlay::HandleTap(glm::vec2 point) {
   levelCtrl->SpawnTapFx(point);
   const engine::Layers& layers = engine::World::Current().layers();
   if (engine::Physics2D::Raycast(point, glm::vec2(0), 10, layers.GetMask({"ConveyorBelt"}))) return;
-  const engine::RaycastHit2D hit =
-      engine::Physics2D::Raycast(point, glm::vec2(0), 10, layers.GetMask({"TouchLayer"}));
-  if (!hit || !hit.transform->parent()) return;
-  engine::Ref<BaseCar> car = hit.transform->parent()->gameObject().GetComponent<BaseCar>();
+  engine::Ref<BaseCar> car = TouchedCar(point, layers.GetMask({"TouchLayer"}));
   if (!car || car->hasLeft()) return;
   if (isShowVip) {
     isShowVip = false;

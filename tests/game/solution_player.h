@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/physics/physics_2d.h"
 #include "game/board/car_sources.h"
 #include "tests/game/game_fixture.h"
 
@@ -75,7 +76,22 @@ class SolutionPlayer {
       if (car->hasLeft()) return true;
       Wait(0.25);
     }
-    failure = "the car never left";
+    car->SetEnableCollier(false);
+    for (const auto& hit : engine::Physics2D::RaycastAll(glm::vec2(car->transform().position()),
+                                                         glm::vec2(car->directArrow->up()), 20,
+                                                         run_.t.world().layers().GetMask({"CarObstacle"}))) {
+      failure += hit.transform->gameObject().name() + " at " + std::to_string(hit.transform->position().x) +
+                 "," + std::to_string(hit.transform->position().y) + "; ";
+    }
+    car->SetEnableCollier(true);
+    failure += "the car never left (colour " + std::to_string(car->color) + ", at " +
+               std::to_string(car->transform().position().x) + ", " +
+               std::to_string(car->transform().position().y) + ", bumps " +
+               std::to_string(
+                   std::count(run_.services().sounds.begin(), run_.services().sounds.end(), "car_blocked")) +
+               ", free slots " + std::to_string(game()->parkingCtrl->GetParkAvailable()) + ", in list " +
+               std::to_string(std::count(game()->listCarOnArea.begin(), game()->listCarOnArea.end(), car)) +
+               ")";
     return false;
   }
 
@@ -120,7 +136,7 @@ class SolutionPlayer {
   }
 
   bool PlayBelt(Belt& b, int index) {
-    for (int attempt = 0; attempt < 400; ++attempt) {
+    for (double waited = 0; waited < 90; waited += run_.frame()) {
       Track();
       const auto at = std::find(b.ids.begin(), b.ids.end(), index);
       const size_t place = size_t(at - b.ids.begin());

@@ -18,11 +18,15 @@ class Win : public ::testing::TestWithParam<WinCase> {};
 TEST_P(Win, TapOrderWinsTheLevelOnce) {
   const WinCase c = GetParam();
   GameRun run({.level = c.level, .fps = c.fps});
+  run.services().popups.clear();  // the offers due at the level
   SolutionPlayer player(run, "NewLevels", c.level);
   ASSERT_TRUE(player.PlayAll()) << player.failure;
   auto game = run.game();
   ASSERT_TRUE(run.RunUntil([&] { return game->isWon(); }, 60))
-      << "guests left: " << game->totalGuestColor.size();
+      << "guests left: " << game->totalGuestColor.size() << " head "
+      << (game->listCurrGuest.empty() ? -1 : game->listCurrGuest[0]->color) << " parked "
+      << game->listCarOnPark.size() << " on board " << game->listCarOnArea.size() << " moving "
+      << game->countCarMove;
   EXPECT_EQ(game->LevelTotal(), c.level + 1);
   EXPECT_TRUE(run.services().popups.empty()) << "the win popup waits a second";
   run.Run(1.2);
