@@ -9,6 +9,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/desktop_network.h"
 #include "engine/platform/haptics_devices.h"
+#include "framework/register_types.h"
 
 int main(int argc, char** argv) {
   int exitCode = 0;
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   const uint64_t seed = options->seed ? options->seed : static_cast<uint64_t>(std::time(nullptr));
 
   engine::Engine engine(std::move(platform), seed);
+  RegisterFrameworkTypes();
   if (engine.scenes().buildList().empty() || !engine.scenes().LoadScene(0)) {
     engine::log::Error("{}: no scene to start with", engine.assets().root().string());
     return 1;

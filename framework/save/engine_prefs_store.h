@@ -1,14 +1,10 @@
 // The store the framework's preferences use when none is installed: the engine's current preferences store
-// (engine/platform/prefs.h) when the engine has one, else a store in memory. It asks which on every call, so
+// while an engine runs, else a store in memory. It asks which on every call, so
 // a typed store made before the engine's store existed still reaches it.
 #pragma once
 
-#include "framework/save/key_value_store.h"
-
-#if __has_include("engine/platform/prefs.h")
-#define ZORV_HAS_ENGINE_PREFS 1
 #include "engine/platform/prefs.h"
-#endif
+#include "framework/save/key_value_store.h"
 
 namespace Zorv {
 
@@ -16,9 +12,7 @@ class EnginePrefsStore final : public KeyValueStore {
   // Both stores answer the same calls, so one generic call serves either.
   template <class F>
   decltype(auto) Route(F call) const {
-#ifdef ZORV_HAS_ENGINE_PREFS
     if (engine::Prefs::HasCurrent()) return call(engine::Prefs::Current());
-#endif
     return call(memory_);
   }
 
