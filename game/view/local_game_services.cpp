@@ -9,6 +9,7 @@
 #include "engine/platform/haptics.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "framework/native/native_manager.h"
 #include "framework/registry/main.h"
 #include "framework/sound/sound_manager.h"
 #include "game/data/game_data.h"
@@ -97,6 +98,7 @@ std::string LocalGameServices::playingMusic() {
 void LocalGameServices::Vibrate() {
   if (!GameData::Vibration()) return;
   ++vibrations;
+  if (auto native = Main::Native()) return native->Vibrate(2);  // heavy
   if (auto& haptics = engine::Engine::Current().platform().haptics) haptics->Vibrate(engine::Pulse::Heavy);
 }
 

@@ -128,3 +128,30 @@ TEST(Faults, RecyclingABeltCarMovesEveryOtherCarExactlyOnce) {
 
 }  // namespace
 }  // namespace tests
+
+namespace tests {
+namespace {
+
+// Each guest who takes a seat gives one heavy pulse, and none while the player has vibration off.
+TEST(Faults, BoardingPulsesOnlyWithVibrationOn) {
+  for (const bool on : {true, false}) {
+    GameRun run({.level = 1});
+    GameData::SetVibration(on);
+    auto game = run.game();
+    const int head = game->listCurrGuest.front()->color;
+    auto car = TapClearCar(run, [&](const BaseCar& c) { return c.color == head; });
+    ASSERT_TRUE(car);
+    ASSERT_TRUE(run.RunUntil([&] { return car->listGuest.size() >= 2; }, 5));
+    run.Run(0.2);
+    const auto& pulses = run.t.pulses().pulses();
+    if (on) {
+      EXPECT_GE(pulses.size(), 2u);
+      EXPECT_EQ(std::count(pulses.begin(), pulses.end(), engine::Pulse::Heavy), long(pulses.size()));
+    } else {
+      EXPECT_TRUE(pulses.empty());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tests
