@@ -1,5 +1,5 @@
 // Screenshots of a level in mid-play on three screens, with and without the advertisement area, written to
-// shots/game/ under the working folder for a person to put beside the mock-ups.
+// shots/game/ under the working folder, for a person to judge by eye.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
