@@ -74,7 +74,8 @@ void Image::DrawGraphic(UiDrawContext& c) {
 
 void Image::Describe(Fields& f) {
   Graphic::Describe(f);
-  f("sprite", sprite)("type", type)("fillMethod", fillMethod)("fillAmount", fillAmount);
+  // "type" names the component in scene data, so the image type is read as "imageType".
+  f("sprite", sprite)("imageType", type)("fillMethod", fillMethod)("fillAmount", fillAmount);
   f("preserveAspect", preserveAspect)("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
   f("textureOffset", textureOffset);
 }

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/assets.h"
+#include "game/board/guest.h"
+#include "tests/game/game_fixture.h"
+
+namespace tests {
+namespace {
+
+TEST(LevelStart, FirstLevelSpawnsItsCarsAndQueue) {
+  GameRun run;
+  auto game = run.game();
+  ASSERT_TRUE(game);
+  EXPECT_EQ(game->listCarOnArea.size(), 4u);
+  EXPECT_EQ(game->listCurrGuest.size(), 14u);
+  EXPECT_EQ(game->totalGuestColor.size(), 24u);
+  EXPECT_EQ(game->parkingCtrl->GetParkAvailable(), 4);
+}
+
+// Every shipped level passes the checks and starts with its cars, garages, belts and a full queue.
+TEST(LevelStart, EveryShippedLevelStarts) {
+  GameRun run;
+  auto game = run.game();
+  for (bool easy : {false, true}) {
+    game->levelCtrl->easyLevel = easy;
+    for (int level = 1; level <= LevelsController::MaxLevel; ++level) {
+      SCOPED_TRACE(game->levelCtrl->LevelPath(level));
+      ASSERT_TRUE(game->levelCtrl->LoadPlayable(level));
+      run.t.log().Clear();
+      game->SetLevelTotal(level);
+      game->ReplayGame();
+      run.Step();
+      EXPECT_FALSE(run.t.log().Contains(".json:"));
+      EXPECT_FALSE(game->listCarOnArea.empty() && game->listConveyorBelt.empty());
+      EXPECT_EQ(game->listCurrGuest.size(), std::min<size_t>(14, game->totalGuestColor.size()));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tests
+
+namespace tests {
+namespace {
+
+engine::Ref<BaseTutorial> Pointer(GameRun& run) {
+  return run.t.world().FindFirstObjectByType<BaseTutorial>(true);
+}
+
+// The first level's hand points at a car of the head guest's colour, then at one for the next colour not yet
+// tapped, and goes away when there is none.
+TEST(LevelStart, FirstLevelHandPointsAtTheCarTheQueueWants) {
+  GameRun run({.level = 1});
+  auto game = run.game();
+  auto hand = Pointer(run);
+  ASSERT_TRUE(hand);
+  ASSERT_TRUE(hand->gameObject().activeSelf());
+  const glm::vec2 at = glm::vec2(hand->transform().position());
+  engine::Ref<BaseCar> pointed;
+  for (const auto& car : game->listCarOnArea) {
+    if (glm::vec2(car->transform().position()) == at) pointed = car;
+  }
+  ASSERT_TRUE(pointed);
+  EXPECT_EQ(pointed->color, game->listCurrGuest.front()->color);
+  run.TapWorld(pointed->startPos);
+  ASSERT_TRUE(pointed->hasLeft());
+  if (hand->gameObject().activeSelf()) {
+    const glm::vec2 next = glm::vec2(hand->transform().position());
+    auto car = std::find_if(game->listCarOnArea.begin(), game->listCarOnArea.end(),
+                            [&](const auto& c) { return glm::vec2(c->transform().position()) == next; });
+    ASSERT_NE(car, game->listCarOnArea.end());
+    EXPECT_NE((*car)->color, pointed->color);
+  }
+  game->SetLevelTotal(2);
+  game->ReplayGame();
+  hand->Hide();
+  game->ShowTut(-1);
+  EXPECT_FALSE(hand->gameObject().activeSelf()) << "no hand after the first level";
+}
+
+}  // namespace
+}  // namespace tests
