@@ -13,6 +13,7 @@
 #include "engine/platform/haptics_devices.h"
 #include "engine/render/display.h"
 #include "framework/register_types.h"
+#include "game/register_game_types.h"
 #include "sdk/local/local_services.h"
 #include "sdk/local/test_ad_overlay.h"
 #include "sdk/register_sdk_types.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   engine::Engine engine(std::move(*platform), seed);
   RegisterFrameworkTypes();
   Nerav::RegisterSdkTypes();
+  RegisterGameTypes();
   engine::Display display(engine);
   engine.SetEventPump([&display] { display.Pump(); });
   // The outside services run on local stand-ins: test ads, a test store, analytics into the data folder.
