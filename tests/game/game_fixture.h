@@ -65,8 +65,9 @@ class GameRun {
     ui_ = std::make_unique<engine::UiSystem>(t.world());
     t.engine().prefs().SetInt("level_total", options.level);
     t.scenes().LoadScene("Game");
-    Step();
+    Step();  // the scene is built at the end of this frame and starts in the next
     if (options.easy) {
+      Step();
       game()->levelCtrl->easyLevel = true;
       game()->ReplayGame();
     }
