@@ -1,0 +1,147 @@
+#include "engine/render/gpu.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/log.h"
+
+namespace {
+bool gpuOpened = false;
+}  // namespace
+
+// GL drivers keep memory to the end of the process, which the leak checker would report as our leaks: it
+// checks only processes that never opened the GPU (tests that draw nothing).
+extern "C" int __lsan_is_turned_off() { return gpuOpened ? 1 : 0; }
+
+namespace engine {
+
+namespace {
+Gpu* current = nullptr;
+// Textures with a GPU side, so that closing the renderer can detach them all.
+std::unordered_set<const Texture*>& Uploaded() {
+  static std::unordered_set<const Texture*> textures;
+  return textures;
+}
+SDL_Renderer* Native(void* r) { return static_cast<SDL_Renderer*>(r); }
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Vertex must match the renderer's vertex layout");
+}  // namespace
+
+Gpu::Gpu(void* nativeRenderer, glm::ivec2 screenSize) : renderer_(nativeRenderer), screenSize_(screenSize) {
+  current = this;
+  gpuOpened = true;
+  // Untextured quads (plain panels, debug lines) blend by their alpha like textured ones.
+  SDL_SetRenderDrawBlendMode(Native(renderer_), SDL_BLENDMODE_BLEND);
+}
+
+Gpu::~Gpu() {
+  for (const Texture* texture : Uploaded()) {
+    SDL_DestroyTexture(static_cast<SDL_Texture*>(texture->gpuHandle()));
+    texture->SetGpuHandle(nullptr, 0);
+  }
+  Uploaded().clear();
+  if (current == this) current = nullptr;
+}
+
+Gpu* Gpu::Current() { return current; }
+
+void Gpu::ForgetTexture(const Texture& texture) {
+  if (!texture.gpuHandle()) return;
+  SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.gpuHandle()));
+  Uploaded().erase(&texture);
+}
+
+float Gpu::pixelScale() const {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(Native(renderer_), &sx, &sy);
+  return std::max(std::min(sx, sy), 0.01f);
+}
+
+void* Gpu::Upload(const Texture& texture) {
+  auto* handle = static_cast<SDL_Texture*>(texture.gpuHandle());
+  if (handle && texture.uploadedVersion() == texture.version()) return handle;
+  const bool fresh = !handle;
+  if (!handle) {
+    const int access = texture.isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    handle = SDL_CreateTexture(Native(renderer_), SDL_PIXELFORMAT_RGBA32, access, texture.width(),
+                               texture.height());
+    if (!handle) {
+      log::Error("cannot make a {}x{} texture: {}", texture.width(), texture.height(), SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    Uploaded().insert(&texture);
+  }
+  SDL_SetTextureScaleMode(handle,
+                          texture.filter() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  // Only the part written since the last upload goes across: a font atlas grows a few glyphs at a time.
+  const glm::ivec4 dirty = texture.TakeDirty();
+  if (!texture.isRenderTarget() && (fresh || dirty.z > dirty.x)) {
+    const SDL_Rect part = fresh ? SDL_Rect{0, 0, texture.width(), texture.height()}
+                                : SDL_Rect{dirty.x, dirty.y, dirty.z - dirty.x, dirty.w - dirty.y};
+    const uint8_t* first =
+        texture.pixels().data() + (static_cast<size_t>(part.y) * texture.width() + part.x) * 4;
+    SDL_UpdateTexture(handle, &part, first, texture.width() * 4);
+  }
+  texture.SetGpuHandle(handle, texture.version());
+  return handle;
+}
+
+void Gpu::SetTarget(const Texture* target) {
+  target_ = target;
+  SDL_SetRenderTarget(Native(renderer_), target ? static_cast<SDL_Texture*>(Upload(*target)) : nullptr);
+}
+
+void Gpu::Clear(const Color& color) {
+  const Color32 c = ToColor32(color);
+  SDL_RenderSetClipRect(Native(renderer_), nullptr);
+  SDL_SetRenderDrawColor(Native(renderer_), c.r, c.g, c.b, c.a);
+  SDL_RenderClear(Native(renderer_));
+}
+
+void Gpu::Draw(const DrawList& list) {
+  SDL_Renderer* r = Native(renderer_);
+  const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
+  const int vertexCount = static_cast<int>(list.vertices().size());
+  for (const Batch& batch : list.batches()) {
+    if (batch.indexCount == 0) continue;
+    if (batch.clip) {
+      const SDL_Rect clip{static_cast<int>(batch.clip->x), static_cast<int>(batch.clip->y),
+                          static_cast<int>(batch.clip->w + 0.999f), static_cast<int>(batch.clip->h + 0.999f)};
+      if (clip.w <= 0 || clip.h <= 0) continue;
+      SDL_RenderSetClipRect(r, &clip);
+    } else {
+      SDL_RenderSetClipRect(r, nullptr);
+    }
+    auto* texture = batch.texture ? static_cast<SDL_Texture*>(Upload(*batch.texture)) : nullptr;
+    SDL_RenderGeometry(r, texture, vertices, vertexCount, list.indices().data() + batch.firstIndex,
+                       static_cast<int>(batch.indexCount));
+    ++drawCalls_;
+  }
+  SDL_RenderSetClipRect(r, nullptr);
+}
+
+std::shared_ptr<Texture> Gpu::ReadPixels() {
+  SDL_Renderer* r = Native(renderer_);
+  int w = 0, h = 0;
+  if (target_) {
+    w = target_->width();
+    h = target_->height();
+  } else {
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(r, &viewport);
+    const float scale = pixelScale();
+    w = static_cast<int>(viewport.w * scale + 0.5f);
+    h = static_cast<int>(viewport.h * scale + 0.5f);
+  }
+  auto picture = std::make_shared<Texture>(w, h);
+  if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels().data(), w * 4) != 0) {
+    log::Error("cannot read the screen: {}", SDL_GetError());
+  }
+  return picture;
+}
+
+void Gpu::Present() { SDL_RenderPresent(Native(renderer_)); }
+
+}  // namespace engine

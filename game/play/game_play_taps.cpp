@@ -1,0 +1,83 @@
+// GamePlay: each frame's tap, from the screen point to a car driving to its slot, and the car's arrival.
+#include <algorithm>
+
+#include "engine/physics/physics_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "game/board/base_car.h"
+#include "game/board/bound_map.h"
+#include "game/board/levels_controller.h"
+#include "game/board/parking_space.h"
+#include "game/play/game_play.h"
+#include "game/play/game_services.h"
+#include "game/play/pointer.h"
+
+void GamePlay::Update() {
+  slowUpdateProc.ProceedOnUpdate(engine::World::Current().clock().deltaTime());
+  if (isShuffle) return;
+  const std::optional<glm::vec2> tap = pointer::TapThisFrame();
+  if (!tap || pointer::IsOverUI()) return;
+  HandleTap(*tap);
+}
+
+namespace {
+
+// Where two touch outlines overlap, the car drawn in front (the lower one) takes the tap.
+engine::Ref<BaseCar> TouchedCar(glm::vec2 point, uint32_t mask) {
+  engine::Ref<BaseCar> front;
+  for (const auto& collider : engine::Physics2D::OverlapPointAll(point, mask)) {
+    engine::Transform* parent = collider->transform().parent();
+    engine::Ref<BaseCar> car = parent ? parent->gameObject().GetComponent<BaseCar>() : nullptr;
+    if (car && (!front || car->spriteRenderer->sortingOrder > front->spriteRenderer->sortingOrder))
+      front = car;
+  }
+  return front;
+}
+
+}  // namespace
+
+void GamePlay::HandleTap(glm::vec2 point) {
+  levelCtrl->SpawnTapFx(point);
+  const engine::Layers& layers = engine::World::Current().layers();
+  if (engine::Physics2D::Raycast(point, glm::vec2(0), 10, layers.GetMask({"ConveyorBelt"}))) return;
+  engine::Ref<BaseCar> car = TouchedCar(point, layers.GetMask({"TouchLayer"}));
+  if (!car || car->hasLeft()) return;
+  if (isShowVip) {
+    isShowVip = false;
+    car->SetEnableCollier(false);
+    std::erase(listCarOnArea, car);
+    engine::Ref<ParkingSpace> target = parkingCtrl->GetPackTarget();
+    if (!target) return;
+    ++countCarMove;
+    if (car->IDGate >= 0) GetOutConveyor(*car);
+    SendToSlot(*car, *target, {target->transform().position()}, true);
+    return;
+  }
+  if (!car->CheckMove(false)) return;
+  engine::Ref<ParkingSpace> target = parkingCtrl->GetPackTarget();
+  if (!target) {
+    car->SetEnableCollier(true);
+    return;
+  }
+  ++countCarMove;
+  auto path =
+      boundMap->GetPathMove(glm::vec2(car->transform().position()), car->dirDefault, target->transform());
+  GameServices::Current().PlaySound("car_move_to_pick_up");
+  std::erase(listCarOnArea, car);
+  if (car->IDGate >= 0) GetOutConveyor(*car);
+  SendToSlot(*car, *target, path.value_or(std::vector<glm::vec3>{target->transform().position()}), false);
+}
+
+void GamePlay::SendToSlot(BaseCar& car, ParkingSpace& target, std::vector<glm::vec3> path, bool vip) {
+  const engine::Ref<BaseCar> ref(&car);
+  auto arrived = engine::Delegate<void()>::Bind(*this, [this, ref, vip] {
+    --countCarMove;
+    if (vip) parkingCtrl->HideCover();
+    if (ref) listCarOnPark.push_back(ref);
+    CheckCarInGarage();
+    if (!isFilling) FillGuest();
+  });
+  car.MoveToPark(std::move(path), target, std::move(arrived));
+  ShowTut(car.color);
+}

@@ -1,0 +1,18 @@
+#include "game/play/pointer.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input.h"
+
+namespace pointer {
+
+std::optional<glm::vec2> TapThisFrame() {
+  if (!engine::InputState::Current() || !engine::Input::GetMouseButtonDown(0)) return std::nullopt;
+  const engine::Ref<engine::Camera> camera = engine::Camera::main();
+  if (!camera) return std::nullopt;
+  return glm::vec2(camera->ScreenToWorldPoint(engine::Input::mousePosition()));
+}
+
+bool IsOverUI() { return engine::InputState::Current() && engine::CanvasUtils::IsPointerOverUI(); }
+
+}  // namespace pointer

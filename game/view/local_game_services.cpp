@@ -1,0 +1,104 @@
+#include "game/view/local_game_services.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/platform/haptics.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "game/data/game_data.h"
+#include "game/view/plain_popups.h"
+
+namespace {
+engine::Asset<engine::AudioClip> Clip(std::string_view id) {
+  return engine::Assets::Current().Load<engine::AudioClip>(fmt::format("Sounds/{}", id));
+}
+engine::Ref<PlainPopups> Popups() { return engine::World::Current().FindFirstObjectByType<PlainPopups>(); }
+}  // namespace
+
+void LocalGameServices::Sources() {
+  if (music_ && effects_) return;
+  engine::GameObject& object = engine::World::Current().CreateObject("GameSound");
+  music_ = object.AddComponent<engine::AudioSource>();
+  effects_ = object.AddComponent<engine::AudioSource>();
+}
+
+void LocalGameServices::PlaySound(std::string_view id) {
+  if (!soundOn_) return;
+  Sources();
+  sounds.emplace_back(id);
+  effects_->PlayOneShot(Clip(id));
+}
+
+void LocalGameServices::PlayMusic(std::string_view id, bool loop) {
+  dueMusic_ = id;
+  dueLoop_ = loop;
+  if (!soundOn_) return;  // it starts when sound is turned on
+  Sources();
+  music.emplace_back(id);
+  music_->SetClip(Clip(id));
+  music_->SetLoop(loop);
+  music_->Play();
+}
+
+void LocalGameServices::StopMusic() {
+  dueMusic_.clear();
+  Sources();
+  music_->Stop();
+}
+
+void LocalGameServices::SetSoundOn(bool on) {
+  Sources();
+  const bool wasOn = soundOn_;
+  soundOn_ = on;
+  if (!on) {
+    music_->Pause();
+    effects_->Stop();
+    return;
+  }
+  if (music_->isPaused()) {
+    music_->UnPause();
+  } else if (!wasOn && !dueMusic_.empty() && !music_->isPlaying()) {
+    PlayMusic(std::string(dueMusic_), dueLoop_);
+  }
+}
+
+void LocalGameServices::Vibrate() {
+  if (!GameData::Vibration()) return;
+  ++vibrations;
+  if (auto& haptics = engine::Engine::Current().platform().haptics) haptics->Vibrate(engine::Pulse::Heavy);
+}
+
+void LocalGameServices::ShowPopup(GamePopup popup) {
+  popups.push_back(popup);
+  if (auto view = Popups()) view->Show(popup);
+}
+
+void LocalGameServices::ShowToast(std::string_view text, float seconds) {
+  toasts.emplace_back(text);
+  if (auto view = Popups()) view->Toast(text, seconds);
+}
+
+void LocalGameServices::ShowUnlockParkingPopup(engine::Delegate<void()> earned) {
+  if (auto view = Popups()) view->OfferUnlock(std::move(earned));
+}
+
+void LocalGameServices::LogEvent(std::string_view name, EventParams params) {
+  std::string line = fmt::format("analytics {}", name);
+  for (const auto& [key, value] : params) line += fmt::format(" {}={}", key, value);
+  engine::log::Info(line);
+  events.push_back({std::string(name), std::move(params)});
+}
+
+void LocalGameServices::SetUserProperty(std::string_view name, std::string_view value) {
+  engine::log::Info("analytics property {}={}", name, value);
+}
+
+void LocalGameServices::StartRace() {
+  GameData::SetTimeRaceRanking(172799);
+  GameData::SetTicketsPlayer(0);
+  GameData::SetIsRaceActive(true);
+}

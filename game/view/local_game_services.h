@@ -1,0 +1,59 @@
+// LocalGameServices: the board's services on this machine. Sounds play through the engine's audio on one
+// object of the scene; popups and toasts go to the scene's PlainPopups; analytics events are written to the
+// log. Each request is also kept, in order, for whoever wants to read back what the board asked for.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/ref.h"
+#include "game/play/game_services.h"
+
+struct LoggedEvent {
+  std::string name;
+  EventParams params;
+};
+
+class LocalGameServices final : public GameServices {
+ public:
+  // What the board asked for, in order.
+  std::vector<std::string> sounds;  // effects that played
+  std::vector<std::string> music;   // music that started
+  std::vector<GamePopup> popups;
+  std::vector<std::string> toasts;
+  std::vector<LoggedEvent> events;
+  int vibrations = 0;
+  int banners = 0;
+  bool removeNative = false;  // no native advertisement area: the camera sits higher
+
+  void PlaySound(std::string_view id) override;
+  void PlayMusic(std::string_view id, bool loop) override;
+  void StopMusic() override;
+  void SetSoundOn(bool on) override;
+  void Vibrate() override;
+  void ShowHud() override {}
+  void ShowPopup(GamePopup popup) override;
+  void ShowToast(std::string_view text, float seconds) override;
+  void ShowUnlockParkingPopup(engine::Delegate<void()> earned) override;
+  void HideVipButton() override {}
+  void LogEvent(std::string_view name, EventParams params) override;
+  void SetUserProperty(std::string_view name, std::string_view value) override;
+  void ShowBanner() override { ++banners; }
+  void LoadInterstitial() override {}
+  void LoadRewarded() override {}
+  bool IsRemoveNative() override { return removeNative; }
+  void StartRace() override;
+
+  bool soundOn() const { return soundOn_; }
+  // The music source, for checking what plays.
+  engine::Ref<engine::AudioSource> musicSource() { return Sources(), music_; }
+
+ private:
+  void Sources();
+  engine::Ref<engine::AudioSource> music_;
+  engine::Ref<engine::AudioSource> effects_;
+  std::string dueMusic_;
+  bool dueLoop_ = true;
+  bool soundOn_ = true;
+};

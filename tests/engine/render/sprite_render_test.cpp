@@ -1,0 +1,165 @@
+// Sprites drawn through the offscreen GL route: placement, order, tint, mirroring, render textures.
+#include <gtest/gtest.h>
+
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_renderer.h"
+#include "render_fixture.h"
+#include "tests/support/log_capture.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+
+const Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+const Color32 kBlack{0, 0, 0, 255};
+
+class SpriteRender : public RenderFixture {
+ protected:
+  void SetUp() override {
+    Open({200, 200});
+    // Cells 0..3 are solid; "Split" is half white (left), half blue (right), to show mirroring.
+    WriteCellAtlas({kRed, kGreen, kBlue, kWhite}, 20, 10,
+                   "\"Split\": {\"rect\": [60, 0, 20, 20], \"pivot\": [10, 10], \"ppu\": 10}");
+    AddCamera(5);  // 200 pixels show 10 units: 20 pixels a unit
+  }
+  Ref<SpriteRenderer> Add(const std::string& sprite, glm::vec3 at, int order = 0) {
+    GameObject& go = world_->CreateObject(sprite);
+    go.transform().SetPosition(at);
+    Ref<SpriteRenderer> r = go.AddComponent<SpriteRenderer>();
+    r->sprite = assets_->Load<Sprite>(sprite);
+    r->sortingOrder = order;
+    return r;
+  }
+  // The pixel at a world point, with the camera above.
+  static Color32 At(const Texture& frame, glm::vec2 world) {
+    return frame.GetPixel32(static_cast<int>(100 + world.x * 20), static_cast<int>(100 - world.y * 20));
+  }
+};
+
+TEST_F(SpriteRender, ASpriteCoversItsSizeAroundThePivotAndNothingElse) {
+  Add("Cells/0", {1, 1, 0});  // 20 px at ppu 10: 2 units, so it spans 0..2 on both axes
+  auto frame = Frame();
+  Keep(*frame, "sprite_placement");
+  EXPECT_TRUE(Near(At(*frame, {0.25f, 0.25f}), kRed));
+  EXPECT_TRUE(Near(At(*frame, {1.75f, 1.75f}), kRed));
+  EXPECT_TRUE(Near(At(*frame, {-0.25f, 1}), kBlack));
+  EXPECT_TRUE(Near(At(*frame, {2.25f, 1}), kBlack));
+  EXPECT_TRUE(Near(At(*frame, {1, 2.25f}), kBlack));
+}
+
+TEST_F(SpriteRender, OrderFollowsLayerThenOrderThenDepth) {
+  SortingLayers::Set({"Back", "Default", "Front"});
+  struct Case {
+    const char* name;
+    int firstOrder, secondOrder;
+    float firstZ, secondZ;
+    const char *firstLayer, *secondLayer;
+    Color32 expected;
+  };
+  const Case cases[] = {
+      {"higher order in front", 5, 1, 0, 0, "Default", "Default", kRed},
+      {"lower order behind", 1, 5, 0, 0, "Default", "Default", kGreen},
+      {"same order: nearer in front", 0, 0, -1, 1, "Default", "Default", kRed},
+      {"same order and depth: later in front", 0, 0, 0, 0, "Default", "Default", kGreen},
+      {"layer beats order", 0, 99, 0, 0, "Front", "Back", kRed},
+  };
+  for (const Case& c : cases) {
+    Ref<SpriteRenderer> first = Add("Cells/0", {0, 0, c.firstZ}, c.firstOrder);
+    Ref<SpriteRenderer> second = Add("Cells/1", {0, 0, c.secondZ}, c.secondOrder);
+    first->SetSortingLayerName(c.firstLayer);
+    second->SetSortingLayerName(c.secondLayer);
+    auto frame = Frame();
+    EXPECT_TRUE(Near(At(*frame, {0, 0}), c.expected)) << c.name;
+    Destroy(&first->gameObject());
+    Destroy(&second->gameObject());
+  }
+  SortingLayers::Set({});
+}
+
+TEST_F(SpriteRender, TintMultipliesAndAlphaBlends) {
+  Add("Cells/1", {0, 0, 0});  // green behind
+  Ref<SpriteRenderer> white = Add("Cells/3", {0, 0, 0}, 1);
+  white->color = Color{1, 0, 0, 0.5f};  // half-transparent red tint over it
+  auto frame = Frame();
+  EXPECT_TRUE(Near(At(*frame, {0, 0}), Color32{128, 128, 0, 255}, 4));
+}
+
+TEST_F(SpriteRender, MirroringFlipsThePictureAboutThePivot) {
+  Ref<SpriteRenderer> split = Add("Split", {0, 0, 0});
+  // The fixture's "Split" is a copy of cell 3 (white): paint its right half blue in the atlas itself.
+  auto atlas = std::const_pointer_cast<Texture>(split->sprite->texture);
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 70; x < 80; ++x) atlas->SetPixel(x, y, kBlue);
+  }
+  atlas->Apply();
+  auto plain = Frame();
+  EXPECT_TRUE(Near(At(*plain, {-0.5f, 0}), kWhite));
+  EXPECT_TRUE(Near(At(*plain, {0.5f, 0}), kBlue));
+  split->flipX = true;
+  auto mirrored = Frame();
+  Keep(*mirrored, "sprite_mirrored");
+  EXPECT_TRUE(Near(At(*mirrored, {-0.5f, 0}), kBlue));
+  EXPECT_TRUE(Near(At(*mirrored, {0.5f, 0}), kWhite));
+}
+
+TEST_F(SpriteRender, ACameraDrawsIntoARenderTextureThatASpriteThenShows) {
+  Ref<SpriteRenderer> red = Add("Cells/0", {0, 0, 0});
+  red->gameObject().SetLayer(8);
+  GameObject& rtObject = world_->CreateObject("RT camera");
+  rtObject.transform().SetPosition({0, 0, -10});
+  Ref<Camera> rtCamera = rtObject.AddComponent<Camera>();
+  rtCamera->orthographicSize = 1;  // the red cell fills it
+  rtCamera->cullingMask = 1u << 8;
+  rtCamera->targetTexture = Texture::CreateRenderTarget(16, 16);
+  Camera::main()->cullingMask = ~(1u << 8);
+  GameObject& shown = world_->CreateObject("Shown");
+  shown.transform().SetPosition({-3, 0, 0});
+  Ref<SpriteRenderer> view = shown.AddComponent<SpriteRenderer>();
+  view->SetSprite(Sprite::Whole(rtCamera->targetTexture, 8));
+  auto frame = Frame();
+  EXPECT_TRUE(Near(At(*frame, {-3, 0}), kRed));
+  EXPECT_TRUE(Near(At(*frame, {0, 0}), kBlack)) << "the main camera culls the red cell's layer";
+}
+
+TEST_F(SpriteRender, FarBelowFullSizeASpriteSamplesASmallerCopyAndDoesNotShimmer) {
+  // A 64 x 64 checkerboard of single black and white texels, shown 18 pixels wide (between a quarter and a
+  // half), where bare bilinear sampling would land on single texels.
+  Texture board(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) board.SetPixel(x, y, (x + y) % 2 ? kWhite : Color32{0, 0, 0, 255});
+  }
+  WritePng("Board", board);
+  Ref<SpriteRenderer> r = Add("Board", {0, 0, 0});
+  std::const_pointer_cast<Sprite>(r->sprite.ptr)->pixelsPerUnit = 64.0f / 0.9f;  // 0.9 units: 18 pixels
+  auto frame = Frame();
+  for (int y = 93; y < 107; ++y) {
+    for (int x = 93; x < 107; ++x)
+      EXPECT_TRUE(Near(frame->GetPixel32(x, y), {128, 128, 128, 255}, 24)) << x << "," << y;
+  }
+  // Copies weigh texels by their opacity: clear texels lend no darkness.
+  Texture speckled(2, 2, Color32{0, 0, 0, 0});
+  speckled.SetPixel(0, 0, kRed);
+  speckled.SetPixel(1, 1, kRed);
+  EXPECT_EQ(speckled.Mip(1).GetPixel32(0, 0), (Color32{255, 0, 0, 128}));
+  EXPECT_EQ(&speckled.Mip(0), &speckled);
+}
+
+TEST_F(SpriteRender, AMissingOrCorruptPictureIsAnErrorThatNamesTheFile) {
+  LogCapture log;
+  std::ofstream(root_ / "Broken.png") << "not a picture";
+  EXPECT_FALSE(assets_->Load<Sprite>("Broken"));
+  EXPECT_TRUE(log.Contains("Broken.png")) << log.lines().size();
+  EXPECT_FALSE(assets_->Load<Sprite>("Nowhere/Thing"));
+  EXPECT_TRUE(log.Contains("Nowhere/Thing"));
+  // A broken atlas index is named too, and the other atlases still serve their sprites.
+  Assets fresh(root_);
+  RegisterRenderLoaders(fresh);
+  std::ofstream(root_ / "atlases/atlas1.json") << "{\"texture\": ";
+  log.Clear();
+  EXPECT_TRUE(fresh.Load<Sprite>("Cells/1"));
+  EXPECT_TRUE(log.Contains("atlas1.json")) << (log.lines().empty() ? "" : log.lines().front());
+}
+
+}  // namespace
+}  // namespace tests
