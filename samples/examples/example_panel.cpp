@@ -70,8 +70,9 @@ void AddButtons(const Example& example, engine::Transform& parent) {
   }
 }
 
-// The framework writes its lines at size 12 for a console; the panel shows every line at its own size.
-std::string WithoutSizeTags(std::string line) {
+}  // namespace
+
+std::string ExamplePanel::PanelLine(std::string line) {
   for (size_t at = line.find("<size="); at != std::string::npos; at = line.find("<size=", at)) {
     const size_t end = line.find('>', at);
     if (end == std::string::npos) break;
@@ -81,8 +82,6 @@ std::string WithoutSizeTags(std::string line) {
     line.erase(at, 7);
   return line;
 }
-
-}  // namespace
 
 engine::Ref<ExamplePanel> ExamplePanel::Build(const Example& example, const LogTail& tail) {
   engine::GameObject& root = engine::CreateUiObject("ExamplePanel");
@@ -110,6 +109,6 @@ void ExamplePanel::LateUpdate() {
   if (!tail || !logText || tail->version() == shownVersion_) return;
   shownVersion_ = tail->version();
   std::string text;
-  for (const std::string& line : tail->lines()) text += (text.empty() ? "" : "\n") + WithoutSizeTags(line);
+  for (const std::string& line : tail->lines()) text += (text.empty() ? "" : "\n") + PanelLine(line);
   logText->SetText(std::move(text));
 }
