@@ -5,10 +5,12 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 
 #include "engine/audio/openal_out.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/platform/clock_source.h"
@@ -16,6 +18,7 @@
 #include "engine/platform/desktop_screen.h"
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/input.h"
 #include "samples/examples/example_session.h"
 
 namespace {
@@ -25,8 +28,15 @@ struct Options {
   std::filesystem::path assets = TOZZLE_SOURCE_ASSETS;
   std::filesystem::path data;
   uint64_t seed = 0;
-  std::filesystem::path shot;  // draw a second of the example into this PNG and quit
+  std::filesystem::path shot;      // draw a second of the example into this PNG and quit
+  std::vector<std::string> press;  // keys pressed before the shot, one every ten frames
 };
+
+// The key whose cap reads `cap` ("1", "W", "Space"), or None.
+engine::Key KeyOfCap(const std::string& cap) {
+  const bool digit = cap.size() == 1 && std::isdigit(static_cast<unsigned char>(cap[0]));
+  return engine::ParseEnum<engine::Key>(digit ? "Num" + cap : cap).value_or(engine::Key::None);
+}
 
 void PrintList() {
   std::printf("Examples (run one with: tozzle-samples NAME):\n");
@@ -63,8 +73,15 @@ int Run(const Options& options, const Example& example) {
   double next = clock.Now();
   for (int frame = 0; !engine.world().quitRequested(); ++frame) {
     if (display.Pump().quit) break;
+    const size_t pressed = static_cast<size_t>(frame / 10);
+    if (frame % 10 == 5 && frame > 10 && pressed <= options.press.size()) {
+      display.input().QueueKey(KeyOfCap(options.press[pressed - 1]), true);
+    }
+    if (frame % 10 == 6 && frame > 10 && pressed <= options.press.size()) {
+      display.input().QueueKey(KeyOfCap(options.press[pressed - 1]), false);
+    }
     engine.Frame();
-    if (!options.shot.empty() && frame == 60) {
+    if (!options.shot.empty() && frame == 60 + 10 * static_cast<int>(options.press.size())) {
       const bool saved = display.graphics().SaveScreenshot(options.shot);
       if (!saved) std::fprintf(stderr, "%s: the screenshot could not be written\n", options.shot.c_str());
       return saved ? 0 : 1;
@@ -87,6 +104,8 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", options.data, "Folder for the examples' saves and preferences");
   cli.add_option("--seed", options.seed, "Seed of the random generator");
   cli.add_option("--shot", options.shot, "Draw the example's first second into this PNG and quit");
+  cli.add_option("--press", options.press, "With --shot: keys to press first, by their caps (1, W, Space)")
+      ->delimiter(',');
   CLI11_PARSE(cli, argc, argv);
   if (options.name.empty()) {
     PrintList();

@@ -9,7 +9,8 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
-// A pooled object that returns itself a second after each hand-out.
+// A pooled object that returns itself a second after each hand-out. Its template is inactive, so that the
+// copies the pool makes ready are not enabled, and so not released, before they are handed out.
 class BulletPoolExample : public engine::Component {
  public:
   void OnEnable() override;
