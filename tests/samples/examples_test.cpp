@@ -203,6 +203,8 @@ const ExampleCase kCases[] = {
     {"PoolingExample",
      [](Driver& d) {
        EXPECT_TRUE(Main::Pool()->GroupObject("Bullet"));
+       d.Run(1.5);
+       EXPECT_FALSE(d.Logged("does not contain")) << "the bullets made ready do not release themselves";
        d.Press(Key::G);  // no "Sphere" pool yet: nothing handed out
        EXPECT_FALSE(Main::Pool()->GroupObject("Sphere"));
        d.Press(Key::Space);
