@@ -1,6 +1,7 @@
 // Tozzle: builds the platform and the engine, and runs the first scene of the build list.
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include "app/options.h"
 #include "engine/audio/openal_out.h"
@@ -8,23 +9,49 @@
 #include "engine/engine.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/desktop_network.h"
+#include "engine/platform/desktop_screen.h"
 #include "engine/platform/haptics_devices.h"
+#include "engine/render/display.h"
+#include "framework/register_types.h"
+
+namespace {
+
+// The desktop's window, sound, rumble and network, and the folders; nothing when no window can be opened.
+std::optional<engine::Platform> OpenPlatform(const app::Options& options, const char* argv0) {
+  engine::Platform platform;
+  platform.folders.assets = options.assetsDir.empty() ? app::FindAssets(argv0) : options.assetsDir;
+  platform.folders.data = options.dataDir.empty() ? engine::DefaultDataFolder() : options.dataDir;
+  std::filesystem::create_directories(platform.folders.data);
+  try {
+    engine::ScreenOptions screen;
+    if (options.size) screen.size = {options.size->first, options.size->second};
+    screen.icon = platform.folders.assets / "icon.png";
+    screen.offscreen = !options.shotsDir.empty();
+    platform.screen = engine::DesktopScreen::Open(screen);
+  } catch (const engine::ScreenError& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return std::nullopt;
+  }
+  platform.audio = engine::OpenAudioOut();
+  platform.haptics = std::make_unique<engine::SdlHaptics>();
+  platform.network = std::make_unique<engine::DesktopNetwork>();
+  return platform;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   int exitCode = 0;
   const auto options = app::ParseOptions(argc, argv, exitCode);
   if (!options) return exitCode;
+  auto platform = OpenPlatform(*options, argv[0]);
+  if (!platform) return 1;
 
-  engine::Platform platform;
-  platform.folders.assets = options->assetsDir.empty() ? app::FindAssets(argv[0]) : options->assetsDir;
-  platform.folders.data = options->dataDir.empty() ? engine::DefaultDataFolder() : options->dataDir;
-  std::filesystem::create_directories(platform.folders.data);
-  platform.audio = engine::OpenAudioOut();
-  platform.haptics = std::make_unique<engine::SdlHaptics>();
-  platform.network = std::make_unique<engine::DesktopNetwork>();
   const uint64_t seed = options->seed ? options->seed : static_cast<uint64_t>(std::time(nullptr));
-
-  engine::Engine engine(std::move(platform), seed);
+  engine::Engine engine(std::move(*platform), seed);
+  RegisterFrameworkTypes();
+  engine::Display display(engine);
+  engine.SetEventPump([&display] { display.Pump(); });
   if (engine.scenes().buildList().empty() || !engine.scenes().LoadScene(0)) {
     engine::log::Error("{}: no scene to start with", engine.assets().root().string());
     return 1;

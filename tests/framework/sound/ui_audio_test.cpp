@@ -1,6 +1,7 @@
 // Clips played outside the sound service: a popup's opening and closing clips, and a pitch that rises.
-#include "framework/sound/step_pitch.h"
 #include "framework/ui/ui_audio.h"
+
+#include "framework/sound/step_pitch.h"
 #include "tests/framework/ui/ui_fixture.h"
 
 namespace {
@@ -39,7 +40,8 @@ TEST_F(ClipTest, StepPitchRisesInEqualStepsAndThenFallsSilent) {
   for (int i = 0; i < 5; ++i) {
     const size_t before = t.sounds().Clips(AudioEventKind::Play).size();
     steps->PlayStep();
-    if (t.sounds().Clips(AudioEventKind::Play).size() > before) pitches.push_back(steps->_audioSource->pitch());
+    if (t.sounds().Clips(AudioEventKind::Play).size() > before)
+      pitches.push_back(steps->_audioSource->pitch());
   }
   EXPECT_EQ(pitches, (std::vector<float>{0.5f, 0.625f, 0.75f, 0.875f}));
   steps->Initialize(0);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/assets/types.h"
+#include "engine/register_types.h"
 #include "engine/tween/runner.h"
 #include "framework/effects/shine.h"
 #include "framework/effects/spawn_image_builder.h"
@@ -37,11 +38,13 @@ class PopupLook : public RenderFixture {
         !std::filesystem::exists(std::filesystem::path(repository) / "Fonts/CherryBomb-Regular.otf")) {
       GTEST_SKIP() << "the shipped atlases and font are not in assets/ yet";
     }
+    RegisterEngineTypes();
     RegisterFrameworkUiTypes();
     Types::Register<CoinIcon>("CoinIcon");
     Main::Shutdown(ShutdownType::None);
     Open({540, 960});
     runner_ = std::make_unique<tween::Runner>(*world_);
+    assets_.reset();  // first, so that the current assets never name a freed one
     assets_ = std::make_unique<Assets>(repository);
     RegisterRenderLoaders(*assets_);
     AddCamera(12, Color::FromHex(0xEDF0F7));

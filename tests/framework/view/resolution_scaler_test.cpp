@@ -1,4 +1,5 @@
 // A camera drawn at a quarter of the screen's resolution, through the offscreen GL route.
+#include "engine/register_types.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/register_ui_types.h"
 #include "framework/view/view_components.h"
@@ -10,6 +11,7 @@ namespace {
 class ResolutionScalerDraw : public RenderFixture {
  protected:
   void SetUp() override {
+    RegisterEngineTypes();
     RegisterFrameworkUiTypes();
     Open({200, 200});
     WriteCellAtlas({{255, 0, 0, 255}}, 20, 10);
@@ -37,7 +39,8 @@ TEST_F(ResolutionScalerDraw, TheSceneFillsTheScreenInSquarePixelsOfTheScale) {
       const Color32 first = frame->GetPixel32(bx * 4, by * 4);
       bool uniform = true;
       for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 4; ++x) uniform = uniform && Near(frame->GetPixel32(bx * 4 + x, by * 4 + y), first, 2);
+        for (int x = 0; x < 4; ++x)
+          uniform = uniform && Near(frame->GetPixel32(bx * 4 + x, by * 4 + y), first, 2);
       }
       blocksMixed += !uniform;
       edges += bx > 0 && !Near(first, frame->GetPixel32(bx * 4 - 4, by * 4), 2);
