@@ -9,14 +9,21 @@
 #include "engine/platform/haptics.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "framework/native/native_manager.h"
+#include "framework/registry/main.h"
+#include "framework/sound/sound_manager.h"
 #include "game/data/game_data.h"
 #include "game/view/plain_popups.h"
+#include "sdk/ads/ads_manager.h"
+#include "sdk/analytics/analytics_manager.h"
+#include "sdk/config/data_sdk_manager.h"
 
 namespace {
 engine::Asset<engine::AudioClip> Clip(std::string_view id) {
   return engine::Assets::Current().Load<engine::AudioClip>(fmt::format("Sounds/{}", id));
 }
 engine::Ref<PlainPopups> Popups() { return engine::World::Current().FindFirstObjectByType<PlainPopups>(); }
+engine::Ref<Zorv::SoundManager> Service() { return Main::Sound(); }
 }  // namespace
 
 void LocalGameServices::Sources() {
@@ -28,8 +35,9 @@ void LocalGameServices::Sources() {
 
 void LocalGameServices::PlaySound(std::string_view id) {
   if (!soundOn_) return;
-  Sources();
   sounds.emplace_back(id);
+  if (auto service = Service()) return service->Play(std::string(id), false);
+  Sources();
   effects_->PlayOneShot(Clip(id));
 }
 
@@ -37,8 +45,9 @@ void LocalGameServices::PlayMusic(std::string_view id, bool loop) {
   dueMusic_ = id;
   dueLoop_ = loop;
   if (!soundOn_) return;  // it starts when sound is turned on
-  Sources();
   music.emplace_back(id);
+  if (auto service = Service()) return service->Play(dueMusic_, loop);
+  Sources();
   music_->SetClip(Clip(id));
   music_->SetLoop(loop);
   music_->Play();
@@ -46,29 +55,50 @@ void LocalGameServices::PlayMusic(std::string_view id, bool loop) {
 
 void LocalGameServices::StopMusic() {
   dueMusic_.clear();
+  if (auto service = Service()) return service->Stop(Zorv::SoundType::Music);
   Sources();
   music_->Stop();
 }
 
 void LocalGameServices::SetSoundOn(bool on) {
-  Sources();
   const bool wasOn = soundOn_;
   soundOn_ = on;
-  if (!on) {
-    music_->Pause();
-    effects_->Stop();
-    return;
+  if (auto service = Service()) {
+    service->SetStatusAllSound(on);
+  } else {
+    Sources();
+    if (on) {
+      music_->UnPause();
+    } else {
+      music_->Pause();
+      effects_->Stop();
+    }
   }
-  if (music_->isPaused()) {
-    music_->UnPause();
-  } else if (!wasOn && !dueMusic_.empty() && !music_->isPlaying()) {
+  // Music asked for while sound was off starts now.
+  if (on && !wasOn && !dueMusic_.empty() && playingMusic().empty())
     PlayMusic(std::string(dueMusic_), dueLoop_);
+}
+
+std::string LocalGameServices::playingMusic() {
+  if (auto service = Service()) {
+    for (const auto& sound : service->musicInfos) {
+      if (sound.soundInfo.type == Zorv::SoundType::Music && !sound.isPaused && sound.audioSource &&
+          sound.audioSource->isPlaying()) {
+        return sound.soundInfo.id;
+      }
+    }
+    return "";
   }
+  Sources();
+  if (!music_->isPlaying()) return "";
+  const std::string& path = music_->clip().path;
+  return path.substr(path.rfind('/') + 1);
 }
 
 void LocalGameServices::Vibrate() {
   if (!GameData::Vibration()) return;
   ++vibrations;
+  if (auto native = Main::Native()) return native->Vibrate(2);  // heavy
   if (auto& haptics = engine::Engine::Current().platform().haptics) haptics->Vibrate(engine::Pulse::Heavy);
 }
 
@@ -90,11 +120,27 @@ void LocalGameServices::LogEvent(std::string_view name, EventParams params) {
   std::string line = fmt::format("analytics {}", name);
   for (const auto& [key, value] : params) line += fmt::format(" {}={}", key, value);
   engine::log::Info(line);
+  Nerav::Params sent;
+  for (const auto& [key, value] : params) sent.Set(key, Nerav::ParamValue(value));
+  Nerav::AnalyticsManager::LogEvent(std::string(name), &sent);
   events.push_back({std::string(name), std::move(params)});
 }
 
 void LocalGameServices::SetUserProperty(std::string_view name, std::string_view value) {
   engine::log::Info("analytics property {}={}", name, value);
+  Nerav::AnalyticsManager::SetUserProperty(std::string(name), std::string(value));
+}
+
+void LocalGameServices::ShowBanner() {
+  ++banners;
+  Nerav::AdsManager::Banner::Show("");
+}
+
+void LocalGameServices::LoadInterstitial() { Nerav::AdsManager::Interstitial::Load(); }
+void LocalGameServices::LoadRewarded() { Nerav::AdsManager::VideoReward::Load(); }
+
+bool LocalGameServices::IsRemoveNative() {
+  return removeNative ? *removeNative : Nerav::DataSdkManager::IsRemoveNative();
 }
 
 void LocalGameServices::StartRace() {

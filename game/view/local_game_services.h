@@ -1,8 +1,10 @@
-// LocalGameServices: the board's services on this machine. Sounds play through the engine's audio on one
-// object of the scene; popups and toasts go to the scene's PlainPopups; analytics events are written to the
-// log. Each request is also kept, in order, for whoever wants to read back what the board asked for.
+// LocalGameServices: the board's services on this machine. Sounds go to the framework's sound service when
+// the scene has one, else straight to the engine's audio on one object of the scene; popups and toasts go to
+// the scene's PlainPopups; analytics events and advertisements go to the services SDK. Each request is also
+// kept, in order, for whoever wants to read back what the board asked for.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,7 @@ class LocalGameServices final : public GameServices {
   std::vector<LoggedEvent> events;
   int vibrations = 0;
   int banners = 0;
-  bool removeNative = false;  // no native advertisement area: the camera sits higher
+  std::optional<bool> removeNative;  // set: overrides the SDK's answer on the native advertisement area
 
   void PlaySound(std::string_view id) override;
   void PlayMusic(std::string_view id, bool loop) override;
@@ -39,15 +41,15 @@ class LocalGameServices final : public GameServices {
   void HideVipButton() override {}
   void LogEvent(std::string_view name, EventParams params) override;
   void SetUserProperty(std::string_view name, std::string_view value) override;
-  void ShowBanner() override { ++banners; }
-  void LoadInterstitial() override {}
-  void LoadRewarded() override {}
-  bool IsRemoveNative() override { return removeNative; }
+  void ShowBanner() override;
+  void LoadInterstitial() override;
+  void LoadRewarded() override;
+  bool IsRemoveNative() override;
   void StartRace() override;
 
   bool soundOn() const { return soundOn_; }
-  // The music source, for checking what plays.
-  engine::Ref<engine::AudioSource> musicSource() { return Sources(), music_; }
+  // The music that plays now (not paused), or "" for none.
+  std::string playingMusic();
 
  private:
   void Sources();
