@@ -46,10 +46,11 @@ class GenLevel : public Zorv::SingletonMono<GenLevel> {
 
   // The cars below the generator, in hierarchy order, whose position lies in the rectangle (edges included).
   std::vector<engine::Ref<BaseCar>> CarsInBox() const;
-  // Draws the capture rectangle as a green wire box.
+  // Draws the capture rectangle as a green wire box (a guide, seen when guide lines are shown).
   void DrawCaptureBox() const;
 
   void Awake() override;
+  void LateUpdate() override { DrawCaptureBox(); }
   void Describe(engine::Fields& f) override;
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/debug/gizmos.h"
 #include "framework/save/json_text.h"
 #include "tests/game/game_fixture.h"
 
@@ -120,6 +121,27 @@ TEST(GenLevel, ChosenCarOutsideOrBadColoursAreClearErrorsAndKeepTheLastLevel) {
     EXPECT_TRUE(t.log().Contains(c.message));
     EXPECT_EQ(board.gen->LevelEditor->LevelData.GuestColor, before);
   }
+}
+
+TEST(GenLevel, DrawsItsCaptureRectangleInGreen) {
+  TestEngine t;
+  Board board({1, 2});
+  board.gen->_offset = {1, 0};
+  board.gen->_boxSize = {4, 2};
+  glm::vec3 low(1e9f), high(-1e9f);
+  int lines = 0;
+  Zorv::Gizmos::SetLineSink([&](const glm::vec3& from, const glm::vec3& to, const engine::Color& color) {
+    EXPECT_EQ(color.g, 1);
+    EXPECT_EQ(color.r, 0);
+    low = glm::min(low, glm::min(from, to));
+    high = glm::max(high, glm::max(from, to));
+    ++lines;
+  });
+  t.Step();
+  Zorv::Gizmos::SetLineSink({});
+  EXPECT_GT(lines, 0);
+  EXPECT_EQ(low, glm::vec3(0, 1, 0));
+  EXPECT_EQ(high, glm::vec3(4, 3, 0));
 }
 
 TEST(GenLevel, ShuffleListKeepsTheElements) {
