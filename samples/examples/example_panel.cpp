@@ -60,7 +60,7 @@ void AddButtons(const Example& example, engine::Transform& parent) {
     rect.SetPivot({0, 1});
     rect.SetSizeDelta({kWidth, kHeight});
     rect.SetAnchoredPosition({static_cast<float>(i) * (kWidth + kGap), 0});
-    go.AddComponent<engine::Image>()->color = engine::Color::FromHex(0x3FBE2E);
+    go.AddComponent<engine::Image>()->color = kInk;  // dark, to read over any screen behind
     go.AddComponent<engine::Button>()->onClick.Add(engine::Delegate<void()>(spec.press));
     auto label =
         Label(engine::CreateUiObject("Label", &go.transform()), spec.label, 34, engine::Color::White());
@@ -96,10 +96,10 @@ engine::Ref<ExamplePanel> ExamplePanel::Build(const Example& example, const LogT
   Label(Band("KeysText", header.transform(), true, 24, headerHeight - 40), KeysText(example), 40, kInk);
   AddButtons(example, Band("Buttons", root.transform(), true, headerHeight + 70, 110).transform());
 
-  engine::GameObject& log = Band("Log", root.transform(), false, 40, 640);
+  engine::GameObject& log = Band("Log", root.transform(), false, 40, 520);
   log.AddComponent<engine::Image>()->color = engine::Color{0.1f, 0.11f, 0.16f, 0.88f};
   auto panel = root.AddComponent<ExamplePanel>();
-  panel->logText = Label(Band("LogText", log.transform(), true, 20, 600), "", 30, kPaper);
+  panel->logText = Label(Band("LogText", log.transform(), true, 20, 480), "", 30, kPaper);
   panel->logText->alignment = engine::TextAnchor::LowerLeft;
   panel->tail = &tail;
   return panel;

@@ -29,7 +29,7 @@ struct Options {
   std::filesystem::path data;
   uint64_t seed = 0;
   std::filesystem::path shot;      // draw a second of the example into this PNG and quit
-  std::vector<std::string> press;  // keys pressed before the shot, one every ten frames
+  std::vector<std::string> press;  // keys or buttons pressed before the shot, one every ten frames
 };
 
 // The key whose cap reads `cap` ("1", "W", "Space"), or None.
@@ -45,6 +45,22 @@ void PrintList() {
     for (const ExampleKey& key : example.keys) keys += fmt::format(" [{}]", KeyCap(key.key));
     for (const ExampleButton& button : example.buttons) keys += fmt::format(" <{}>", button.label);
     std::printf("  %-22s %s%s\n", example.name.c_str(), example.teaches.c_str(), keys.c_str());
+  }
+}
+
+// A key by its cap, or a button of the example by its label.
+void Press(const Example& example, const std::string& what, engine::InputState& input) {
+  if (const engine::Key key = KeyOfCap(what); key != engine::Key::None) return input.QueueKey(key, true);
+  for (const ExampleButton& button : example.buttons) {
+    if (button.label == what) return button.press();
+  }
+  std::fprintf(stderr, "tozzle-samples: %s has no key or button \"%s\"\n", example.name.c_str(),
+               what.c_str());
+}
+
+void ReleaseKeys(engine::InputState& input) {
+  for (int key = 1; key < static_cast<int>(engine::Key::Count); ++key) {
+    if (input.keyHeld(static_cast<engine::Key>(key))) input.QueueKey(static_cast<engine::Key>(key), false);
   }
 }
 
@@ -73,13 +89,10 @@ int Run(const Options& options, const Example& example) {
   double next = clock.Now();
   for (int frame = 0; !engine.world().quitRequested(); ++frame) {
     if (display.Pump().quit) break;
-    const size_t pressed = static_cast<size_t>(frame / 10);
-    if (frame % 10 == 5 && frame > 10 && pressed <= options.press.size()) {
-      display.input().QueueKey(KeyOfCap(options.press[pressed - 1]), true);
+    if (frame > 10 && frame % 10 == 5 && static_cast<size_t>(frame / 10) <= options.press.size()) {
+      Press(example, options.press[static_cast<size_t>(frame / 10) - 1], display.input());
     }
-    if (frame % 10 == 6 && frame > 10 && pressed <= options.press.size()) {
-      display.input().QueueKey(KeyOfCap(options.press[pressed - 1]), false);
-    }
+    if (frame > 10 && frame % 10 == 6) ReleaseKeys(display.input());
     engine.Frame();
     if (!options.shot.empty() && frame == 60 + 10 * static_cast<int>(options.press.size())) {
       const bool saved = display.graphics().SaveScreenshot(options.shot);
@@ -104,7 +117,7 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", options.data, "Folder for the examples' saves and preferences");
   cli.add_option("--seed", options.seed, "Seed of the random generator");
   cli.add_option("--shot", options.shot, "Draw the example's first second into this PNG and quit");
-  cli.add_option("--press", options.press, "With --shot: keys to press first, by their caps (1, W, Space)")
+  cli.add_option("--press", options.press, "With --shot: keys (1, W, Space) or buttons (Test) to press first")
       ->delimiter(',');
   CLI11_PARSE(cli, argc, argv);
   if (options.name.empty()) {

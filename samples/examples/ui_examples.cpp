@@ -28,6 +28,8 @@ void WinPopupExample::Update() {
 
 void PopupResExample::Show() {
   Popup::Show();
+  // It was made with the other listed popups, before the win popup: it comes to the front to be seen.
+  transform().SetAsLastSibling();
   // The hiding is the timer's dispose action: it runs when the one firing is done.
   Main::Time()->Create(*this, 1.0f, false, [self = engine::Ref<PopupResExample>(this)] {
     if (self) self->Hide();
