@@ -13,6 +13,10 @@
 #include "engine/platform/haptics_devices.h"
 #include "engine/render/display.h"
 #include "framework/register_types.h"
+#include "game/register_game_types.h"
+#include "sdk/local/local_services.h"
+#include "sdk/local/test_ad_overlay.h"
+#include "sdk/register_sdk_types.h"
 
 namespace {
 
@@ -50,8 +54,13 @@ int main(int argc, char** argv) {
   const uint64_t seed = options->seed ? options->seed : static_cast<uint64_t>(std::time(nullptr));
   engine::Engine engine(std::move(*platform), seed);
   RegisterFrameworkTypes();
+  Nerav::RegisterSdkTypes();
+  RegisterGameTypes();
   engine::Display display(engine);
   engine.SetEventPump([&display] { display.Pump(); });
+  // The outside services run on local stand-ins: test ads, a test store, analytics into the data folder.
+  Nerav::LocalServices services(engine.world(), engine.platform().folders.data);
+  Nerav::TestAdOverlay::Make(services);
   if (engine.scenes().buildList().empty() || !engine.scenes().LoadScene(0)) {
     engine::log::Error("{}: no scene to start with", engine.assets().root().string());
     return 1;
