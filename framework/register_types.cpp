@@ -15,6 +15,7 @@
 #include "framework/registry/main.h"
 #include "framework/save/save_manager.h"
 #include "framework/save/scriptable_id.h"
+#include "framework/utility/camera_utils.h"
 
 void RegisterFrameworkTypes() {
   using engine::Types;
@@ -32,6 +33,7 @@ void RegisterFrameworkTypes() {
       .Method("TakeScreenShot", &Zorv::ScreenShot::TakeScreenShot);
   Types::Register<DIContainer>("DIContainer");
   Types::Register<Zorv::WorkerBehaviour>("WorkerBehaviour", "Zorv");
+  Types::Register<Zorv::Utils::CameraUtils>("CameraUtils", "Zorv.Utils");
   RegisterFrameworkRestTypes();
   RegisterFrameworkUiTypes();
 }
