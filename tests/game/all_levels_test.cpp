@@ -1,5 +1,5 @@
-// Every shipped level of both sets is won through the running game by its recorded tap order, tapped at screen
-// points, at 60 frames a second.
+// Every shipped level of both sets is won through the running game by its recorded tap order, tapped at
+// screen points, at 60 frames a second.
 #include <gtest/gtest.h>
 
 #include "tests/game/solution_player.h"
