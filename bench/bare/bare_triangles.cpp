@@ -2,7 +2,7 @@
 // phone's size and draws a given number of textured quads in a given number of draw calls each frame, with
 // nothing else. It prints its start to first frame, its time per frame and its resident memory.
 //
-//   bare_triangles [quads] [drawCalls] [frames]
+//   bare_triangles [quads] [drawCalls] [frames] [present]   (present: 1 to present each frame, as a game does)
 #include <SDL.h>
 #include <unistd.h>
 
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   const int quads = Argument(argc, argv, 1, 400);
   const int drawCalls = Argument(argc, argv, 2, 10);
   const int frames = Argument(argc, argv, 3, 600);
+  const bool present = argc > 4 && std::string_view(argv[4]) == "1";
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -81,7 +83,10 @@ int main(int argc, char** argv) {
       SDL_SetTextureBlendMode(texture, (first / perCall) % 2 ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
       SDL_RenderGeometry(renderer, texture, vertices.data() + first * 6, count * 6, nullptr, 0);
     }
-    SDL_RenderFlush(renderer);
+    if (present)
+      SDL_RenderPresent(renderer);
+    else
+      SDL_RenderFlush(renderer);
   };
   drawFrame();
   Uint32 pixel = 0;
@@ -93,7 +98,8 @@ int main(int argc, char** argv) {
   for (int i = 0; i < frames; ++i) drawFrame();
   SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
   const double frameUs = std::chrono::duration<double, std::micro>(Clock::now() - loop).count() / frames;
-  std::printf("bare_triangles: %d quads in %d draw calls at 1080x1920 (offscreen GL)\n", quads, drawCalls);
+  std::printf("bare_triangles: %d quads in %d draw calls at 1080x1920 (offscreen GL)%s\n", quads, drawCalls,
+              present ? ", presented" : "");
   std::printf("  start to first frame  %8.1f ms (from main)\n", firstFrameMs);
   std::printf("  frame                 %8.1f us\n", frameUs);
   std::printf("  resident memory       %8.1f MiB\n", ResidentMiB());

@@ -32,24 +32,30 @@ void ReachMidPlay(tests::GameRun& run) {
   run.Run(4.0);
 }
 
-void MeasureFrames(benchmark::State& state, bool draw) {
+void MeasureFrames(benchmark::State& state, bool draw, bool present = false) {
   tests::GameRun run({.level = kLargestLevel, .draw = draw});
+  if (present) run.graphics()->presentEachFrame = true;
   ReachMidPlay(run);
   const uint64_t allocations = bench::AllocationCount();
-  int drawCalls = 0;
+  int drawCalls = 0, quads = 0;
   for (auto _ : state) {
     run.Step();
     drawCalls += run.graphics()->lastFrame().drawCalls;
+    quads += run.graphics()->lastFrame().quads;
   }
   const uint64_t made = bench::AllocationCount() - allocations;
   const auto perFrame = benchmark::Counter::kAvgIterations;
   state.counters["drawCalls/frame"] = benchmark::Counter(drawCalls, perFrame);
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(made), perFrame);
+  state.counters["quads/frame"] = benchmark::Counter(quads, perFrame);
 }
 
 void GameFrameHeadless(benchmark::State& state) { MeasureFrames(state, false); }
 void GameFrameOffscreenGl(benchmark::State& state) { MeasureFrames(state, true); }
+// The whole frame: drawn and presented, so the rasteriser finishes it. bare_triangles --present does the same.
+void GameFramePresented(benchmark::State& state) { MeasureFrames(state, true, true); }
 BENCHMARK(GameFrameHeadless)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameFramePresented)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GameFrameOffscreenGl)->Unit(benchmark::kMicrosecond);
 
 // From nothing to the game scene's first frame drawn through offscreen GL: engine, assets, scene and screen.
