@@ -79,7 +79,10 @@ void LevelSwitch(benchmark::State& state) {
   tests::GameRun run({.level = 1, .draw = true});
   run.Run(1.0);
   const double before = ResidentMiB();
+  double firstRound = before;
+  int switches = 0;
   for (auto _ : state) {
+    if (++switches == kShippedLevels) firstRound = ResidentMiB();
     auto game = run.game();
     if (game->LevelTotal() >= kShippedLevels) game->SetLevelTotal(0);
     game->NextLevel();
@@ -87,6 +90,8 @@ void LevelSwitch(benchmark::State& state) {
   }
   state.counters["rssStart_MiB"] = before;
   state.counters["rssGrowth_MiB"] = ResidentMiB() - before;
+  // The second round loads nothing new: growth here is memory a switch keeps.
+  state.counters["rssGrowth2ndRound_MiB"] = ResidentMiB() - firstRound;
 }
 BENCHMARK(LevelSwitch)->Iterations(300)->Unit(benchmark::kMillisecond);
 
