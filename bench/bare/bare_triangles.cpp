@@ -2,7 +2,10 @@
 // phone's size and draws a given number of textured quads in a given number of draw calls each frame, with
 // nothing else. It prints its start to first frame, its time per frame and its resident memory.
 //
-//   bare_triangles [quads] [drawCalls] [frames] [present]   (present: 1 to present each frame, as a game does)
+//   bare_triangles [quads] [drawCalls] [frames] [present]   (present: 1 to present each frame, as a game
+//   does)
+// The defaults are the game's largest level (158 quads in 21 draw calls, presented). Options starting with
+// "-" are skipped, so the benchmarks' own options can be passed to every program in the folder.
 #include <SDL.h>
 #include <unistd.h>
 
@@ -27,7 +30,8 @@ int Argument(int argc, char** argv, int index, int fallback) {
   if (argc <= index) return fallback;
   const int value = std::atoi(argv[index]);
   if (value <= 0) {
-    std::fprintf(stderr, "bare_triangles: argument %d (\"%s\") must be a positive number\n", index, argv[index]);
+    std::fprintf(stderr, "bare_triangles: argument %d (\"%s\") must be a positive number\n", index,
+                 argv[index]);
     std::exit(2);
   }
   return value;
@@ -40,7 +44,8 @@ std::vector<SDL_Vertex> MakeQuads(int quads) {
   for (int i = 0; i < quads; ++i) {
     const float x = static_cast<float>((i * 67) % 1016), y = static_cast<float>((i * 131) % 1856);
     const SDL_Vertex a{{x, y}, {255, 255, 255, 255}, {0, 0}}, b{{x + 64, y}, {255, 255, 255, 255}, {1, 0}};
-    const SDL_Vertex c{{x + 64, y + 64}, {255, 255, 255, 255}, {1, 1}}, d{{x, y + 64}, {255, 255, 255, 255}, {0, 1}};
+    const SDL_Vertex c{{x + 64, y + 64}, {255, 255, 255, 255}, {1, 1}},
+        d{{x, y + 64}, {255, 255, 255, 255}, {0, 1}};
     vertices.insert(vertices.end(), {a, b, c, a, c, d});
   }
   return vertices;
@@ -48,12 +53,17 @@ std::vector<SDL_Vertex> MakeQuads(int quads) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int rawArgc, char** rawArgv) {
   const auto started = Clock::now();
-  const int quads = Argument(argc, argv, 1, 400);
-  const int drawCalls = Argument(argc, argv, 2, 10);
-  const int frames = Argument(argc, argv, 3, 600);
-  const bool present = argc > 4 && std::string_view(argv[4]) == "1";
+  std::vector<char*> positional{rawArgv[0]};
+  for (int i = 1; i < rawArgc; ++i)
+    if (rawArgv[i][0] != '-') positional.push_back(rawArgv[i]);
+  const int argc = static_cast<int>(positional.size());
+  char** argv = positional.data();
+  const int quads = Argument(argc, argv, 1, 158);
+  const int drawCalls = Argument(argc, argv, 2, 21);
+  const int frames = Argument(argc, argv, 3, 300);
+  const bool present = argc <= 4 || std::string_view(argv[4]) == "1";
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -67,7 +77,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bare_triangles: no GL renderer: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 2048, 2048);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 2048, 2048);
   std::vector<Uint32> pixels(2048 * 2048, 0xff4080c0u);
   SDL_UpdateTexture(texture, nullptr, pixels.data(), 2048 * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

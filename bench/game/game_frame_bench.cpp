@@ -1,6 +1,6 @@
 // The real game scene on its largest level in mid-play: the game's own work per frame (headless, up to the
-// batches that would go to the driver), the same frame drawn through offscreen GL, and level switches with the
-// memory they leave behind.
+// batches that would go to the driver), the same frame drawn through offscreen GL, and level switches with
+// the memory they leave behind.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -52,7 +52,8 @@ void MeasureFrames(benchmark::State& state, bool draw, bool present = false) {
 
 void GameFrameHeadless(benchmark::State& state) { MeasureFrames(state, false); }
 void GameFrameOffscreenGl(benchmark::State& state) { MeasureFrames(state, true); }
-// The whole frame: drawn and presented, so the rasteriser finishes it. bare_triangles --present does the same.
+// The whole frame: drawn and presented, so the rasteriser finishes it. bare_triangles --present does the
+// same.
 void GameFramePresented(benchmark::State& state) { MeasureFrames(state, true, true); }
 BENCHMARK(GameFrameHeadless)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GameFramePresented)->Unit(benchmark::kMicrosecond);
