@@ -20,9 +20,12 @@ void LayerCanvases(std::vector<Ref<Canvas>>& out) {
   if (!World::HasCurrent()) return;
   World::Current().FindObjectsByType(out);
   std::erase_if(out, [](const Ref<Canvas>& c) { return !c->isRootCanvas() && !c->overrideSorting; });
-  std::stable_sort(out.begin(), out.end(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
-    return a->sortingOrder < b->sortingOrder;
-  });
+  // A stable insertion sort: there are few canvases, and std::stable_sort takes a heap buffer on every call,
+  // which here is every frame.
+  for (size_t i = 1; i < out.size(); ++i) {
+    for (size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j)
+      std::swap(out[j], out[j - 1]);
+  }
 }
 
 bool Hits(GameObject& go, const CanvasVisit& state, glm::vec2 point) {
