@@ -21,22 +21,27 @@ namespace engine {
 template <class Signature>
 class Delegate;
 
+// A callable that makes a target-less delegate D of result R and arguments A (and is no D itself).
+template <class F, class D, class R, class... A>
+concept DelegateFunction = std::is_invocable_r_v<R, F&, A...> && !std::is_same_v<std::decay_t<F>, D>;
+
 template <class R, class... A>
 class Delegate<R(A...)> {
  public:
   Delegate() = default;
 
   // A free function or lambda without a target.
-  template <class F>
-  requires std::is_invocable_r_v<R, F&, A...> &&(!std::is_same_v<std::decay_t<F>, Delegate>)Delegate(F f)
-      : fn_(std::move(f)), op_(&typeid(F)) {  // NOLINT(google-explicit-constructor)
+  template <DelegateFunction<Delegate, R, A...> F>
+  Delegate(F f) : op_(&typeid(F)) {  // NOLINT(google-explicit-constructor)
     StoreFunctionPointer(f);
+    fn_ = std::move(f);
   }
 
   // A member function of a target object.
   template <class T, class C>
-  requires std::is_base_of_v<C, T> && std::is_base_of_v<Object, T> Delegate(T* target, R (C::*method)(A...))
+  Delegate(T* target, R (C::*method)(A...))
       : target_(target ? target->handle() : ObjectHandle{}), hasTarget_(true) {
+    static_assert(std::is_base_of_v<C, T> && std::is_base_of_v<Object, T>, "the target is an engine object");
     const ObjectHandle handle = target_;
     fn_ = [handle, method](A... args) -> R {
       return (static_cast<T*>(object_table::Resolve(handle))->*method)(std::forward<A>(args)...);

@@ -68,8 +68,8 @@ std::optional<sockaddr_storage> Resolve(const std::string& address, socklen_t& l
 uint16_t Checksum(const void* data, size_t size) {
   const auto* bytes = static_cast<const uint8_t*>(data);
   uint32_t sum = 0;
-  for (size_t i = 0; i + 1 < size; i += 2) sum += static_cast<uint32_t>(bytes[i] << 8 | bytes[i + 1]);
-  if (size % 2) sum += static_cast<uint32_t>(bytes[size - 1] << 8);
+  for (size_t i = 0; i + 1 < size; i += 2) sum += (static_cast<uint32_t>(bytes[i]) << 8) | bytes[i + 1];
+  if (size % 2) sum += static_cast<uint32_t>(bytes[size - 1]) << 8;
   while (sum >> 16) sum = (sum & 0xffff) + (sum >> 16);
   return htons(static_cast<uint16_t>(~sum));
 }

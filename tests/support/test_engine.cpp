@@ -1,5 +1,6 @@
 #include "tests/support/test_engine.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace tests {
@@ -44,7 +45,7 @@ void TestEngine::RunFrames(int frames, double dt) {
 }
 
 void TestEngine::RunFor(double seconds, int framesPerSecond) {
-  const int frames = static_cast<int>(seconds * framesPerSecond + 0.5);
+  const int frames = static_cast<int>(std::lround(seconds * framesPerSecond));
   RunFrames(frames, 1.0 / framesPerSecond);
 }
 

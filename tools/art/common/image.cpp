@@ -50,6 +50,37 @@ Image Crop(const Image& src, const Rect& r) {
   return out;
 }
 
+void BleedColour(Image& img, int rings) {
+  std::vector<bool> known(std::size_t(img.width) * img.height);
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) known[std::size_t(y) * img.width + x] = img.pixel(x, y)[3] > 0;
+  for (int ring = 0; ring < rings; ++ring) {
+    std::vector<bool> next = known;
+    for (int y = 0; y < img.height; ++y) {
+      for (int x = 0; x < img.width; ++x) {
+        if (known[std::size_t(y) * img.width + x]) continue;
+        double sum[3] = {0, 0, 0}, weight = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= img.width || ny >= img.height) continue;
+            if (!known[std::size_t(ny) * img.width + nx]) continue;
+            const std::uint8_t* p = img.pixel(nx, ny);
+            double w = p[3] > 0 ? p[3] : 1;  // bled pixels count, but less than visible ones
+            for (int c = 0; c < 3; ++c) sum[c] += w * p[c];
+            weight += w;
+          }
+        }
+        if (weight == 0) continue;
+        std::uint8_t* q = img.pixel(x, y);
+        for (int c = 0; c < 3; ++c) q[c] = std::uint8_t(std::lround(sum[c] / weight));
+        next[std::size_t(y) * img.width + x] = true;
+      }
+    }
+    known = std::move(next);
+  }
+}
+
 void BlitExtruded(Image& dst, const Image& src, int x, int y, int pad) {
   for (int dy = -pad; dy < src.height + pad; ++dy) {
     for (int dx = -pad; dx < src.width + pad; ++dx) {

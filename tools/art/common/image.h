@@ -30,6 +30,12 @@ Rect OpaqueBounds(const Image& img);
 
 Image Crop(const Image& src, const Rect& r);
 
+// Gives fully transparent pixels next to visible ones the alpha-weighted mean colour
+// of their visible neighbours, ring by ring, `rings` deep; alpha stays 0. Linear
+// filtering of straight alpha mixes in the colour of transparent texels, and black
+// ones would leave a dark fringe round every sprite.
+void BleedColour(Image& img, int rings);
+
 // Copies src into dst at (x, y) and repeats its outer pixels `pad` times around it,
 // so that filtering at a sprite's edge samples its own colours, not a neighbour's.
 void BlitExtruded(Image& dst, const Image& src, int x, int y, int pad);

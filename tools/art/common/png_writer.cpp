@@ -69,11 +69,19 @@ void PutChunk(std::vector<std::uint8_t>& out, const char* type, const std::vecto
 
 std::vector<std::uint8_t> EncodePng(const Image& img) {
   std::vector<std::uint8_t> raw = FilteredRows(img);
-  uLongf packed_size = compressBound(uLong(raw.size()));
-  std::vector<std::uint8_t> packed(packed_size);
-  if (compress2(packed.data(), &packed_size, raw.data(), uLong(raw.size()), 9) != Z_OK)
-    throw ArtError("PNG encoder", "zlib could not compress the image");
-  packed.resize(packed_size);
+  // Filtered rows are small numbers around 0: Z_FILTERED suits them a little better.
+  z_stream stream{};
+  if (deflateInit2(&stream, 9, Z_DEFLATED, 15, 9, Z_FILTERED) != Z_OK)
+    throw ArtError("PNG encoder", "zlib would not start");
+  std::vector<std::uint8_t> packed(deflateBound(&stream, uLong(raw.size())));
+  stream.next_in = raw.data();
+  stream.avail_in = uInt(raw.size());
+  stream.next_out = packed.data();
+  stream.avail_out = uInt(packed.size());
+  int result = deflate(&stream, Z_FINISH);
+  packed.resize(stream.total_out);
+  deflateEnd(&stream);
+  if (result != Z_STREAM_END) throw ArtError("PNG encoder", "zlib could not compress the image");
 
   std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<std::uint8_t> header;

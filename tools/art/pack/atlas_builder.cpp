@@ -11,6 +11,7 @@ namespace art {
 TrimmedSprite Trim(const StagedSprite& staged) {
   Rect bounds = OpaqueBounds(staged.image);
   TrimmedSprite out{staged.path, Crop(staged.image, bounds), staged.meta};
+  BleedColour(out.image, 1);  // bilinear filtering without mipmaps reads one texel beyond
   out.meta.pivot = {staged.meta.pivot[0] - bounds.x, staged.meta.pivot[1] - bounds.y};
   if (staged.meta.border) {
     // The border counts from the untrimmed edges; what trimming cut off leaves it.

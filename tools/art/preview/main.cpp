@@ -1,6 +1,6 @@
 // art_preview <staging> <layout.json> <out.png>: lays staged sprites out as the game
 // would, world sprites through the camera and UI sprites on the 1080 x 1920 canvas,
-// so that the art can be judged beside the mock-ups before the game draws it.
+// so that the art can be judged as a player will see it before the game draws it.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>

@@ -33,6 +33,18 @@ TEST(OpaqueBounds, FindsTheVisiblePixelsAndKeepsEmptyImagesPlaceable) {
   EXPECT_EQ(OpaqueBounds(Image(5, 5)), (Rect{0, 0, 1, 1}));
 }
 
+TEST(BleedColour, ColoursTheTransparentRingsRoundVisiblePixelsOnly) {
+  Image img(7, 1);
+  std::uint8_t* red = img.pixel(0, 0);
+  red[0] = 200;
+  red[3] = 255;
+  BleedColour(img, 2);
+  EXPECT_EQ(img.pixel(1, 0)[0], 200);  // first ring
+  EXPECT_EQ(img.pixel(2, 0)[0], 200);  // second ring
+  EXPECT_EQ(img.pixel(3, 0)[0], 0);    // beyond the rings: left alone
+  for (int x = 1; x < 7; ++x) EXPECT_EQ(img.pixel(x, 0)[3], 0);
+}
+
 TEST(BlitExtruded, RepeatsTheOuterPixelsIntoThePadding) {
   Image src = Filled(2, 1, {10, 20, 30, 255});
   src.pixel(1, 0)[0] = 99;

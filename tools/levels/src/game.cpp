@@ -34,15 +34,6 @@ bool Game::colour_known(int id) const {
   return !c.mystery || revealed_.test(id);
 }
 
-int Game::cars_left() const {
-  return int((present_ | on_belt_).count()) + [&] {
-    int waiting = 0;
-    for (size_t g = 0; g < garage_next_.size(); ++g)
-      waiting += int(model_.garage_cars[g].size()) - garage_next_[g];
-    return waiting;
-  }();
-}
-
 void Game::tap(int id) {
   present_.reset(id);
   on_belt_.reset(id);

@@ -39,7 +39,6 @@ class Game {
   std::vector<int> waiting_guests(int limit) const;
   const std::vector<int>& guests() const { return guests_; }
   const BoardModel& model() const { return model_; }
-  int cars_left() const;
   bool present(int id) const { return present_.test(id); }
 
  private:

@@ -9,18 +9,18 @@
 namespace synth {
 
 enum class SoundKind {
-    effect,      // mono, faded at both ends
-    music_loop,  // stereo, one seamless period: no fades, levelled on its average
-    music_sting, // stereo, faded at both ends
+  effect,       // mono, faded at both ends
+  music_loop,   // stereo, one seamless period: no fades, levelled on its average
+  music_sting,  // stereo, faded at both ends
 };
 
 struct SoundEntry {
-    std::string_view id;
-    SoundKind kind;
-    // Target loudness in dB, ear-weighted (see dsp/loudness.h): the whole-clip average for
-    // loops, otherwise the loudest 400 ms (or the whole clip when it is shorter).
-    double target_db;
-    Clip (*render)();
+  std::string_view id;
+  SoundKind kind;
+  // Target loudness in dB, ear-weighted (see dsp/loudness.h): the whole-clip average for
+  // loops, otherwise the loudest 400 ms (or the whole clip when it is shorter).
+  double target_db;
+  Clip (*render)();
 };
 
 const std::vector<SoundEntry>& catalogue();

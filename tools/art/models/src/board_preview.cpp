@@ -42,7 +42,8 @@ void draw(Canvas& canvas, const Sprite& sprite, float x, float y, float object_s
     for (int i = 0; i < patch.width; i++) {
       float sum[4] = {0, 0, 0, 0};
       for (int k = 0; k < 4; k++) {  // 2 x 2 point samples per canvas pixel
-        float u = (float(x0 + i) + 0.25f + 0.5f * float(k % 2) - cx) / f, v = (float(y0 + j) + 0.25f + 0.5f * float(k / 2) - cy) / f;
+        float u = (float(x0 + i) + 0.25f + 0.5f * float(k % 2) - cx) / f,
+              v = (float(y0 + j) + 0.25f + 0.5f * float(k / 2) - cy) / f;
         float sx = (mirrored ? -u : u) + sprite.pivot_x, sy = v + sprite.pivot_y;
         int ix = int(std::floor(sx)), iy = int(std::floor(sy));
         float a = channel(s, ix, iy, 3);
@@ -72,9 +73,9 @@ void draw_cars(Canvas& canvas, std::vector<Car> cars) {
                                    : sprite_path({"Cars", std::to_string(car.colour), size, dir});
     draw(canvas, canvas.get(body), car.x, car.y, kCarScale, car.direction > 4);
     Point arrow = arrow_position(car.size, car.direction);
-    std::string mark = car.mystery      ? "Data/Sprites/Questions/"
-                       : car.size == 0  ? "Data/Sprites/Arrows/"
-                                        : "Data/Sprites/Arrows/Size" + std::to_string(car.size) + "/";
+    std::string mark = car.mystery     ? "Data/Sprites/Questions/"
+                       : car.size == 0 ? "Data/Sprites/Arrows/"
+                                       : "Data/Sprites/Arrows/Size" + std::to_string(car.size) + "/";
     draw(canvas, canvas.get(mark + std::to_string(car.direction)), car.x + arrow.x * kCarScale,
          car.y + arrow.y * kCarScale, kCarScale);
   }
@@ -84,11 +85,14 @@ void draw_cars(Canvas& canvas, std::vector<Car> cars) {
 std::vector<Car> board_cars() {
   std::vector<Car> cars;
   for (int i = 0; i < 6; i++) cars.push_back({i, 0, i % 2 ? 0 : 4, -6.35f + float(i) * (1 + kGap), 5.4f});
-  for (int i = 0; i < 4; i++) cars.push_back({i + 3, 1, i % 2 ? 2 : 6, 3.7f, 5.6f - float(i) * (1 + kGap) * kGroundToScreen, i == 2});
+  for (int i = 0; i < 4; i++)
+    cars.push_back({i + 3, 1, i % 2 ? 2 : 6, 3.7f, 5.6f - float(i) * (1 + kGap) * kGroundToScreen, i == 2});
   // Diagonal cars side by side: a neighbour sits along the car's own right-hand axis.
   float step = (1 + kGap) / std::sqrt(2.f);
-  for (int i = 0; i < 3; i++) cars.push_back({i + 5, 2, 1, -5.6f + float(i) * step, 1.2f + float(i) * step * kGroundToScreen});
-  for (int i = 0; i < 3; i++) cars.push_back({i, 2, 7, -0.6f + float(i) * step, 3.0f - float(i) * step * kGroundToScreen});
+  for (int i = 0; i < 3; i++)
+    cars.push_back({i + 5, 2, 1, -5.6f + float(i) * step, 1.2f + float(i) * step * kGroundToScreen});
+  for (int i = 0; i < 3; i++)
+    cars.push_back({i, 2, 7, -0.6f + float(i) * step, 3.0f - float(i) * step * kGroundToScreen});
   for (int d = 0; d < 8; d++) cars.push_back({d, d % 3, d, -6.3f + float(d) * 1.85f, -1.6f, d == 5});
   return cars;
 }
@@ -97,13 +101,15 @@ void draw_parked(Canvas& canvas) {
   for (int size = 0; size < kCarSizeCount; size++) {
     float x = -6 + float(size) * 1.7f, y = -5.6f;
     int colour = size * 2 + 1;
-    draw(canvas, canvas.get(sprite_path({"Cars", std::to_string(colour), "Size" + std::to_string(size), "Open"})), x, y, kCarScale);
+    draw(canvas,
+         canvas.get(sprite_path({"Cars", std::to_string(colour), "Size" + std::to_string(size), "Open"})), x,
+         y, kCarScale);
     // Seats fill from the back row; lower rows are drawn in front.
     std::vector<Point> seats = seat_positions(size);
     std::stable_sort(seats.begin(), seats.end(), [](Point a, Point b) { return a.y > b.y; });
     for (Point seat : seats)
-      draw(canvas, canvas.get(sprite_path({"Guests", std::to_string(colour), "sit/0"})), x + seat.x * kCarScale,
-           y + seat.y * kCarScale, kCarScale * 1.2f);
+      draw(canvas, canvas.get(sprite_path({"Guests", std::to_string(colour), "sit/0"})),
+           x + seat.x * kCarScale, y + seat.y * kCarScale, kCarScale * 1.2f);
   }
 }
 
@@ -120,7 +126,8 @@ void draw_buildings(Canvas& canvas) {
   draw(canvas, canvas.get("Props/Tree/0"), 6.2f, -9.4f, 1);
   const char* poses[] = {"idle/0", "idle/2", "run_front/1", "run_front/4", "run_left/0", "run_left/3"};
   for (int i = 0; i < 6; i++)
-    draw(canvas, canvas.get(sprite_path({"Guests", std::to_string(i + 2), poses[i]})), -1.2f - float(i) * 0.6f, -9.9f, 1);
+    draw(canvas, canvas.get(sprite_path({"Guests", std::to_string(i + 2), poses[i]})),
+         -1.2f - float(i) * 0.6f, -9.9f, 1);
 }
 
 void line(Image& image, float x0, float y0, float x1, float y1, uint32_t hex) {

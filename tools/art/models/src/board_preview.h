@@ -10,8 +10,8 @@
 
 namespace models {
 
-// Writes <stem>.png at phone size, <stem>_outlines.png with the obstacle (red) and touch (blue) outlines on top,
-// and <stem>_full.png at the rendered size.
+// Writes <stem>.png at phone size, <stem>_outlines.png with the obstacle (red) and touch (blue) outlines on
+// top, and <stem>_full.png at the rendered size.
 void write_board_preview(const std::string& stem, const std::vector<SheetEntry>& entries);
 
 }  // namespace models

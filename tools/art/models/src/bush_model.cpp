@@ -16,7 +16,8 @@ Hit BushModel::at(Vec3 p) const {
     h.add(crown, fixed(0x6CC25A));
     return h;
   }
-  float d = smooth_union(sphere(p, {0, 0, 0.2f}, 0.36f), sphere(mirror_x(p), {0.38f, 0.05f, 0.12f}, 0.27f), 0.06f);
+  float d =
+      smooth_union(sphere(p, {0, 0, 0.2f}, 0.36f), sphere(mirror_x(p), {0.38f, 0.05f, 0.12f}, 0.27f), 0.06f);
   if (shape_ == 1) d = smooth_union(d, sphere(mirror_x(p), {0.62f, -0.08f, 0.08f}, 0.2f), 0.06f);
   h.add(std::max(d, -p.z), fixed(0x7FCF63));
   return h;

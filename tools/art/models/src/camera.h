@@ -8,12 +8,12 @@ namespace models {
 // 120 pixels per world unit: 1.6 times what a 1080 x 1920 screen shows, sharp on phones and tablets, and
 // three atlases where 160 needs five.
 constexpr int kPixelsPerUnit = 120;
-constexpr float kCarTilt = 32.96f;    // cos = 0.839, sin = 0.544: the board's foreshortening
-constexpr float kGuestTilt = 66.f;    // steep enough that faces show
+constexpr float kCarTilt = 32.96f;  // cos = 0.839, sin = 0.544: the board's foreshortening
+constexpr float kGuestTilt = 66.f;  // steep enough that faces show
 constexpr float kSeatedTilt = 62.f;
 
 struct Frame {
-  float width = 3.2f, height = 3.2f;  // world units covered by the image
+  float width = 3.2f, height = 3.2f;     // world units covered by the image
   float pivot_x = 0.5f, pivot_y = 0.5f;  // where the pivot lies, as a fraction of the image (y down)
   float resolution = kPixelsPerUnit;     // image pixels per world unit
 };

@@ -1,5 +1,6 @@
 // The closed car: a rounded tub, a cabin that leans in above the waist, glass, lamps and roof details.
 #include "tools/art/models/src/car_model.h"
+
 #include "tools/art/models/src/shapes.h"
 
 namespace models {
@@ -15,7 +16,8 @@ float CarModel::cabin(Vec3 q, float& half_width, float& front, float& back) cons
   float centre = (front + back) / 2, half = (front - back) / 2, along = q.y - centre;
   // A slight dome so the roof catches the light like pressed metal, not a table top.
   float dome = 0.09f * q.x * q.x + 0.025f * along * along / (half * half);
-  return extrude(rounded_rect(q.x, along, half_width, half, 0.2f), q.z + dome, 0.25f, size_.roof, 0.10f) * 0.88f;
+  return extrude(rounded_rect(q.x, along, half_width, half, 0.2f), q.z + dome, 0.25f, size_.roof, 0.10f) *
+         0.88f;
 }
 
 Material CarModel::cabin_material(Vec3 q, float cabin_distance, float half_width, float front, float back,
@@ -27,8 +29,10 @@ Material CarModel::cabin_material(Vec3 q, float cabin_distance, float half_width
   float span = half - 0.13f, pane = 2 * span / float(size_.side_panes), u = q.y - centre + span;
   if (q.x > 0.3f && u > 0 && u < 2 * span)
     window = rounded_rect(std::fmod(u, pane) - pane / 2, q.z - zc, pane / 2 - 0.028f, zh, 0.045f);
-  if (q.y > front - 0.16f) window = std::min(window, rounded_rect(q.x, q.z - zc - 0.012f, half_width - 0.10f, zh + 0.018f, 0.06f));
-  if (q.y < back + 0.12f) window = std::min(window, rounded_rect(q.x, q.z - zc - 0.008f, half_width - 0.14f, zh, 0.05f));
+  if (q.y > front - 0.16f)
+    window = std::min(window, rounded_rect(q.x, q.z - zc - 0.012f, half_width - 0.10f, zh + 0.018f, 0.06f));
+  if (q.y < back + 0.12f)
+    window = std::min(window, rounded_rect(q.x, q.z - zc - 0.008f, half_width - 0.14f, zh, 0.05f));
   // Glass sits a hair inside the body, which gives each pane a crisp rim.
   relief = 0.008f * smooth_step(0.012f, -0.012f, window);
   return window < 0 ? kGlass : kPaint;
@@ -51,12 +55,15 @@ Hit CarModel::at(Vec3 p) const {
   Material m = cabin_material(q, cab, half_width, front, back, relief);
   float body = smooth_union(car_tub(q, size_, 0.48f), cab, 0.04f) + relief;
   if (index_ == 2 && std::fabs(q.z - 0.42f) < 0.028f && std::fabs(q.y) < half - 0.2f) m = shiny(0xFFFFFF);
-  if (q.y > half - 0.1f && rounded_rect(q.x, q.z - 0.33f, 0.12f, 0.035f, 0.03f) < 0) m = kPaintDark;  // grille
+  if (q.y > half - 0.1f && rounded_rect(q.x, q.z - 0.33f, 0.12f, 0.035f, 0.03f) < 0)
+    m = kPaintDark;  // grille
   Hit h;
   h.add(body, m);
   car_trim(h, q, size_);
   roof_extras(h, q);
-  h.add(ellipsoid(q, {0.475f, size_.cabin_front - (index_ == 2 ? 0.2f : 0.1f), 0.52f}, {0.06f, 0.04f, 0.045f}), kPaint);
+  h.add(
+      ellipsoid(q, {0.475f, size_.cabin_front - (index_ == 2 ? 0.2f : 0.1f), 0.52f}, {0.06f, 0.04f, 0.045f}),
+      kPaint);
   return h;
 }
 

@@ -19,7 +19,8 @@ float car_tub(Vec3 q, const CarSize& s, float top) {
 void car_trim(Hit& h, Vec3 q, const CarSize& s) {
   float half = s.length / 2, axle = half - s.wheel_inset;
   float spoke = hypot2(std::fabs(q.y) - axle, q.z - kWheelRadius);
-  h.add(extrude(spoke - kWheelRadius, q.x, 0.33f, 0.51f, 0.05f), spoke < 0.085f ? fixed(0xE9EEF7) : fixed(0x2A2C3C));
+  h.add(extrude(spoke - kWheelRadius, q.x, 0.33f, 0.51f, 0.05f),
+        spoke < 0.085f ? fixed(0xE9EEF7) : fixed(0x2A2C3C));
   h.add(ellipsoid(q, {0.265f, half - 0.07f, 0.375f}, {0.105f, 0.08f, 0.085f}), glowing(0xFFFBD8));
   h.add(rounded_box(q, {0.28f, -half + 0.055f, 0.37f}, {0.09f, 0.05f, 0.05f}, 0.045f), shiny(0xFF4A3C));
   Vec3 both_ends{q.x, std::fabs(q.y), q.z};

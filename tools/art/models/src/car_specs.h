@@ -4,18 +4,18 @@
 
 namespace models {
 
-constexpr float kCarScale = 0.35f;           // world units per car-local unit
-constexpr float kParkedScale = 1.15f;        // a parked car is drawn this much larger than a board car
-constexpr float kGroundToScreen = 0.839f;    // cos of the board camera's tilt: ground y on the screen
-constexpr float kHeightToScreen = 0.544f;    // sin of that tilt: how far a height lifts a point on the screen
+constexpr float kCarScale = 0.35f;         // world units per car-local unit
+constexpr float kParkedScale = 1.15f;      // a parked car is drawn this much larger than a board car
+constexpr float kGroundToScreen = 0.839f;  // cos of the board camera's tilt: ground y on the screen
+constexpr float kHeightToScreen = 0.544f;  // sin of that tilt: how far a height lifts a point on the screen
 constexpr float kFootprintWidth = 1.0f;
-constexpr float kTouchLift = 0.40f;          // the touch outline reaches this far above the footprint (the roof)
+constexpr float kTouchLift = 0.40f;  // the touch outline reaches this far above the footprint (the roof)
 
 struct CarSize {
-  float length;            // footprint, front to back
-  float wheel_inset;       // wheel axle from each end
+  float length;       // footprint, front to back
+  float wheel_inset;  // wheel axle from each end
   float cabin_front, cabin_back;
-  float roof;              // roof height
+  float roof;                   // roof height
   float lean_front, lean_back;  // how far the cabin leans in above the waist, per unit of height
   float cabin_half_width;
   int side_panes;
@@ -33,13 +33,15 @@ constexpr CarSize kCarSizes[3] = {
 };
 
 constexpr int kCarSizeCount = 3;
-constexpr int kDirections = 8;        // 0 up, then counter-clockwise in steps of 45 degrees
-constexpr int kDrawnDirections = 5;   // 5..7 are 3..1 mirrored
+constexpr int kDirections = 8;       // 0 up, then counter-clockwise in steps of 45 degrees
+constexpr int kDrawnDirections = 5;  // 5..7 are 3..1 mirrored
 
-// Seats sit this far either side of the centre line, and their anchor this high above the well floor's ground point.
+// Seats sit this far either side of the centre line, and their anchor this high above the well floor's ground
+// point.
 constexpr float kSeatX = 0.191f;
 constexpr float kSeatAnchorHeight = 0.093f;
-// The cushion's top centre, which a seated guest rests on: its height and how far it lies ahead of the row centre.
+// The cushion's top centre, which a seated guest rests on: its height and how far it lies ahead of the row
+// centre.
 constexpr float kCushionTop = 0.42f, kCushionForward = 0.03f;
 
 // The arrow: ground width and length for the smallest car, and its dark edge.

@@ -29,11 +29,13 @@ std::vector<Sprite> closed_car(int size, int direction) {
 
 std::vector<Sprite> open_car(int size) {
   std::vector<std::string> paths;
-  for (int c = 0; c < kColourCount; c++) paths.push_back(sprite_path({"Cars", std::to_string(c), size_folder(size), "Open"}));
+  for (int c = 0; c < kColourCount; c++)
+    paths.push_back(sprite_path({"Cars", std::to_string(c), size_folder(size), "Open"}));
   Camera camera(180.f, kCarTilt, kCarFrame);  // nose down
   Look look;
   look.baked_shadow = true;
-  return as_sprites(render(OpenCarModel(size), camera, game_colours(), look), paths, camera, kParkedPpu, kCarScale);
+  return as_sprites(render(OpenCarModel(size), camera, game_colours(), look), paths, camera, kParkedPpu,
+                    kCarScale);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ std::vector<Point> obstacle_outline(int size, int direction) {
 }
 
 std::vector<Point> convex_hull(std::vector<Point> points) {
-  std::sort(points.begin(), points.end(), [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  std::sort(points.begin(), points.end(),
+            [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   std::vector<Point> hull(points.size() * 2);
   size_t k = 0;
   for (size_t i = 0; i < points.size(); i++) {
@@ -46,7 +47,8 @@ std::vector<Point> convex_hull(std::vector<Point> points) {
 
 std::vector<Point> touch_outline(int size, int direction) {
   std::vector<Point> points = obstacle_outline(size, direction);
-  for (size_t i = 0; i < 4; i++) points.push_back(snapped({points[i].x, points[i].y + kTouchLift / kCarScale}));
+  for (size_t i = 0; i < 4; i++)
+    points.push_back(snapped({points[i].x, points[i].y + kTouchLift / kCarScale}));
   return convex_hull(points);
 }
 

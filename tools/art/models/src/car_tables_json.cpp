@@ -47,7 +47,8 @@ std::string car_sprites() {
 std::string outlines(int size, std::vector<Point> (*outline)(int, int)) {
   std::string out = "[\n";
   for (int d = 0; d < kDirections; d++)
-    out += "        {\"carColliders\": " + points(outline(size, d)) + "}" + (d + 1 < kDirections ? ",\n" : "\n");
+    out +=
+        "        {\"carColliders\": " + points(outline(size, d)) + "}" + (d + 1 < kDirections ? ",\n" : "\n");
   return out + "      ]";
 }
 

@@ -31,8 +31,10 @@ Image lay_out(const std::vector<std::string>& groups, const std::vector<Image>& 
   for (size_t i = 0; i < images.size(); i++) {
     bool group_start = i == 0 || groups[i] != groups[i - 1];
     int group_width = 0;
-    for (size_t j = i; group_start && j < images.size() && groups[j] == groups[i]; j++) group_width += images[j].width + kGap;
-    bool wrap = (group_start && x + group_width > kSheetWidth && x > kGap) || x + images[i].width + kGap > kSheetWidth;
+    for (size_t j = i; group_start && j < images.size() && groups[j] == groups[i]; j++)
+      group_width += images[j].width + kGap;
+    bool wrap = (group_start && x + group_width > kSheetWidth && x > kGap) ||
+                x + images[i].width + kGap > kSheetWidth;
     if (wrap) x = kGap, y += row_height + kGap, row_height = 0;
     placed.push_back({&images[i], x, y});
     x += images[i].width + kGap;
@@ -59,14 +61,16 @@ void blend_over(Image& dst, const Image& src, int x0, int y0) {
       uint8_t* d = &dst.rgba[(size_t(dy) * size_t(dst.width) + size_t(dx)) * 4];
       float a = float(s[3]) / 255, da = float(d[3]) / 255, out_a = a + da * (1 - a);
       if (out_a <= 0) continue;
-      for (int c = 0; c < 3; c++) d[c] = uint8_t((float(s[c]) * a + float(d[c]) * da * (1 - a)) / out_a + 0.5f);
+      for (int c = 0; c < 3; c++)
+        d[c] = uint8_t((float(s[c]) * a + float(d[c]) * da * (1 - a)) / out_a + 0.5f);
       d[3] = uint8_t(out_a * 255 + 0.5f);
     }
 }
 
 Image scale_image(const Image& source, float factor) {
   Image out{std::max(1, int(std::lround(float(source.width) * factor))),
-            std::max(1, int(std::lround(float(source.height) * factor))), {}};
+            std::max(1, int(std::lround(float(source.height) * factor))),
+            {}};
   out.rgba.resize(size_t(out.width) * size_t(out.height) * 4);
   float step = 1 / factor;
   for (int y = 0; y < out.height; y++)
@@ -89,7 +93,8 @@ Image scale_image(const Image& source, float factor) {
 }
 
 void write_contact_sheets(const std::string& stem, std::vector<SheetEntry> entries) {
-  std::sort(entries.begin(), entries.end(), [](const SheetEntry& a, const SheetEntry& b) { return a.sprite.path < b.sprite.path; });
+  std::sort(entries.begin(), entries.end(),
+            [](const SheetEntry& a, const SheetEntry& b) { return a.sprite.path < b.sprite.path; });
   std::vector<std::string> groups;
   std::vector<Image> full, phone;
   for (const SheetEntry& e : entries) {

@@ -1,4 +1,5 @@
-// Contact sheets: every sprite trimmed and laid out on the lot colour, once at full size and once as a phone shows it.
+// Contact sheets: every sprite trimmed and laid out on the lot colour, once at full size and once as a phone
+// shows it.
 #pragma once
 
 #include <string>

@@ -27,7 +27,8 @@ Image draw_flat(const Frame& frame, const std::function<Paint(float, float)>& pa
       for (int s = 0; s < kFlatSamples * kFlatSamples; s++) {
         float px = float(x) + (float(s % kFlatSamples) + 0.5f) / kFlatSamples;
         float py = float(y) + (float(s / kFlatSamples) + 0.5f) / kFlatSamples;
-        Paint p = paint((px - frame.pivot_x * float(w)) / kPixelsPerUnit, (frame.pivot_y * float(h) - py) / kPixelsPerUnit);
+        Paint p = paint((px - frame.pivot_x * float(w)) / kPixelsPerUnit,
+                        (frame.pivot_y * float(h) - py) / kPixelsPerUnit);
         sum = sum + p.colour * p.alpha;
         alpha += p.alpha;
       }
@@ -59,8 +60,13 @@ float arrow_distance(Point2 p, float length) {
   constexpr float kRound = 0.03f;
   float half_width = kArrowWidth / 2 - kArrowEdge - kRound, half_length = length / 2 - kArrowEdge - kRound;
   float head_base = half_length - 0.47f * (2 * half_length), shaft = 0.072f, tip = half_length - 0.02f;
-  return polygon_distance(p, {{0, tip}, {-half_width, head_base}, {-shaft, head_base}, {-shaft, -half_length},
-                              {shaft, -half_length}, {shaft, head_base}, {half_width, head_base}}) -
+  return polygon_distance(p, {{0, tip},
+                              {-half_width, head_base},
+                              {-shaft, head_base},
+                              {-shaft, -half_length},
+                              {shaft, -half_length},
+                              {shaft, head_base},
+                              {half_width, head_base}}) -
          kRound;
 }
 

@@ -14,8 +14,12 @@ constexpr float kRoofMarkPpu = kPixelsPerUnit * kCarScale;  // shown by a car, i
 
 Sprite roof_mark(const std::string& path, std::function<Paint(float, float)> paint) {
   Image image = draw_flat(kRoofMarkFrame, paint);
-  return {path, std::move(image), kRoofMarkPpu, kRoofMarkFrame.width * kPixelsPerUnit / 2,
-          kRoofMarkFrame.height * kPixelsPerUnit / 2, kCarScale};
+  return {path,
+          std::move(image),
+          kRoofMarkPpu,
+          kRoofMarkFrame.width * kPixelsPerUnit / 2,
+          kRoofMarkFrame.height * kPixelsPerUnit / 2,
+          kCarScale};
 }
 
 // The game shows "Arrows/<dir>" on every car; the longer arrows of vans and buses are there as
@@ -25,8 +29,10 @@ std::vector<Sprite> arrow(int direction) {
   std::vector<Sprite> out;
   for (int size = 0; size < kCarSizeCount; size++) {
     float length = kArrowLength * kCarSizes[size].arrow_stretch;
-    std::string path = size == 0 ? sprite_path({"Data/Sprites/Arrows", std::to_string(direction)})
-                                 : sprite_path({"Data/Sprites/Arrows", "Size" + std::to_string(size), std::to_string(direction)});
+    std::string path =
+        size == 0
+            ? sprite_path({"Data/Sprites/Arrows", std::to_string(direction)})
+            : sprite_path({"Data/Sprites/Arrows", "Size" + std::to_string(size), std::to_string(direction)});
     out.push_back(roof_mark(path, [=](float x, float y) {
       // Undo the foreshortening, then turn the ground point into the arrow's own axes.
       float gx = x, gy = y / kGroundToScreen;

@@ -38,7 +38,8 @@ void GuestModel::body(Hit& h, Vec3 p) const {
 void GuestModel::limbs(Hit& h, Vec3 p, float side) const {
   // Each side runs half a cycle after the other; the arm swings against its own leg.
   float phase = pose_.stride + (side > 0 ? kPi : 0);
-  float swing = pose_.running ? std::sin(phase) : 0, lift = pose_.running ? std::max(0.f, std::cos(phase)) : 0;
+  float swing = pose_.running ? std::sin(phase) : 0,
+        lift = pose_.running ? std::max(0.f, std::cos(phase)) : 0;
   Vec3 shoulder{side * 0.15f, 0, 0.46f};
   Vec3 hand = pose_.seated    ? Vec3{side * 0.2f, 0.16f, 0.36f}
               : pose_.running ? Vec3{side * 0.24f, -kArmSwing * swing, 0.33f + 0.04f * std::fabs(swing)}

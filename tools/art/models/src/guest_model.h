@@ -6,10 +6,10 @@
 namespace models {
 
 struct GuestPose {
-  float breath = 0;   // 0..1: chest out and head up a touch
-  float bob = 0;      // the whole figure lifted, in units
-  float lean = 0;     // forward shear of everything above the feet, per unit of height
-  float stride = 0;   // run phase in radians; used when running
+  float breath = 0;  // 0..1: chest out and head up a touch
+  float bob = 0;     // the whole figure lifted, in units
+  float lean = 0;    // forward shear of everything above the feet, per unit of height
+  float stride = 0;  // run phase in radians; used when running
   bool running = false;
   bool seated = false;  // no legs; hands forward on the lap
 };

@@ -15,7 +15,7 @@ constexpr Frame kStandingFrame{1.1f, 1.35f, 0.5f, 0.86f};
 // A seated guest is shown at 0.4 of its rendered size; rendering it at 0.7 of the usual density keeps it
 // under twice its size on screen, where shrinking stays smooth.
 constexpr float kSeatedDensity = 0.7f;
-constexpr Frame kSeatedFrame{1.0f, 1.2f, 0.5f, 0.8f, kPixelsPerUnit * kSeatedDensity};
+constexpr Frame kSeatedFrame{1.0f, 1.2f, 0.5f, 0.8f, kPixelsPerUnit* kSeatedDensity};
 // Seated guests are drawn a little smaller than standing ones so the cream seats still show around them.
 constexpr float kSeatedBuild = 0.8f;
 // Facing the viewer; waiting turned a little towards the head of the queue on the left; running left.
@@ -37,8 +37,8 @@ std::vector<std::string> colour_paths(const std::string& animation, int frame) {
 
 std::vector<Sprite> standing(const std::string& animation, float yaw, GuestPose pose, int frame) {
   Camera camera(yaw, kGuestTilt, kStandingFrame);
-  return as_sprites(render(GuestModel(pose), camera, game_colours(), guest_look(0.018f)), colour_paths(animation, frame),
-                    camera, kStandingPpu);
+  return as_sprites(render(GuestModel(pose), camera, game_colours(), guest_look(0.018f)),
+                    colour_paths(animation, frame), camera, kStandingPpu);
 }
 
 GuestPose run_pose(int frame) {
@@ -57,9 +57,11 @@ std::vector<Sprite> seated() {
   pose.seated = true;
   Camera camera(kFrontYaw, kSeatedTilt, kSeatedFrame);
   GuestModel guest(pose);
-  std::vector<Sprite> sprites = as_sprites(render(ScaledModel(guest, kSeatedBuild), camera, game_colours(), guest_look(0.024f)),
-                                           colour_paths("sit", 0), camera, kSeatedPpu * kSeatedDensity, kSeatedScale);
-  float cushion_lift = kParkedScale * (-kCushionForward * kGroundToScreen + (kCushionTop - kSeatAnchorHeight) * kHeightToScreen);
+  std::vector<Sprite> sprites =
+      as_sprites(render(ScaledModel(guest, kSeatedBuild), camera, game_colours(), guest_look(0.024f)),
+                 colour_paths("sit", 0), camera, kSeatedPpu * kSeatedDensity, kSeatedScale);
+  float cushion_lift = kParkedScale * (-kCushionForward * kGroundToScreen +
+                                       (kCushionTop - kSeatAnchorHeight) * kHeightToScreen);
   float world_per_unit = kPixelsPerUnit * kSeatedScale / kSeatedPpu;
   float t = radians(kSeatedTilt);
   float rest_up = kSeatedBuild * (kGuestSeatPoint.y * std::cos(t) + kGuestSeatPoint.z * std::sin(t));

@@ -25,12 +25,18 @@ struct Options {
 bool parse(int argc, char** argv, Options& o) {
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string key = argv[i], value = argv[i + 1];
-    if (key == "--sprites") o.sprites = value;
-    else if (key == "--car-data") o.car_data = value;
-    else if (key == "--sheet") o.sheet = value;
-    else if (key == "--preview") o.preview = value;
-    else if (key == "--only") o.only = value;
-    else return false;
+    if (key == "--sprites")
+      o.sprites = value;
+    else if (key == "--car-data")
+      o.car_data = value;
+    else if (key == "--sheet")
+      o.sheet = value;
+    else if (key == "--preview")
+      o.preview = value;
+    else if (key == "--only")
+      o.only = value;
+    else
+      return false;
   }
   return argc % 2 == 1;
 }
@@ -63,7 +69,9 @@ void keep(const Options& o, std::vector<models::Sprite>& sprites, Totals& totals
 int main(int argc, char** argv) {
   Options options;
   if (!parse(argc, argv, options)) {
-    std::fprintf(stderr, "usage: models [--sprites DIR] [--car-data FILE] [--sheet FILE_STEM] [--preview FILE_STEM] [--only PREFIX]\n");
+    std::fprintf(stderr,
+                 "usage: models [--sprites DIR] [--car-data FILE] [--sheet FILE_STEM] [--preview FILE_STEM] "
+                 "[--only PREFIX]\n");
     return 2;
   }
   auto start = std::chrono::steady_clock::now();

@@ -1,11 +1,11 @@
 #include "tools/art/models/src/png_out.h"
 
+#include <stb/stb_image_write.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-
-#include <stb/stb_image_write.h>
 
 namespace models {
 

@@ -23,7 +23,8 @@ Vec3 normal_at(const Field& f, Vec3 p) {
                    Vec3{-1, 1, -1} * f(p + Vec3{-e, e, -e}) + Vec3{1, 1, 1} * f(p + Vec3{e, e, e}));
 }
 
-// The ground shadow under a point of the ground: a soft cast shadow towards the top of the screen and contact shade.
+// The ground shadow under a point of the ground: a soft cast shadow towards the top of the screen and contact
+// shade.
 float shadow_alpha(const Field& f, Vec3 ground) {
   float cast = f(ground + Vec3{0, 0.12f, 0.29f}), contact = f(ground + Vec3{0, 0, 0.12f});
   return 0.36f * smooth_step(0.24f, -0.06f, cast) + 0.22f * smooth_step(0.16f, 0, contact);
@@ -86,8 +87,8 @@ bool clearly_empty(const Field& field, const Camera& camera, const Look& look, f
   constexpr float kMargin = 0.004f;  // over half a pixel's diagonal, in world units
   Vec3 ground = camera.ground(px, py);
   if (trace(field, camera, ground).nearest < look.outline + kMargin) return false;
-  return !look.baked_shadow ||
-         (field(ground + Vec3{0, 0.12f, 0.29f}) > 0.24f + kMargin && field(ground + Vec3{0, 0, 0.12f}) > 0.16f + kMargin);
+  return !look.baked_shadow || (field(ground + Vec3{0, 0.12f, 0.29f}) > 0.24f + kMargin &&
+                                field(ground + Vec3{0, 0, 0.12f}) > 0.16f + kMargin);
 }
 
 }  // namespace
@@ -120,7 +121,8 @@ std::vector<Image> render(const Model& model, const Camera& camera, const std::v
         }
         SurfacePoint sp{ray.point, normal_at(field, ray.point), ray.nearest_hit.material};
         light_point(sp, lighting, field);
-        for (int c = 0; c < colours; c++) acc.add(c, x, y, shade(sp, palette.empty() ? Vec3{1, 1, 1} : palette[size_t(c)]), 1);
+        for (int c = 0; c < colours; c++)
+          acc.add(c, x, y, shade(sp, palette.empty() ? Vec3{1, 1, 1} : palette[size_t(c)]), 1);
       }
     }
 

@@ -16,8 +16,8 @@ struct Image {
 
 struct Look {
   Vec3 light = normalize({0, 0.12f, 1});
-  float outline = 0.022f;      // rays that pass this close to the model draw the silhouette line
-  bool baked_shadow = false;   // the soft ground shadow of cars and buildings
+  float outline = 0.022f;               // rays that pass this close to the model draw the silhouette line
+  bool baked_shadow = false;            // the soft ground shadow of cars and buildings
   Vec3 outline_colour = rgb(0x27305A);  // for fixed-colour models; palette models darken their own colour
 };
 

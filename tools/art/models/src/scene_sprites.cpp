@@ -30,14 +30,16 @@ std::vector<Sprite> gatehouse() {
 }
 
 std::vector<Sprite> plant(int shape) {
-  Camera camera(shape == 2 ? 10.f : 0.f, kSceneryTilt, shape == 2 ? Frame{1.3f, 1.5f, 0.5f, 0.85f} : Frame{1.3f, 0.75f, 0.5f, 0.75f});
+  Camera camera(shape == 2 ? 10.f : 0.f, kSceneryTilt,
+                shape == 2 ? Frame{1.3f, 1.5f, 0.5f, 0.85f} : Frame{1.3f, 0.75f, 0.5f, 0.75f});
   Look look;
   look.light = normalize({0, -0.45f, 1});
   look.outline = 0.014f;
   look.outline_colour = rgb(0x3E8F4A);
   std::string path = shape == 2 ? "Props/Tree/0" : sprite_path({"Props/Bush", std::to_string(shape)});
   BushModel bush(shape);
-  return as_sprites(render(ScaledModel(bush, kSceneryBuild), camera, {}, look), {path}, camera, kPixelsPerUnit);
+  return as_sprites(render(ScaledModel(bush, kSceneryBuild), camera, {}, look), {path}, camera,
+                    kPixelsPerUnit);
 }
 
 }  // namespace

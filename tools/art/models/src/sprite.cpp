@@ -15,7 +15,8 @@ std::vector<Sprite> as_sprites(std::vector<Image> images, const std::vector<std:
                                const Camera& camera, float ppu, float object_scale) {
   std::vector<Sprite> out;
   for (size_t i = 0; i < images.size() && i < paths.size(); i++)
-    out.push_back({paths[i], std::move(images[i]), ppu, camera.pivot_px_x(), camera.pivot_px_y(), object_scale});
+    out.push_back(
+        {paths[i], std::move(images[i]), ppu, camera.pivot_px_x(), camera.pivot_px_y(), object_scale});
   return out;
 }
 

@@ -1,11 +1,12 @@
 // The car tables must agree with the pictures: outlines where the body is, seats and arrows where they show.
+#include "tools/art/models/src/car_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "tools/art/models/src/car_model.h"
-#include "tools/art/models/src/car_tables.h"
 
 namespace models {
 namespace {
@@ -79,13 +80,15 @@ TEST(CarTables, ConvexHullDropsInnerAndCollinearPoints) {
 
 // World offsets of the seats in a parked car, in boarding order, as the board layout expects them.
 TEST(CarTables, SeatsMatchTheBoardingLayout) {
-  const std::vector<std::vector<float>> rows = {{0.39f, -0.02f}, {0.60f, 0.19f, -0.21f}, {0.89f, 0.52f, 0.15f, -0.22f, -0.59f}};
+  const std::vector<std::vector<float>> rows = {
+      {0.39f, -0.02f}, {0.60f, 0.19f, -0.21f}, {0.89f, 0.52f, 0.15f, -0.22f, -0.59f}};
   for (int size = 0; size < kCarSizeCount; size++) {
     auto seats = seat_positions(size);
     ASSERT_EQ(seats.size(), rows[size_t(size)].size() * 2);
     for (size_t i = 0; i < seats.size(); i++) {
       EXPECT_NEAR(seats[i].x * kCarScale, i % 2 ? -0.22f : 0.22f, 0.006f) << "size " << size << " seat " << i;
-      EXPECT_NEAR(seats[i].y * kCarScale, rows[size_t(size)][i / 2], 0.006f) << "size " << size << " seat " << i;
+      EXPECT_NEAR(seats[i].y * kCarScale, rows[size_t(size)][i / 2], 0.006f)
+          << "size " << size << " seat " << i;
     }
   }
 }
@@ -102,8 +105,10 @@ TEST(CarTables, BodyStaysWithinItsFootprint) {
         for (float x = 0; x < 0.8f; x += 0.01f) {
           bool outside = x > kFootprintWidth / 2 + kHalfGap || std::fabs(y) > half_l + kHalfGap;
           if (!outside) continue;
-          ASSERT_GT(car.at({x, y, z}).distance, 0) << "size " << size << " at " << x << ", " << y << ", " << z;
-          ASSERT_GT(open.at({x, y, z}).distance, 0) << "open size " << size << " at " << x << ", " << y << ", " << z;
+          ASSERT_GT(car.at({x, y, z}).distance, 0)
+              << "size " << size << " at " << x << ", " << y << ", " << z;
+          ASSERT_GT(open.at({x, y, z}).distance, 0)
+              << "open size " << size << " at " << x << ", " << y << ", " << z;
         }
   }
 }

@@ -18,8 +18,10 @@ inline float to_srgb(float c) {
 
 inline Vec3 simulate(Vec3 srgb, Vision v) {
   if (v == Vision::Normal) return srgb;
-  static const float deut[9] = {0.367322f, 0.860646f, -0.227968f, 0.280085f, 0.672501f, 0.047413f, -0.011820f, 0.042940f, 0.968881f};
-  static const float prot[9] = {0.152286f, 1.052583f, -0.204868f, 0.114503f, 0.786281f, 0.099216f, -0.003882f, -0.048116f, 1.051998f};
+  static const float deut[9] = {0.367322f, 0.860646f,  -0.227968f, 0.280085f, 0.672501f,
+                                0.047413f, -0.011820f, 0.042940f,  0.968881f};
+  static const float prot[9] = {0.152286f, 1.052583f,  -0.204868f, 0.114503f, 0.786281f,
+                                0.099216f, -0.003882f, -0.048116f, 1.051998f};
   const float* m = v == Vision::Deuteranopia ? deut : prot;
   Vec3 l{to_linear(srgb.x), to_linear(srgb.y), to_linear(srgb.z)};
   return {to_srgb(m[0] * l.x + m[1] * l.y + m[2] * l.z), to_srgb(m[3] * l.x + m[4] * l.y + m[5] * l.z),
@@ -52,15 +54,20 @@ inline float ciede2000(Vec3 lab1, Vec3 lab2) {
   if (cp1 * cp2 != 0) dh = hp2 - hp1 > 180 ? hp2 - hp1 - 360 : hp2 - hp1 < -180 ? hp2 - hp1 + 360 : hp2 - hp1;
   double dH = 2 * std::sqrt(cp1 * cp2) * std::sin(rad(dh / 2)), lbar = (L1 + L2) / 2, cpbar = (cp1 + cp2) / 2;
   double hbar = hp1 + hp2;
-  if (cp1 * cp2 != 0) hbar = std::fabs(hp1 - hp2) > 180 ? (hp1 + hp2 + (hp1 + hp2 < 360 ? 360 : -360)) / 2 : (hp1 + hp2) / 2;
-  double t = 1 - 0.17 * std::cos(rad(hbar - 30)) + 0.24 * std::cos(rad(2 * hbar)) + 0.32 * std::cos(rad(3 * hbar + 6)) -
-             0.20 * std::cos(rad(4 * hbar - 63));
+  if (cp1 * cp2 != 0)
+    hbar = std::fabs(hp1 - hp2) > 180 ? (hp1 + hp2 + (hp1 + hp2 < 360 ? 360 : -360)) / 2 : (hp1 + hp2) / 2;
+  double t = 1 - 0.17 * std::cos(rad(hbar - 30)) + 0.24 * std::cos(rad(2 * hbar)) +
+             0.32 * std::cos(rad(3 * hbar + 6)) - 0.20 * std::cos(rad(4 * hbar - 63));
   double sl = 1 + 0.015 * (lbar - 50) * (lbar - 50) / std::sqrt(20 + (lbar - 50) * (lbar - 50));
   double sc = 1 + 0.045 * cpbar, sh = 1 + 0.015 * cpbar * t, cp7 = std::pow(cpbar, 7);
-  double rt = -2 * std::sqrt(cp7 / (cp7 + std::pow(25.0, 7))) * std::sin(rad(60 * std::exp(-std::pow((hbar - 275) / 25, 2))));
-  return float(std::sqrt(std::pow(dl / sl, 2) + std::pow(dc / sc, 2) + std::pow(dH / sh, 2) + rt * (dc / sc) * (dH / sh)));
+  double rt = -2 * std::sqrt(cp7 / (cp7 + std::pow(25.0, 7))) *
+              std::sin(rad(60 * std::exp(-std::pow((hbar - 275) / 25, 2))));
+  return float(std::sqrt(std::pow(dl / sl, 2) + std::pow(dc / sc, 2) + std::pow(dH / sh, 2) +
+                         rt * (dc / sc) * (dH / sh)));
 }
 
-inline float difference(Vec3 a, Vec3 b, Vision v) { return ciede2000(to_lab(simulate(a, v)), to_lab(simulate(b, v))); }
+inline float difference(Vec3 a, Vec3 b, Vision v) {
+  return ciede2000(to_lab(simulate(a, v)), to_lab(simulate(b, v)));
+}
 
 }  // namespace models::test

@@ -16,7 +16,8 @@ using test::Vision;
 float least_difference(const std::vector<Vec3>& colours, Vision v) {
   float least = 1e9f;
   for (size_t i = 0; i < colours.size(); i++)
-    for (size_t j = i + 1; j < colours.size(); j++) least = std::min(least, test::difference(colours[i], colours[j], v));
+    for (size_t j = i + 1; j < colours.size(); j++)
+      least = std::min(least, test::difference(colours[i], colours[j], v));
   return least;
 }
 
@@ -29,11 +30,14 @@ std::vector<Vec3> rendered(const Model& model, const Camera& camera, const Look&
   for (size_t i = 0; i < images[0].rgba.size(); i += 4) {
     bool varies = false;
     for (const Image& image : images)
-      varies = varies || image.rgba[i + 3] < 255 || image.rgba[i] != images[0].rgba[i] || image.rgba[i + 1] != images[0].rgba[i + 1];
+      varies = varies || image.rgba[i + 3] < 255 || image.rgba[i] != images[0].rgba[i] ||
+               image.rgba[i + 1] != images[0].rgba[i + 1];
     if (!varies || images[0].rgba[i + 3] < 255) continue;
     n++;
     for (size_t c = 0; c < images.size(); c++)
-      sums[c] = sums[c] + Vec3{float(images[c].rgba[i]), float(images[c].rgba[i + 1]), float(images[c].rgba[i + 2])} * (1 / 255.f);
+      sums[c] = sums[c] +
+                Vec3{float(images[c].rgba[i]), float(images[c].rgba[i + 1]), float(images[c].rgba[i + 2])} *
+                    (1 / 255.f);
   }
   for (Vec3& s : sums) s = s * (1 / n);
   return sums;

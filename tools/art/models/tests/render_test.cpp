@@ -22,11 +22,13 @@ TEST(Render, CarSilhouetteFollowsTheBoardProjection) {
     float back_edge = half_l * kGroundToScreen * kPixelsPerUnit;
     EXPECT_LE(float(box.bottom) - pivot, back_edge + 0.022f * kPixelsPerUnit + 1) << "size " << size;
     EXPECT_GE(float(box.bottom) - pivot, back_edge - 0.1f * kPixelsPerUnit) << "size " << size;
-    EXPECT_LT(pivot - float(box.top), (half_l * kGroundToScreen + kCarSizes[size].roof * kHeightToScreen) * kPixelsPerUnit + 6);
+    EXPECT_LT(pivot - float(box.top),
+              (half_l * kGroundToScreen + kCarSizes[size].roof * kHeightToScreen) * kPixelsPerUnit + 6);
     float half_width = (kFootprintWidth / 2 + 0.045f + 0.022f) * kPixelsPerUnit + 1;
     EXPECT_LE(float(box.right) - camera.pivot_px_x(), half_width);
     EXPECT_LE(camera.pivot_px_x() - float(box.left), half_width);
-    EXPECT_GT(float(box.right - box.left), kFootprintWidth * kPixelsPerUnit) << "wheels and mirrors reach the edge";
+    EXPECT_GT(float(box.right - box.left), kFootprintWidth * kPixelsPerUnit)
+        << "wheels and mirrors reach the edge";
   }
 }
 
@@ -40,8 +42,12 @@ TEST(Render, SameModelGivesSameBytes) {
 
 TEST(Render, ArrowIsForeshortenedAlongTheScreen) {
   Frame frame{0.8f, 0.8f, 0.5f, 0.5f};
-  auto arrow = [](float x, float y) { return white_with_edge(arrow_distance({x, y / kGroundToScreen}, 0.59f), 0.04f); };
-  auto turned = [](float x, float y) { return white_with_edge(arrow_distance({-y / kGroundToScreen, x}, 0.59f), 0.04f); };
+  auto arrow = [](float x, float y) {
+    return white_with_edge(arrow_distance({x, y / kGroundToScreen}, 0.59f), 0.04f);
+  };
+  auto turned = [](float x, float y) {
+    return white_with_edge(arrow_distance({-y / kGroundToScreen, x}, 0.59f), 0.04f);
+  };
   TrimBox up = trim_box(draw_flat(frame, arrow)), left = trim_box(draw_flat(frame, turned));
   EXPECT_NEAR(float(up.bottom - up.top), 0.59f * kGroundToScreen * kPixelsPerUnit, 3);
   EXPECT_NEAR(float(up.right - up.left), 0.48f * kPixelsPerUnit, 3);

@@ -5,17 +5,17 @@
 namespace synth {
 
 class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
+ public:
+  explicit Rng(std::uint64_t seed) : state_(seed) {}
 
-    std::uint64_t next();
-    // Uniform in [0, 1).
-    double uniform();
-    // Uniform in [-1, 1).
-    float bipolar();
+  std::uint64_t next();
+  // Uniform in [0, 1).
+  double uniform();
+  // Uniform in [-1, 1).
+  float bipolar();
 
-private:
-    std::uint64_t state_;
+ private:
+  std::uint64_t state_;
 };
 
 }  // namespace synth

@@ -11,8 +11,8 @@ namespace synth {
 void write_wav(const std::filesystem::path& path, const Clip& clip, int sample_rate = kSampleRate);
 
 struct WavData {
-    Clip clip;
-    int sample_rate = 0;
+  Clip clip;
+  int sample_rate = 0;
 };
 
 // Reads 16-bit PCM WAV files. Throws std::runtime_error naming the file and the cause.

@@ -6,14 +6,14 @@ namespace synth {
 // Linear attack, exponential decay towards the sustain level, exponential release after the gate.
 // Times are in seconds; decay and release are time constants (about -8.7 dB each).
 struct Adsr {
-    double attack = 0.005;
-    double decay = 0.1;
-    double sustain = 0.7;
-    double release = 0.1;
+  double attack = 0.005;
+  double decay = 0.1;
+  double sustain = 0.7;
+  double release = 0.1;
 
-    double level(double t, double gate) const;
-    // How long after the gate the release has fallen below -80 dB.
-    double tail() const { return release * 9.3; }
+  double level(double t, double gate) const;
+  // How long after the gate the release has fallen below -80 dB.
+  double tail() const { return release * 9.3; }
 };
 
 // Linear attack then an exponential fall with the given time constant.

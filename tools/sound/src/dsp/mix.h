@@ -8,8 +8,8 @@ namespace synth {
 
 // Equal-power pan: -1 is hard left, 0 centre, +1 hard right.
 struct PanGains {
-    float left;
-    float right;
+  float left;
+  float right;
 };
 PanGains pan_gains(float pan);
 

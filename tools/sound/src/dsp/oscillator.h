@@ -7,16 +7,16 @@ enum class Wave { sine, triangle, saw, square };
 
 // Keeps a phase in [0, 1) and advances it by frequency / sample rate per sample.
 class Oscillator {
-public:
-    explicit Oscillator(Wave wave, double start_phase = 0.0);
+ public:
+  explicit Oscillator(Wave wave, double start_phase = 0.0);
 
-    // Returns the current sample and advances. `pulse_width` only matters for squares.
-    float next(double frequency_hz, double pulse_width = 0.5);
+  // Returns the current sample and advances. `pulse_width` only matters for squares.
+  float next(double frequency_hz, double pulse_width = 0.5);
 
-private:
-    Wave wave_;
-    double phase_;
-    double triangle_state_ = 0.0;
+ private:
+  Wave wave_;
+  double phase_;
+  double triangle_state_ = 0.0;
 };
 
 // Stateless sine at a phase measured in cycles.
@@ -24,14 +24,14 @@ float sine_at(double phase_cycles);
 
 // Frequency modulation pair: a sine carrier whose phase is pushed by a sine modulator.
 class FmPair {
-public:
-    explicit FmPair(double ratio) : ratio_(ratio) {}
-    float next(double carrier_hz, double index);
+ public:
+  explicit FmPair(double ratio) : ratio_(ratio) {}
+  float next(double carrier_hz, double index);
 
-private:
-    double ratio_;
-    double carrier_phase_ = 0.0;
-    double modulator_phase_ = 0.0;
+ private:
+  double ratio_;
+  double carrier_phase_ = 0.0;
+  double modulator_phase_ = 0.0;
 };
 
 }  // namespace synth

@@ -9,18 +9,18 @@
 namespace synth {
 
 Mono bass(const NoteSpec& note) {
-    const Adsr amp{0.004, 0.2, 0.65, 0.05};
-    Oscillator body(Wave::triangle);
-    Oscillator round(Wave::sine);
-    Oscillator edge(Wave::saw);
-    Svf tone;
-    return render_for(note.gate + amp.tail(), [&](double t) {
-        const double pluck = percussive(t, 0.002, 0.08);
-        const double cutoff = note.hz * 2.5 + 900.0 * pluck;
-        const double bright = tone.lowpass(edge.next(note.hz), cutoff, 0.9);
-        const double raw = 0.7 * body.next(note.hz) + 0.3 * round.next(note.hz) + 0.35 * bright;
-        return raw * amp.level(t, note.gate) * note.velocity;
-    });
+  const Adsr amp{0.004, 0.2, 0.65, 0.05};
+  Oscillator body(Wave::triangle);
+  Oscillator round(Wave::sine);
+  Oscillator edge(Wave::saw);
+  Svf tone;
+  return render_for(note.gate + amp.tail(), [&](double t) {
+    const double pluck = percussive(t, 0.002, 0.08);
+    const double cutoff = note.hz * 2.5 + 900.0 * pluck;
+    const double bright = tone.lowpass(edge.next(note.hz), cutoff, 0.9);
+    const double raw = 0.7 * body.next(note.hz) + 0.3 * round.next(note.hz) + 0.35 * bright;
+    return raw * amp.level(t, note.gate) * note.velocity;
+  });
 }
 
 }  // namespace synth

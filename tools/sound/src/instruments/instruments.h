@@ -8,10 +8,10 @@
 namespace synth {
 
 struct NoteSpec {
-    double hz = 440.0;
-    double gate = 0.25;       // seconds the key is held
-    float velocity = 1.0f;    // 0..1
-    std::uint64_t seed = 1;   // for any noise in the voice
+  double hz = 440.0;
+  double gate = 0.25;      // seconds the key is held
+  float velocity = 1.0f;   // 0..1
+  std::uint64_t seed = 1;  // for any noise in the voice
 };
 
 // Melody: a soft filtered pulse with a touch of delayed vibrato.

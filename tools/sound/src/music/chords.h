@@ -9,9 +9,9 @@
 namespace synth {
 
 struct Chord {
-    std::string symbol;
-    int root = 0;                // pitch class 0..11
-    std::vector<int> intervals;  // semitones above the root, starting with 0
+  std::string symbol;
+  int root = 0;                // pitch class 0..11
+  std::vector<int> intervals;  // semitones above the root, starting with 0
 };
 
 // "C", "Am", "F#m", "G7", "Bb", "Fm", "Dm7", "Cmaj7", "Gsus4". Throws naming the symbol.
@@ -26,8 +26,8 @@ std::vector<int> voice_chord(const Chord& chord, int floor_midi);
 
 // A one-bar pattern of roles applied to every chord: "r" root, "t" third, "f" fifth,
 // "o" root an octave up, "-" hold, "." rest. Roots sit at or above `floor_midi`.
-std::vector<NoteEvent> bass_line(const std::vector<Chord>& chords, std::string_view pattern,
-                                 int floor_midi, std::string_view part, GridFormat format = {});
+std::vector<NoteEvent> bass_line(const std::vector<Chord>& chords, std::string_view pattern, int floor_midi,
+                                 std::string_view part, GridFormat format = {});
 
 // A one-bar rhythm ("x" strike, "o" soft strike, "-" hold, ".") applied to every chord,
 // striking the whole voiced chord each time.

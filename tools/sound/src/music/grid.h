@@ -10,17 +10,17 @@ namespace synth {
 
 // Times are in beats from the start of the part.
 struct NoteEvent {
-    double start = 0.0;
-    double length = 0.0;
-    int midi = 0;
-    float velocity = 1.0f;
+  double start = 0.0;
+  double length = 0.0;
+  int midi = 0;
+  float velocity = 1.0f;
 };
 
 struct GridFormat {
-    int steps_per_bar = 8;
-    double beats_per_step = 0.5;
+  int steps_per_bar = 8;
+  double beats_per_step = 0.5;
 
-    double beats_per_bar() const { return steps_per_bar * beats_per_step; }
+  double beats_per_bar() const { return steps_per_bar * beats_per_step; }
 };
 
 // Parses a melodic line. `part` names the line in error messages.

@@ -13,31 +13,31 @@ namespace synth {
 using Voice = std::function<Mono(const NoteSpec&)>;
 
 struct Tempo {
-    double bpm = 120.0;
+  double bpm = 120.0;
 
-    double seconds(double beats) const { return beats * 60.0 / bpm; }
-    std::size_t frame(double beats) const { return seconds_to_frames(seconds(beats)); }
+  double seconds(double beats) const { return beats * 60.0 / bpm; }
+  std::size_t frame(double beats) const { return seconds_to_frames(seconds(beats)); }
 };
 
 // Where parts go: the dry mix and a send bus that feeds the room.
 struct Bus {
-    Stereo dry;
-    Stereo send;
+  Stereo dry;
+  Stereo send;
 
-    explicit Bus(std::size_t frames = 0) : dry(frames), send(frames) {}
+  explicit Bus(std::size_t frames = 0) : dry(frames), send(frames) {}
 };
 
 // Written in braces as {gain, pan, send}; the rest is set by name where it matters.
 struct PartMix {
-    float gain = 1.0f;
-    float pan = 0.0f;
-    float send = 0.2f;  // share of the part that also goes to the room
-    // Semitones added to every note (for doubling a line an octave up, say).
-    int transpose = 0;
-    // Fraction of each note's grid length that the key is held (legato 1.0, staccato lower).
-    double gate_fraction = 0.9;
-    // Seconds between the notes of a chord struck together, as a hand strums strings.
-    double strum = 0.0;
+  float gain = 1.0f;
+  float pan = 0.0f;
+  float send = 0.2f;  // share of the part that also goes to the room
+  // Semitones added to every note (for doubling a line an octave up, say).
+  int transpose = 0;
+  // Fraction of each note's grid length that the key is held (legato 1.0, staccato lower).
+  double gate_fraction = 0.9;
+  // Seconds between the notes of a chord struck together, as a hand strums strings.
+  double strum = 0.0;
 };
 
 // Renders every event and adds it to the bus. With `wrap` the bus is one loop period and
