@@ -190,7 +190,9 @@ std::vector<Ref<GameObject>> BuildObjects(const json& nodes, const std::string& 
   try {
     for (const json& node : nodes) resolved.push_back(ResolveExtends(node, file));
     for (size_t i = 0; i < resolved.size(); ++i) {
-      builder.Build(resolved[i], target.parent, "objects[" + std::to_string(i) + "]");
+      GameObject& top = builder.Build(resolved[i], target.parent, "objects[" + std::to_string(i) + "]");
+      if (target.parent)
+        builder.roots.emplace_back(&top);  // built under a given parent: still the build's own
     }
     builder.ReadFields();
   } catch (const nlohmann::json::exception& e) {

@@ -18,7 +18,8 @@ class CallbackSlots {
   using Callback = engine::Delegate<void(A...)>;
 
   void Append(Callback callback) { slots_.push_back({std::move(callback), true}); }
-  // The first (or last) live slot holding the callback; the slots' end when none does.
+  // The first (or last) live slot holding the callback; the slots' end when none does. A slot whose
+  // target is destroyed still holds its callback until the next compaction drops it.
   size_t FindFirst(const Callback& callback) const {
     for (size_t i = 0; i < slots_.size(); ++i) {
       if (slots_[i].live && slots_[i].callback == callback) return i;
@@ -38,7 +39,8 @@ class CallbackSlots {
   }
   size_t size() const { return slots_.size(); }
   size_t LiveCount() const {
-    return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.live; }));
+    return static_cast<size_t>(
+        std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.live; }));
   }
 
   // Calls the live slots that existed when the dispatch began, in order; a slot emptied before its turn is
@@ -59,7 +61,8 @@ class CallbackSlots {
   }
 
   void CompactUnlessDispatching() {
-    if (dispatching_ == 0) std::erase_if(slots_, [](const Slot& s) { return !s.live; });
+    if (dispatching_ == 0)
+      std::erase_if(slots_, [](const Slot& s) { return !s.live || !s.callback.IsAlive(); });
   }
 
  private:

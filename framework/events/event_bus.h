@@ -53,8 +53,9 @@ class EventBus : public GameFrameworkComponent {
     if (auto it = channels_.find(typeid(gameEvent)); it != channels_.end()) it->second->Dispatch(gameEvent);
   }
   template <class T>
-  requires(std::is_base_of_v<GameEvent, T> && !std::is_lvalue_reference_v<T>)
-  void Publish(T&& gameEvent) { Publish(static_cast<GameEvent&>(gameEvent)); }
+  requires(std::is_base_of_v<GameEvent, T> && !std::is_lvalue_reference_v<T>) void Publish(T&& gameEvent) {
+    Publish(static_cast<GameEvent&>(gameEvent));
+  }
 
   // Number of live handlers of an event type.
   template <class T>

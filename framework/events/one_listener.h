@@ -22,8 +22,7 @@ class OneListener {
     const size_t at = slots_.FindFirst(action);
     if (at == slots_.size()) {
       slots_.Append(std::move(action));
-      ++count_;
-    } else if (count_ > 1) {
+    } else if (Count() > 1) {
       slots_.Empty(at);
       slots_.Append(std::move(action));
     }
@@ -32,23 +31,19 @@ class OneListener {
     const size_t at = slots_.FindFirst(action);
     if (at == slots_.size()) return;
     slots_.Empty(at);
-    --count_;
   }
-  void RemoveAll() {
-    slots_.EmptyAll();
-    count_ = 0;
-  }
+  void RemoveAll() { slots_.EmptyAll(); }
   bool Contains(const Callback& action) const { return slots_.FindFirst(action) != slots_.size(); }
-  int Count() const { return count_; }
+  // Live callbacks: not removed, and with their target still there.
+  int Count() const { return static_cast<int>(slots_.LiveCount()); }
 
   void Invoke(A... args) {
-    if (count_ == 0) return;
+    if (Count() == 0) return;
     slots_.Dispatch(args...);
   }
 
  private:
   CallbackSlots<A...> slots_;
-  int count_ = 0;
 };
 
 }  // namespace Zorv

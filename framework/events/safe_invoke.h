@@ -29,8 +29,7 @@ constexpr bool StartsWithHandler<First, Rest...> = IsHandler<std::remove_cvref_t
 }  // namespace safe_invoke_detail
 
 template <class F, class... A>
-requires(!safe_invoke_detail::StartsWithHandler<A...>)
-void SafeInvoke(const F& callback, A&&... args) {
+requires(!safe_invoke_detail::StartsWithHandler<A...>) void SafeInvoke(const F& callback, A&&... args) {
   if (callback) callback(std::forward<A>(args)...);
 }
 

@@ -20,12 +20,12 @@ struct PoolKey {
   static const T& Of(const T& item) { return item; }
   static std::string Text(const T& item) { return fmt::format("{}", item); }
 };
+inline uint64_t HandleKey(engine::ObjectHandle h) {
+  return (static_cast<uint64_t>(h.slot) << 32) | h.generation;
+}
 template <class U>
 struct PoolKey<engine::Ref<U>> {
-  static uint64_t Of(const engine::Ref<U>& item) {
-    const engine::ObjectHandle h = item.handle();
-    return (static_cast<uint64_t>(h.slot) << 32) | h.generation;
-  }
+  static uint64_t Of(const engine::Ref<U>& item) { return HandleKey(item.handle()); }
   static std::string Text(const engine::Ref<U>& item) { return item ? item->name() : std::string("null"); }
 };
 

@@ -1,20 +1,23 @@
 #include "framework/pool/pool_manager.h"
 
+#include <stdexcept>
+
 #include "engine/scene/transform.h"
 #include "framework/logging/logg.h"
 
 namespace Zorv {
 
-engine::GameObject& PoolManager::GameObjectOf(engine::Object& item) {
-  if (auto* component = dynamic_cast<engine::Component*>(&item)) return component->gameObject();
-  return static_cast<engine::GameObject&>(item);
+engine::GameObject& PoolManager::GameObjectOf(const engine::Object& item) {
+  if (auto* component = dynamic_cast<const engine::Component*>(&item)) return component->gameObject();
+  return const_cast<engine::GameObject&>(static_cast<const engine::GameObject&>(item));
 }
 
-engine::GameObject& PoolManager::GetOrCreateGroup(std::string_view groupName) {
+PoolManager::Group& PoolManager::GetOrCreateGroup(std::string_view groupName) {
   auto it = groups_.find(groupName);
   if (it == groups_.end()) it = groups_.emplace(std::string(groupName), Group{}).first;
-  if (!it->second.object) it->second.object = engine::GameObject::Create(std::string(groupName), &transform());
-  return *it->second.object;
+  if (!it->second.object)
+    it->second.object = engine::GameObject::Create(std::string(groupName), &transform());
+  return it->second;
 }
 
 engine::Ref<engine::GameObject> PoolManager::GroupObject(std::string_view groupName) const {
@@ -29,36 +32,52 @@ PoolManager::Pool* PoolManager::FindPool(std::string_view groupName, const engin
   return pool == group->second.pools.end() ? nullptr : pool->second.get();
 }
 
+engine::Object* PoolManager::SpawnObject(std::string_view groupName, const engine::Object& prefab, int size) {
+  Group& group = GetOrCreateGroup(groupName);
+  Pool* pool = FindPool(groupName, prefab);
+  if (!pool) pool = &WarmPool(groupName, prefab, size);
+  engine::Object* item = pool->GetItem().get();
+  if (!item) {
+    throw std::runtime_error("Pool: an item of '" + GameObjectOf(prefab).name() + "' in group '" +
+                             std::string(groupName) + "' was destroyed outside the pool.");
+  }
+  items_.try_emplace(KeyOf(*item), Issued{pool, &group});  // new only when the pool has just grown
+  engine::GameObject& object = GameObjectOf(*item);
+  object.SetActive(true);
+  object.transform().SetParent(&group.object->transform());
+  return item;
+}
+
+// A copy of the template under the group object; for a component template, the copy's matching component.
+engine::Ref<engine::Object> PoolManager::CopyOf(const engine::Ref<engine::Object>& original,
+                                                const engine::Ref<engine::GameObject>& parent) {
+  engine::Ref<engine::GameObject> copy = engine::Instantiate(GameObjectOf(*original), &parent->transform());
+  if (!copy)
+    throw std::runtime_error("Pool: the template '" + GameObjectOf(*original).name() + "' cannot be copied.");
+  auto* component = dynamic_cast<engine::Component*>(original.get());
+  if (!component) return engine::Ref<engine::Object>(copy.get());
+  const auto& originals = component->gameObject().components();
+  for (size_t i = 0; i < originals.size() && i < copy->components().size(); ++i) {
+    if (originals[i].get() == component) return engine::Ref<engine::Object>(copy->components()[i].get());
+  }
+  return engine::Ref<engine::Object>(copy.get());
+}
+
 PoolManager::Pool& PoolManager::WarmPool(std::string_view groupName, const engine::Object& prefab, int size) {
   if (FindPool(groupName, prefab)) {
-    throw std::runtime_error("Pool for prefab '" + prefab.name() + "' in group '" + std::string(groupName) +
-                             "' has already been created.");
+    throw std::runtime_error("Pool for prefab '" + GameObjectOf(prefab).name() + "' in group '" +
+                             std::string(groupName) + "' has already been created.");
   }
-  engine::GameObject& groupObject = GetOrCreateGroup(groupName);
-  Group& group = groups_.find(groupName)->second;
+  Group& group = GetOrCreateGroup(groupName);
   const engine::Ref<engine::Object> original(const_cast<engine::Object*>(&prefab));
-  const engine::Ref<engine::GameObject> parent(groupObject);
-  // The factory enters each new item into the lookup as it is made, so that no spawn has to.
-  auto pool = std::make_unique<Pool>(nullptr, 0);
-  Pool* raw = pool.get();
-  Group* owner = &group;
-  *pool = Pool(
-      [this, original, parent, raw, owner]() -> engine::Ref<engine::Object> {
-        engine::Ref<engine::GameObject> copy = engine::Instantiate(GameObjectOf(*original), &parent->transform());
-        engine::Object* item = copy.get();
-        if (auto* component = dynamic_cast<engine::Component*>(original.get())) {
-          const auto& originals = component->gameObject().components();
-          for (size_t i = 0; i < originals.size() && i < copy->components().size(); ++i) {
-            if (originals[i].get() == component) item = copy->components()[i].get();
-          }
-        }
-        items_[KeyOf(*item)] = Issued{raw, owner};
-        return engine::Ref<engine::Object>(item);
-      },
-      size);
-  raw->Group = std::string(groupName);
+  const engine::Ref<engine::GameObject> parent = group.object;
+  auto pool = std::make_unique<Pool>([original, parent] { return CopyOf(original, parent); }, size);
+  pool->Group = std::string(groupName);
+  for (const engine::Ref<engine::Object>& item : pool->GetAllItems())
+    items_[KeyOf(*item)] = Issued{pool.get(), &group};
+  Pool& made = *pool;
   group.pools[KeyOf(prefab)] = std::move(pool);
-  return *raw;
+  return made;
 }
 
 void PoolManager::DeactivateInstance(engine::Object* instance) {
@@ -96,7 +115,8 @@ void PoolManager::DespawnAllActive() {
 
 void PoolManager::ForgetGroup(Group& group) {
   for (auto& [key, pool] : group.pools) {
-    for (const engine::Ref<engine::Object>& item : pool->GetAllItems()) items_.erase(PoolKey<engine::Ref<engine::Object>>::Of(item));
+    for (const engine::Ref<engine::Object>& item : pool->GetAllItems())
+      items_.erase(HandleKey(item.handle()));
   }
   engine::Destroy(group.object);
 }

@@ -33,13 +33,7 @@ class PoolManager : public GameFrameworkComponent {
   // when they are missing.
   template <class T>
   engine::Ref<T> Spawn(std::string_view groupName, const T& prefab, int size = 1) {
-    engine::GameObject& group = GetOrCreateGroup(groupName);
-    Pool* pool = FindPool(groupName, prefab);
-    if (!pool) pool = &WarmPool(groupName, prefab, size);
-    engine::Ref<engine::Object> item = pool->GetItem();
-    GameObjectOf(*item).SetActive(true);
-    GameObjectOf(*item).transform().SetParent(&group.transform());
-    return engine::Ref<T>(static_cast<T*>(item.get()));
+    return engine::Ref<T>(static_cast<T*>(SpawnObject(groupName, prefab, size)));
   }
   // A spawn when the group already has a pool for the template; otherwise null, making nothing.
   template <class T>
@@ -75,12 +69,14 @@ class PoolManager : public GameFrameworkComponent {
     Group* group;
   };
 
+  engine::Object* SpawnObject(std::string_view groupName, const engine::Object& prefab, int size);
   Pool& WarmPool(std::string_view groupName, const engine::Object& prefab, int size);
-  engine::GameObject& GetOrCreateGroup(std::string_view groupName);
-  static engine::GameObject& GameObjectOf(engine::Object& item);
+  Group& GetOrCreateGroup(std::string_view groupName);
+  static engine::Ref<engine::Object> CopyOf(const engine::Ref<engine::Object>& original,
+                                            const engine::Ref<engine::GameObject>& parent);
+  static engine::GameObject& GameObjectOf(const engine::Object& item);
   static void DeactivateInstance(engine::Object* instance);
-  static uint64_t KeyOf(const engine::Object& object) { return PoolKey<engine::Ref<engine::Object>>::Of(
-      engine::Ref<engine::Object>(const_cast<engine::Object*>(&object))); }
+  static uint64_t KeyOf(const engine::Object& object) { return HandleKey(object.handle()); }
   void ForgetGroup(Group& group);
 
   std::map<std::string, Group, std::less<>> groups_;

@@ -13,10 +13,10 @@ namespace {
 
 // The exact type behind each property, in the order InitComponents fills them.
 constexpr std::array<std::string_view, 19> kServiceTypes = {
-    "Zorv.Observer",     "EventBus",           "StateMachine",        "Zorv.PoolManager",  "Zorv.CommandManager",
-    "Zorv.SceneManager", "ResourceManager",    "SaveManager",         "NetworkManager",    "WebRequestManager",
-    "GameConfigs",       "UIManager",          "Zorv.SoundManager",   "LocalizationManager", "EntityManager",
-    "TimeManager",       "AbilityManager",     "Zorv.Performance",    "Zorv.NativeManager",
+    "Zorv.Observer",     "EventBus",        "StateMachine",      "Zorv.PoolManager",    "Zorv.CommandManager",
+    "Zorv.SceneManager", "ResourceManager", "SaveManager",       "NetworkManager",      "WebRequestManager",
+    "GameConfigs",       "UIManager",       "Zorv.SoundManager", "LocalizationManager", "EntityManager",
+    "TimeManager",       "AbilityManager",  "Zorv.Performance",  "Zorv.NativeManager",
 };
 
 }  // namespace

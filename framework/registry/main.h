@@ -69,33 +69,108 @@ class Main : public engine::Component {
   // Empties the registry, then quits, reloads the active scene, or does nothing more.
   static void Shutdown(ShutdownType shutdownType);
 
-  template <class T = Zorv::Observer> static engine::Ref<T> Observer() { return Service<T>(kObserver); }
-  template <class T = ::EventBus> static engine::Ref<T> EventBus() { return Service<T>(kEventBus); }
-  template <class T = StateMachine> static engine::Ref<T> State() { return Service<T>(kState); }
-  template <class T = Zorv::PoolManager> static engine::Ref<T> Pool() { return Service<T>(kPool); }
-  template <class T = Zorv::CommandManager> static engine::Ref<T> Command() { return Service<T>(kCommand); }
-  template <class T = Zorv::SceneManager> static engine::Ref<T> Scene() { return Service<T>(kScene); }
-  template <class T = ResourceManager> static engine::Ref<T> Res() { return Service<T>(kRes); }
-  template <class T = SaveManager> static engine::Ref<T> Save() { return Service<T>(kSave); }
-  template <class T = NetworkManager> static engine::Ref<T> Network() { return Service<T>(kNetwork); }
-  template <class T = WebRequestManager> static engine::Ref<T> WebRequest() { return Service<T>(kWebRequest); }
-  template <class T = GameConfigs> static engine::Ref<T> Configs() { return Service<T>(kConfigs); }
-  template <class T = UIManager> static engine::Ref<T> UI() { return Service<T>(kUI); }
-  template <class T = Zorv::SoundManager> static engine::Ref<T> Sound() { return Service<T>(kSound); }
-  template <class T = LocalizationManager> static engine::Ref<T> Localization() { return Service<T>(kLocalization); }
-  template <class T = EntityManager> static engine::Ref<T> Entity() { return Service<T>(kEntity); }
-  template <class T = TimeManager> static engine::Ref<T> Time() { return Service<T>(kTime); }
-  template <class T = AbilityManager> static engine::Ref<T> Ability() { return Service<T>(kAbility); }
-  template <class T = Zorv::Performance> static engine::Ref<T> Performance() { return Service<T>(kPerformance); }
-  template <class T = Zorv::NativeManager> static engine::Ref<T> Native() { return Service<T>(kNative); }
+  template <class T = Zorv::Observer>
+  static engine::Ref<T> Observer() {
+    return Service<T>(kObserver);
+  }
+  template <class T = ::EventBus>
+  static engine::Ref<T> EventBus() {
+    return Service<T>(kEventBus);
+  }
+  template <class T = StateMachine>
+  static engine::Ref<T> State() {
+    return Service<T>(kState);
+  }
+  template <class T = Zorv::PoolManager>
+  static engine::Ref<T> Pool() {
+    return Service<T>(kPool);
+  }
+  template <class T = Zorv::CommandManager>
+  static engine::Ref<T> Command() {
+    return Service<T>(kCommand);
+  }
+  template <class T = Zorv::SceneManager>
+  static engine::Ref<T> Scene() {
+    return Service<T>(kScene);
+  }
+  template <class T = ResourceManager>
+  static engine::Ref<T> Res() {
+    return Service<T>(kRes);
+  }
+  template <class T = SaveManager>
+  static engine::Ref<T> Save() {
+    return Service<T>(kSave);
+  }
+  template <class T = NetworkManager>
+  static engine::Ref<T> Network() {
+    return Service<T>(kNetwork);
+  }
+  template <class T = WebRequestManager>
+  static engine::Ref<T> WebRequest() {
+    return Service<T>(kWebRequest);
+  }
+  template <class T = GameConfigs>
+  static engine::Ref<T> Configs() {
+    return Service<T>(kConfigs);
+  }
+  template <class T = UIManager>
+  static engine::Ref<T> UI() {
+    return Service<T>(kUI);
+  }
+  template <class T = Zorv::SoundManager>
+  static engine::Ref<T> Sound() {
+    return Service<T>(kSound);
+  }
+  template <class T = LocalizationManager>
+  static engine::Ref<T> Localization() {
+    return Service<T>(kLocalization);
+  }
+  template <class T = EntityManager>
+  static engine::Ref<T> Entity() {
+    return Service<T>(kEntity);
+  }
+  template <class T = TimeManager>
+  static engine::Ref<T> Time() {
+    return Service<T>(kTime);
+  }
+  template <class T = AbilityManager>
+  static engine::Ref<T> Ability() {
+    return Service<T>(kAbility);
+  }
+  template <class T = Zorv::Performance>
+  static engine::Ref<T> Performance() {
+    return Service<T>(kPerformance);
+  }
+  template <class T = Zorv::NativeManager>
+  static engine::Ref<T> Native() {
+    return Service<T>(kNative);
+  }
 
   // Number of live services in the registry.
   static size_t RegisteredCount();
 
  private:
   enum Slot {
-    kObserver, kEventBus, kState, kPool, kCommand, kScene, kRes, kSave, kNetwork, kWebRequest,
-    kConfigs, kUI, kSound, kLocalization, kEntity, kTime, kAbility, kPerformance, kNative, kSlotCount
+    kObserver,
+    kEventBus,
+    kState,
+    kPool,
+    kCommand,
+    kScene,
+    kRes,
+    kSave,
+    kNetwork,
+    kWebRequest,
+    kConfigs,
+    kUI,
+    kSound,
+    kLocalization,
+    kEntity,
+    kTime,
+    kAbility,
+    kPerformance,
+    kNative,
+    kSlotCount
   };
   using Registry = GameFrameworkLinkedList<engine::Ref<GameFrameworkComponent>>;
 

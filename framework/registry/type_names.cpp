@@ -14,8 +14,8 @@ namespace {
 // "Zorv::PoolManager" becomes "Zorv.PoolManager"; template arguments keep their own spelling.
 std::string CompilerName(const std::type_info& type) {
   int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                        &std::free);
+  std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
   const std::string_view raw = status == 0 && demangled ? demangled.get() : type.name();
   std::string name;
   for (size_t i = 0; i < raw.size(); ++i) {

@@ -1,10 +1,15 @@
 #include "framework/registry/main.h"
 
+#include "engine/assets/scene_manager.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/observer.h"
+#include "framework/native/native_manager.h"
+#include "framework/native/performance.h"
 #include "framework/pool/pool_manager.h"
 #include "framework/registry/game_configs.h"
+#include "framework/save/save_manager.h"
 #include "tests/framework/framework_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -25,6 +30,21 @@ TEST_F(MainTest, StartFillsEachPropertyWithTheFirstServiceOfItsExactType) {
   EXPECT_EQ(Main::Observer(), nullptr) << "a missing service is a null property, without a message";
   EXPECT_TRUE(t.log().Contains("Init Components Done!"));
   EXPECT_EQ(Main::RegisteredCount(), 2u);
+}
+
+TEST_F(MainTest, EachServiceOfTheFrameworkLandsInItsProperty) {
+  engine::Ref<SaveManager> save = Add<SaveManager>();
+  engine::Ref<Zorv::NativeManager> native = Add<Zorv::NativeManager>();
+  engine::Ref<Zorv::Performance> performance = Add<Zorv::Performance>();
+  engine::Ref<Zorv::Observer> observer = Add<Zorv::Observer>();
+  engine::Ref<GameConfigs> configs = Add<GameConfigs>();
+  Add<Main>("Main");
+  t.Step();
+  EXPECT_EQ(Main::Save(), save);
+  EXPECT_EQ(Main::Native(), native);
+  EXPECT_EQ(Main::Performance(), performance);
+  EXPECT_EQ(Main::Observer(), observer);
+  EXPECT_EQ(Main::Configs(), configs);
 }
 
 TEST_F(MainTest, GetByNameMatchesTheFullOrTheSimpleName) {
@@ -66,6 +86,49 @@ TEST_F(MainTest, ShutdownQuitEmptiesTheRegistryBeforeAskingToQuit) {
   Main::Shutdown(ShutdownType::Quit);
   EXPECT_EQ(Main::RegisteredCount(), 0u);
   EXPECT_TRUE(t.world().quitRequested());
+}
+
+TEST(MainRestart, ReloadsTheActiveSceneWhoseServicesRegisterAfresh) {
+  RegisterFrameworkTypes();
+  Main::Shutdown(ShutdownType::None);
+  tests::TempFolder assets;
+  assets.Write("Scenes/build.json", R"(["Game"])");
+  assets.Write(
+      "Scenes/Game.json",
+      R"({"objects": [{"name": "Services", "components": [{"type": "EventBus"}, {"type": "Main"}]}]})");
+  tests::TestEngine t(assets.path());
+  ASSERT_NE(t.scenes().BuildSceneNow("Game", engine::LoadMode::Single), nullptr);
+  t.Step();
+  const engine::Ref<EventBus> first = Main::EventBus();
+  ASSERT_TRUE(first);
+  Main::Shutdown(ShutdownType::Restart);
+  t.RunFrames(2);
+  EXPECT_FALSE(first) << "the old scene is gone";
+  EXPECT_TRUE(Main::EventBus()) << "the reloaded scene's bus registered and its Main took it";
+  EXPECT_EQ(Main::RegisteredCount(), 1u);
+  Main::Shutdown(ShutdownType::None);
+}
+
+TEST(MainSurvival, MainWithTheSwitchOnOutlivesASceneLoad) {
+  RegisterFrameworkTypes();
+  tests::TempFolder assets;
+  assets.Write("Scenes/build.json", R"(["Game", "Next"])");
+  assets.Write("Scenes/Game.json", R"({"objects": [{"name": "Kept", "components": [{"type": "Main",
+      "isDestroyingOnLoad": true}]}, {"name": "Plain", "components": [{"type": "Main"}]}]})");
+  assets.Write("Scenes/Next.json", R"({"objects": []})");
+  tests::TestEngine t(assets.path());
+  ASSERT_NE(t.scenes().BuildSceneNow("Game", engine::LoadMode::Single), nullptr);
+  t.Step();
+  const engine::Ref<Main> kept = t.world().FindFirstObjectByType<Main>();
+  ASSERT_TRUE(kept);
+  ASSERT_TRUE(kept->isDestroyingOnLoad);
+  t.scenes().LoadScene("Next");
+  t.RunFrames(2);
+  EXPECT_TRUE(kept);
+  std::vector<engine::Ref<Main>> mains;
+  t.world().FindObjectsByType(mains);
+  EXPECT_EQ(mains.size(), 1u) << "the Main without the switch went with its scene";
+  Main::Shutdown(ShutdownType::None);
 }
 
 TEST_F(MainTest, RefusesANullComponent) {
