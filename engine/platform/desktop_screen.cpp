@@ -8,6 +8,7 @@
 
 #include "engine/assets/data_error.h"
 #include "engine/core/log.h"
+#include "engine/platform/app_events.h"
 #include "engine/platform/desktop_keys.h"
 #include "engine/render/gpu.h"
 #include "engine/render/texture.h"
@@ -132,18 +133,26 @@ WindowEvents DesktopScreen::Poll(InputState& input) {
       case SDL_QUIT:
         events.quit = true;
         break;
-      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND:
+        AppEvents::Get().RaiseFromSdl(e.type);
         events.toBackground = true;
         break;
       case SDL_APP_DIDENTERFOREGROUND:
+        AppEvents::Get().RaiseFromSdl(e.type);
         events.toForeground = true;
         break;
+      case SDL_APP_LOWMEMORY:
+        AppEvents::Get().RaiseFromSdl(e.type);
+        break;
       case SDL_WINDOWEVENT:
+        // On the desktop, minimising is what going to the background is on a phone.
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !native_->minimized) {
           native_->minimized = events.toBackground = true;
+          AppEvents::Get().background.Invoke();
         } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && native_->minimized) {
           native_->minimized = false;
           events.toForeground = true;
+          AppEvents::Get().foreground.Invoke();
         }
         break;
       case SDL_MOUSEBUTTONDOWN:

@@ -12,13 +12,15 @@
 namespace engine {
 
 Ref<Camera> Camera::main() {
-  if (!World::HasCurrent()) return nullptr;
-  std::vector<Ref<Camera>> cameras;
-  World::Current().FindObjectsByType(cameras);
-  for (const Ref<Camera>& c : cameras) {
+  Graphics* g = Graphics::Current();
+  if (!g) return World::HasCurrent() ? World::Current().FindFirstObjectByType<Camera>() : nullptr;
+  Ref<Camera> first;
+  for (const Ref<Camera>& c : g->cameras()) {
+    if (!c || !c->isActiveAndEnabled()) continue;
     if (c->gameObject().CompareTag("MainCamera")) return c;
+    if (!first) first = c;
   }
-  return cameras.empty() ? nullptr : cameras.front();
+  return first;
 }
 
 int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() : Graphics::ScreenSize().x; }

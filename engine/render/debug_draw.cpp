@@ -11,7 +11,7 @@ struct DebugLine {
   glm::vec3 from, to;
   Color32 color;
   double until;
-  int64_t frame;
+  int64_t shown;  // the frame it was first drawn in; -1 before
 };
 std::vector<DebugLine>& Lines() {
   static std::vector<DebugLine> lines;
@@ -22,7 +22,7 @@ int64_t Frame() { return World::HasCurrent() ? Time::frameCount() : 0; }
 }  // namespace
 
 void Line(const glm::vec3& from, const glm::vec3& to, const Color& color, float duration) {
-  Lines().push_back({from, to, ToColor32(color), Now() + duration, Frame()});
+  Lines().push_back({from, to, ToColor32(color), Now() + duration, -1});
 }
 
 void Polygon(const glm::vec3* points, int count, const Color& color, float duration) {
@@ -32,9 +32,11 @@ void Polygon(const glm::vec3* points, int count, const Color& color, float durat
 void Emit(DrawList& list, const glm::mat4& m, float pixelScale) {
   const double now = Now();
   const int64_t frame = Frame();
-  // Lines of duration 0 live through the frame they were drawn in.
-  std::erase_if(Lines(), [&](const DebugLine& l) { return l.until < now && l.frame < frame; });
-  for (const DebugLine& l : Lines()) {
+  // Every line shows in at least one frame, however short its duration.
+  std::erase_if(Lines(),
+                [&](const DebugLine& l) { return l.until < now && l.shown >= 0 && l.shown < frame; });
+  for (DebugLine& l : Lines()) {
+    if (l.shown < 0) l.shown = frame;
     const glm::vec4 a = m * glm::vec4(l.from, 1), b = m * glm::vec4(l.to, 1);
     list.AddLine({a.x, a.y}, {b.x, b.y}, 2 * pixelScale, l.color);
   }

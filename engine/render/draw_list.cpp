@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 namespace engine {
@@ -8,22 +10,76 @@ void DrawList::Clear() {
   vertices_.clear();
   indices_.clear();
   batches_.clear();
+  for (BatchBounds& b : bounds_) b.quads.clear();
   clip_.reset();
 }
 
-Batch& DrawList::BatchFor(const Texture* texture) {
-  if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip_) {
-    batches_.push_back({texture, static_cast<uint32_t>(indices_.size()), 0, clip_});
+bool DrawList::OverlapsBatch(const Bounds& q, size_t batch) const {
+  if (batch >= bounds_.size()) return true;  // made before regrouping was on: unknown, so assume so
+  const BatchBounds& b = bounds_[batch];
+  if (!q.Overlaps(b.all)) return false;
+  for (const Bounds& other : b.quads) {
+    if (q.Overlaps(other)) return true;
   }
-  return batches_.back();
+  return false;
 }
 
+size_t DrawList::BatchFor(const Texture* texture, const Bounds& bounds) {
+  auto joins = [&](const Batch& b) { return b.texture == texture && b.clip == clip_; };
+  if (!batches_.empty() && joins(batches_.back())) return batches_.size() - 1;
+  if (regroup_) {
+    // Walk back past the batches this quad does not touch, to one of its own texture.
+    const size_t stop = batches_.size() > kRegroupReach ? batches_.size() - kRegroupReach : 0;
+    for (size_t i = batches_.size(); i-- > stop;) {
+      if (joins(batches_[i])) return i;
+      if (OverlapsBatch(bounds, i)) break;
+    }
+  }
+  batches_.push_back({texture, static_cast<uint32_t>(indices_.size()), 0, clip_});
+  return batches_.size() - 1;
+}
+
+namespace {
+// The smaller copy of the texture that a quad drawn this small should sample: one level for each halving
+// past half size, where bilinear filtering alone starts to skip texels.
+const Texture* MipFor(const Texture* texture, const Vertex (&c)[4], float pixelScale) {
+  if (!texture || !texture->useMipmaps()) return texture;
+  const glm::vec2 across = c[3].position - c[0].position, up = c[1].position - c[0].position;
+  const glm::vec2 uvAcross = (c[3].uv - c[0].uv) * glm::vec2(texture->size());
+  const glm::vec2 uvUp = (c[1].uv - c[0].uv) * glm::vec2(texture->size());
+  const float texels = std::sqrt(glm::length(uvAcross) * glm::length(uvUp));
+  const float pixels = std::sqrt(glm::length(across) * glm::length(up)) * pixelScale;
+  if (pixels <= 0 || texels <= 0) return texture;
+  const float texelsPerPixel = texels / pixels;
+  if (texelsPerPixel <= 2) return texture;
+  const int level = std::min(static_cast<int>(std::floor(std::log2(texelsPerPixel))), 4);
+  return &texture->Mip(level);
+}
+}  // namespace
+
 void DrawList::AddQuad(const Texture* texture, const Vertex (&corners)[4]) {
-  Batch& batch = BatchFor(texture);
+  texture = MipFor(texture, corners, pixelScale_);
+  Bounds bounds{corners[0].position, corners[0].position};
+  for (const Vertex& v : corners) {
+    bounds.min = glm::min(bounds.min, v.position);
+    bounds.max = glm::max(bounds.max, v.position);
+  }
+  const size_t batch = BatchFor(texture, bounds);
+  if (regroup_) {
+    if (bounds_.size() < batches_.size()) bounds_.resize(batches_.size());
+    BatchBounds& b = bounds_[batch];
+    b.all =
+        b.quads.empty() ? bounds : Bounds{glm::min(b.all.min, bounds.min), glm::max(b.all.max, bounds.max)};
+    b.quads.push_back(bounds);
+  }
   const int base = static_cast<int>(vertices_.size());
   vertices_.insert(vertices_.end(), corners, corners + 4);
-  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
-  batch.indexCount += 6;
+  const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+  Batch& target = batches_[batch];
+  const auto at = indices_.begin() + target.firstIndex + target.indexCount;
+  indices_.insert(at, quad, quad + 6);
+  target.indexCount += 6;
+  for (size_t i = batch + 1; i < batches_.size(); ++i) batches_[i].firstIndex += 6;
 }
 
 void DrawList::AddLine(glm::vec2 from, glm::vec2 to, float width, Color32 color) {

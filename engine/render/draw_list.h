@@ -3,6 +3,10 @@
 // Positions are target pixels from the top-left corner, y down. Consecutive quads that share a texture and a
 // clip rectangle join one batch, and each batch is one draw call; so sprites of one atlas and letters of one
 // font cost one call however many there are. The lists keep their memory from frame to frame.
+//
+// With regrouping on (the UI's lists), a quad may also join an earlier batch of its texture when it overlaps
+// nothing drawn since that batch: a row of buttons, each a panel and a label, then costs two calls, not two
+// per button, and looks the same.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +40,9 @@ struct Batch {
 class DrawList {
  public:
   void Clear();
+  void SetRegroup(bool regroup) { regroup_ = regroup; }
+  // Output pixels per list pixel (above 1 in a large or dense window): how finely quads are really drawn.
+  void SetPixelScale(float scale) { pixelScale_ = scale; }
   // The clip rectangle of the quads that follow; nothing for none.
   void SetClip(std::optional<ClipRect> clip) { clip_ = clip; }
   // A quad from four corners in the order bottom-left, top-left, top-right, bottom-right.
@@ -49,12 +56,30 @@ class DrawList {
   size_t quadCount() const { return indices_.size() / 6; }
 
  private:
-  Batch& BatchFor(const Texture* texture);
+  struct Bounds {
+    glm::vec2 min, max;
+    bool Overlaps(const Bounds& o) const {
+      return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+  };
+  // What regrouping knows of a batch: the union of its quads, then each of them.
+  struct BatchBounds {
+    Bounds all;
+    std::vector<Bounds> quads;
+  };
+  // How far back a quad may look for its batch, which bounds the work per quad.
+  static constexpr size_t kRegroupReach = 8;
+  // The batch a quad of these bounds may join: the last one, or an earlier one it can move back to.
+  size_t BatchFor(const Texture* texture, const Bounds& bounds);
+  bool OverlapsBatch(const Bounds& bounds, size_t batch) const;
 
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Batch> batches_;
+  std::vector<BatchBounds> bounds_;  // per batch; kept, with their memory, across frames
   std::optional<ClipRect> clip_;
+  bool regroup_ = false;
+  float pixelScale_ = 1;
 };
 
 }  // namespace engine

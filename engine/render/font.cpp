@@ -106,8 +106,9 @@ Glyph Font::Rasterise(uint32_t codepoint, int pixelSize, bool bold, int outline)
     auto* bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(shape);
     const FT_Bitmap& bitmap = bitmapGlyph->bitmap;
     const int w = static_cast<int>(bitmap.width), h = static_cast<int>(bitmap.rows);
-    glm::ivec2 at;
-    if (w > 0 && h > 0 && !Place(w, h, at)) {
+    glm::ivec2 at{0, 0};
+    bool placed = w > 0 && h > 0 && Place(w, h, at);
+    if (w > 0 && h > 0 && !placed) {
       // The atlas is full: start it over. Text built before sees the new generation and builds again.
       log::Warning("{}: glyph atlas full, starting over", name_);
       glyphs_.clear();
@@ -115,9 +116,10 @@ Glyph Font::Rasterise(uint32_t codepoint, int pixelSize, bool bold, int outline)
       shelf_ = {1, 1};
       shelfHeight_ = 0;
       ++generation_;
-      Place(w, h, at);
+      placed = Place(w, h, at);
+      if (!placed) log::Warning("{}: a glyph of {} x {} pixels cannot fit the atlas", name_, w, h);
     }
-    if (w > 0 && h > 0) {
+    if (placed) {
       for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
           atlas_->SetPixel(at.x + x, at.y + y, Color32{255, 255, 255, bitmap.buffer[y * bitmap.pitch + x]});

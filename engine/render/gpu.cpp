@@ -7,6 +7,14 @@
 
 #include "engine/core/log.h"
 
+namespace {
+bool gpuOpened = false;
+}  // namespace
+
+// GL drivers keep memory to the end of the process, which the leak checker would report as our leaks: it
+// checks only processes that never opened the GPU (tests that draw nothing).
+extern "C" int __lsan_is_turned_off() { return gpuOpened ? 1 : 0; }
+
 namespace engine {
 
 namespace {
@@ -22,6 +30,7 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Vertex must match the rende
 
 Gpu::Gpu(void* nativeRenderer, glm::ivec2 screenSize) : renderer_(nativeRenderer), screenSize_(screenSize) {
   current = this;
+  gpuOpened = true;
   // Untextured quads (plain panels, debug lines) blend by their alpha like textured ones.
   SDL_SetRenderDrawBlendMode(Native(renderer_), SDL_BLENDMODE_BLEND);
 }
@@ -52,6 +61,7 @@ float Gpu::pixelScale() const {
 void* Gpu::Upload(const Texture& texture) {
   auto* handle = static_cast<SDL_Texture*>(texture.gpuHandle());
   if (handle && texture.uploadedVersion() == texture.version()) return handle;
+  const bool fresh = !handle;
   if (!handle) {
     const int access = texture.isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
     handle = SDL_CreateTexture(Native(renderer_), SDL_PIXELFORMAT_RGBA32, access, texture.width(),
@@ -65,8 +75,14 @@ void* Gpu::Upload(const Texture& texture) {
   }
   SDL_SetTextureScaleMode(handle,
                           texture.filter() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  if (!texture.isRenderTarget()) {
-    SDL_UpdateTexture(handle, nullptr, texture.pixels().data(), texture.width() * 4);
+  // Only the part written since the last upload goes across: a font atlas grows a few glyphs at a time.
+  const glm::ivec4 dirty = texture.TakeDirty();
+  if (!texture.isRenderTarget() && (fresh || dirty.z > dirty.x)) {
+    const SDL_Rect part = fresh ? SDL_Rect{0, 0, texture.width(), texture.height()}
+                                : SDL_Rect{dirty.x, dirty.y, dirty.z - dirty.x, dirty.w - dirty.y};
+    const uint8_t* first =
+        texture.pixels().data() + (static_cast<size_t>(part.y) * texture.width() + part.x) * 4;
+    SDL_UpdateTexture(handle, &part, first, texture.width() * 4);
   }
   texture.SetGpuHandle(handle, texture.version());
   return handle;

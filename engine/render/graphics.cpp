@@ -101,6 +101,7 @@ void Graphics::DrawCamera(Camera& camera) {
   list_.Clear();
   const glm::mat4 toTarget = camera.WorldToTargetPixels();
   const float scale = camera.targetTexture ? 1.0f : pixelScale();
+  list_.SetPixelScale(scale);
   const float pixelsPerUnit = camera.pixelHeight() / (2 * camera.orthographicSize) * scale;
   if (camera.clearFlags == CameraClearFlags::SolidColor) {
     // A quad rather than a clear, so that the letterbox around the screen stays black.
@@ -142,8 +143,11 @@ void Graphics::DrawLayers() {
   }
   InsertionSort(layerOrder_, [](ScreenLayer* a, ScreenLayer* b) { return a->drawOrder() < b->drawOrder(); });
   list_.Clear();
+  list_.SetRegroup(true);
+  list_.SetPixelScale(pixelScale());
   for (ScreenLayer* layer : layerOrder_) layer->DrawLayer(list_, pixelScale());
   Submit(nullptr);
+  list_.SetRegroup(false);
 }
 
 void Graphics::DrawFrame() {

@@ -68,6 +68,7 @@ class Graphics {
   void Remove(Renderer2D& renderer);
   void Add(Camera& camera);
   void Remove(Camera& camera);
+  const std::vector<Ref<Camera>>& cameras() const { return cameras_; }
   void AddLayer(Component& layer);
   void RemoveLayer(Component& layer);
 

@@ -74,6 +74,27 @@ void EmitSliced(DrawList& list, const Sprite& sprite, glm::vec4 r, float unitsPe
   }
 }
 
+void EmitRepeated(DrawList& list, const Texture* texture, glm::vec4 picture, glm::vec4 r, glm::vec4 window,
+                  const glm::mat4& m, Color32 color) {
+  if (window.z <= 0 || window.w <= 0) return;
+  // The GPU clamps texture coordinates, so the pattern repeats by one quad per whole picture it spans.
+  const float u0 = window.x, u1 = window.x + window.z, v0 = window.y, v1 = window.y + window.w;
+  const float w = r.z - r.x, h = r.w - r.y;
+  for (float tv = std::floor(v0); tv < v1; tv += 1) {
+    for (float tu = std::floor(u0); tu < u1; tu += 1) {
+      const float a = std::max(u0, tu), b = std::min(u1, tu + 1), d = std::max(v0, tv),
+                  e = std::min(v1, tv + 1);
+      if (b <= a || e <= d) continue;
+      const glm::vec4 box{r.x + (a - u0) / window.z * w, r.y + (d - v0) / window.w * h,
+                          r.x + (b - u0) / window.z * w, r.y + (e - v0) / window.w * h};
+      // Within the picture: its rows run down while the window's v runs up.
+      const glm::vec4 uv{Lerp(picture.x, picture.z, a - tu), Lerp(picture.y, picture.w, 1 - (e - tv)),
+                         Lerp(picture.x, picture.z, b - tu), Lerp(picture.y, picture.w, 1 - (d - tv))};
+      EmitQuad(list, texture, box, uv, m, color);
+    }
+  }
+}
+
 void EmitFilled(DrawList& list, const Sprite& sprite, glm::vec4 r, FillMethod method, float amount,
                 const glm::mat4& m, Color32 color) {
   amount = std::clamp(amount, 0.0f, 1.0f);

@@ -22,6 +22,11 @@ void EmitSprite(DrawList& list, const Sprite& sprite, glm::vec4 rect, const glm:
 // Nine slices; `unitsPerPixel` turns the sprite's border pixels into local units.
 void EmitSliced(DrawList& list, const Sprite& sprite, glm::vec4 rect, float unitsPerPixel,
                 const glm::mat4& toTarget, Color32 color);
+// A picture repeated over the rectangle: `window` (x, y from the bottom-left, width, height, in pictures)
+// is the part of the endless repetition shown; `picture` is the picture's texture rectangle (u0, v0 at the
+// top-left, u1, v1). Scrolling the window scrolls the pattern.
+void EmitRepeated(DrawList& list, const Texture* texture, glm::vec4 picture, glm::vec4 rect, glm::vec4 window,
+                  const glm::mat4& toTarget, Color32 color);
 // The part `amount` (0..1) of the sprite, from the left (Horizontal), the bottom (Vertical) or clockwise from
 // the top (Radial360).
 void EmitFilled(DrawList& list, const Sprite& sprite, glm::vec4 rect, FillMethod method, float amount,

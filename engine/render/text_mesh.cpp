@@ -24,12 +24,15 @@ TextSettings TextMesh::Settings() const {
 void TextMesh::Draw(DrawContext& context) {
   const TextSettings settings = Settings();
   if (!settings.font || text.empty()) return;
+  // Colours do not move letters: they stay out of the layout's settings and apply when drawing.
+  TextSettings key = settings;
+  key.color = key.outlineColor = key.shadowColor = Color::White();
   const float scale = context.pixelsPerUnit * transform().lossyScale().y;
-  if (text != laidOutText_ || !(settings == laidOutSettings_) || scale != laidOutScale_ ||
+  if (text != laidOutText_ || !(key == laidOutSettings_) || scale != laidOutScale_ ||
       layout_.fontGeneration != settings.font->generation()) {
-    LayoutText(text, settings, {width, 0}, scale, layout_);
+    LayoutText(text, key, {width, 0}, scale, layout_);
     laidOutText_ = text;
-    laidOutSettings_ = settings;
+    laidOutSettings_ = key;
     laidOutScale_ = scale;
   }
   // The layout's rectangle has zero size: the anchor places the text around the origin.

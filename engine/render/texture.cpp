@@ -39,7 +39,8 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file) {
     throw DataError(fmt::format("{}: cannot read the picture ({})", file.string(), cause));
   }
   auto texture = std::make_shared<Texture>(w, h);
-  std::memcpy(texture->pixels_.data(), data, texture->pixels_.size());
+  std::memcpy(texture->pixels_.data(), data, texture->pixels_.size());  // dirty already: all of it
+  texture->useMipmaps_ = true;
   stbi_image_free(data);
   return texture;
 }
@@ -62,6 +63,57 @@ bool Texture::SavePng(const std::filesystem::path& file) const {
   return true;
 }
 
+void Texture::MarkDirty(int x0, int y0, int x1, int y1) {
+  if (dirty_.z <= dirty_.x) {
+    dirty_ = {x0, y0, x1, y1};
+  } else {
+    dirty_ = {std::min(dirty_.x, x0), std::min(dirty_.y, y0), std::max(dirty_.z, x1), std::max(dirty_.w, y1)};
+  }
+}
+
+glm::ivec4 Texture::TakeDirty() const {
+  const glm::ivec4 dirty = dirty_;
+  dirty_ = {0, 0, 0, 0};
+  return dirty;
+}
+
+namespace {
+// Half the size, each texel the mean of four weighted by their opacity, so clear texels lend no colour.
+std::unique_ptr<Texture> HalfSize(const Texture& from) {
+  auto half = std::make_unique<Texture>((from.width() + 1) / 2, (from.height() + 1) / 2);
+  for (int y = 0; y < half->height(); ++y) {
+    for (int x = 0; x < half->width(); ++x) {
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int k = 0; k < 4; ++k) {
+        const Color32 c = from.GetPixel32(2 * x + (k & 1), 2 * y + (k >> 1));
+        r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, a += c.a;
+      }
+      const Color32 mean =
+          a > 0 ? Color32{static_cast<uint8_t>(r / a + 0.5f), static_cast<uint8_t>(g / a + 0.5f),
+                          static_cast<uint8_t>(b / a + 0.5f), static_cast<uint8_t>(a / 4 + 0.5f)}
+                : Color32{};
+      half->SetPixel(x, y, mean);
+    }
+  }
+  half->SetFilter(from.filter());
+  return half;
+}
+}  // namespace
+
+const Texture& Texture::Mip(int level) const {
+  if (level <= 0 || renderTarget_) return *this;
+  if (mipsVersion_ != version_) {
+    mips_.clear();
+    mipsVersion_ = version_;
+  }
+  while (static_cast<int>(mips_.size()) < level) {
+    const Texture& above = mips_.empty() ? *this : *mips_.back();
+    if (above.width() <= 1 && above.height() <= 1) break;
+    mips_.push_back(HalfSize(above));
+  }
+  return mips_.empty() ? *this : *mips_[std::min<size_t>(level, mips_.size()) - 1];
+}
+
 Color32 Texture::GetPixel32(int x, int y) const {
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
@@ -72,6 +124,7 @@ Color32 Texture::GetPixel32(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color32 c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  MarkDirty(x, y, x + 1, y + 1);
   p[0] = c.r;
   p[1] = c.g;
   p[2] = c.b;
@@ -79,6 +132,7 @@ void Texture::SetPixel(int x, int y, Color32 c) {
 }
 
 void Texture::Fill(Color32 c) {
+  MarkDirty(0, 0, width_, height_);
   for (size_t i = 0; i < pixels_.size(); i += 4) {
     pixels_[i] = c.r;
     pixels_[i + 1] = c.g;
@@ -93,6 +147,7 @@ void Texture::Blit(int x, int y, int w, int h, const uint8_t* rgba, int stride) 
     if (ty < 0 || ty >= height_) continue;
     const int x0 = std::max(x, 0), x1 = std::min(x + w, width_);
     if (x1 <= x0) continue;
+    MarkDirty(x0, ty, x1, ty + 1);
     std::memcpy(&pixels_[(static_cast<size_t>(ty) * width_ + x0) * 4], rgba + row * stride + (x0 - x) * 4,
                 static_cast<size_t>(x1 - x0) * 4);
   }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ class Texture {
   // Copies a block of RGBA rows (y down) into the texture at (x, y).
   void Blit(int x, int y, int w, int h, const uint8_t* rgba, int stride);
   void Apply() { ++version_; }
+  // The part written since the GPU last took it (x0, y0, x1, y1; empty when x1 <= x0), and clears it.
+  glm::ivec4 TakeDirty() const;
 
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   std::vector<uint8_t>& pixels() { return pixels_; }
@@ -61,6 +64,13 @@ class Texture {
     filter_ = mode;
     ++version_;
   }
+
+  // Smaller copies for drawing far below full size, where one screen pixel would skip texels and shimmer.
+  // On for pictures read from files (sprites and atlases), off for textures made in code.
+  bool useMipmaps() const { return useMipmaps_; }
+  void SetUseMipmaps(bool use) { useMipmaps_ = use; }
+  // The copy at `level` (0 is this texture, 1 half the size, ...), made on first use and after changes.
+  const Texture& Mip(int level) const;
 
   // The GPU side, kept by the renderer.
   void* gpuHandle() const { return gpu_; }
@@ -77,6 +87,11 @@ class Texture {
   uint32_t version_ = 1;
   FilterMode filter_ = FilterMode::Bilinear;
   bool renderTarget_ = false;
+  bool useMipmaps_ = false;
+  mutable std::vector<std::unique_ptr<Texture>> mips_;  // level 1 first
+  mutable uint32_t mipsVersion_ = 0;
+  void MarkDirty(int x0, int y0, int x1, int y1);
+  mutable glm::ivec4 dirty_{0, 0, 0, 0};
   mutable void* gpu_ = nullptr;
   mutable uint32_t uploaded_ = 0;
 };

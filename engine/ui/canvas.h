@@ -19,12 +19,16 @@ class Camera;
 
 ENGINE_ENUM(RenderMode, int, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 
+// An overlay canvas lays its objects out in screen pixels. A ScreenSpaceCamera canvas stands in front of its
+// camera at planeDistance, scaled so that it fills the view, and draws through the camera; a WorldSpace one
+// stays where it is placed and draws through its camera (the main camera when none is set). All draw after
+// the world, in order of sortingOrder.
 class Canvas : public Component, public ScreenLayer {
  public:
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   int sortingOrder = 0;
   bool overrideSorting = false;
-  Ref<Camera> worldCamera;  // ScreenSpaceCamera draws like an overlay, in the camera's order of canvases
+  Ref<Camera> worldCamera;  // what ScreenSpaceCamera and WorldSpace canvases draw through
   float planeDistance = 100;
   float scaleFactor = 1;
 
@@ -32,6 +36,12 @@ class Canvas : public Component, public ScreenLayer {
   RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
   // The top canvas this one belongs to (itself for a root).
   Canvas& rootCanvas();
+
+  // The camera a root canvas draws through: its world camera unless it is an overlay; null for screen pixels.
+  const Camera* renderCamera();
+  // Between world points of this canvas's objects and screen pixels (from the bottom-left, y up).
+  glm::vec2 WorldToScreen(const glm::vec3& world);
+  glm::vec3 ScreenToWorld(glm::vec2 screen);
 
   int drawOrder() const override { return sortingOrder; }
   void DrawLayer(DrawList& list, float pixelScale) override;
@@ -84,6 +94,7 @@ class SafeArea : public Component {
 
 // What a walk of a canvas knows at each object.
 struct CanvasVisit {
+  Canvas* canvas = nullptr;  // the root canvas of the walk
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;
@@ -103,7 +114,9 @@ void WalkObject(GameObject& object, CanvasVisit state, bool isRoot, Visit& visit
 }
 template <class Visit>
 void WalkCanvas(Canvas& canvas, Visit&& visit) {
-  WalkObject(canvas.gameObject(), CanvasVisit{}, true, visit);
+  CanvasVisit start;
+  start.canvas = &canvas.rootCanvas();
+  WalkObject(canvas.gameObject(), start, true, visit);
 }
 
 }  // namespace engine

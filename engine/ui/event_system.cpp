@@ -30,7 +30,7 @@ bool Hits(GameObject& go, const CanvasVisit& state, glm::vec2 point) {
   for (const auto& c : go.components()) {
     auto* graphic = dynamic_cast<Graphic*>(c.get());
     if (!graphic || graphic->IsDestroyed() || !graphic->enabled() || !graphic->raycastTarget) continue;
-    const glm::vec4 local = go.transform().worldToLocal() * glm::vec4(point, 0, 1);
+    const glm::vec4 local = go.transform().worldToLocal() * glm::vec4(state.canvas->ScreenToWorld(point), 1);
     if (graphic->rect().Contains({local.x, local.y})) return true;
   }
   return false;

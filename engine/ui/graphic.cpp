@@ -20,7 +20,7 @@ void Graphic::Describe(Fields& f) { f("color", color)("raycastTarget", raycastTa
 
 void Image::SetNativeSize() {
   if (RectTransform* r = rectTransform(); r && sprite) {
-    r->SetSizeDelta(glm::vec2(sprite->rect.z, sprite->rect.w) * (100.0f / sprite->pixelsPerUnit));
+    r->SetSizeDelta(glm::vec2(sprite->rect.z, sprite->rect.w) * (1.0f / sprite->pixelsPerUnit));
   }
 }
 
@@ -45,10 +45,24 @@ void Image::DrawGraphic(UiDrawContext& c) {
     const glm::vec2 centre = r.center();
     box = {centre.x - size.x / 2, centre.y - size.y / 2, centre.x + size.x / 2, centre.y + size.y / 2};
   }
+  if (textureOffset != glm::vec2(0) && type == ImageType::Simple) {
+    const glm::vec2 a = s->Uv({0, 0}), b = s->Uv({s->rect.z, s->rect.w});
+    EmitRepeated(c.list, s->texture.get(), {a.x, a.y, b.x, b.y}, box, {textureOffset, 1, 1}, c.toTarget,
+                 tint);
+    return;
+  }
   switch (type) {
     case ImageType::Sliced:
-      EmitSliced(c.list, *s, box, 100.0f / s->pixelsPerUnit / pixelsPerUnitMultiplier, c.toTarget, tint);
+      EmitSliced(c.list, *s, box, 1.0f / (s->pixelsPerUnit * pixelsPerUnitMultiplier), c.toTarget, tint);
       break;
+    case ImageType::Tiled: {
+      // The sprite at its native size, repeated from the bottom-left corner.
+      const glm::vec2 tile = glm::vec2(s->rect.z, s->rect.w) / s->pixelsPerUnit;
+      const glm::vec2 a = s->Uv({0, 0}), b = s->Uv({s->rect.z, s->rect.w});
+      EmitRepeated(c.list, s->texture.get(), {a.x, a.y, b.x, b.y}, box,
+                   {0, 0, (box.z - box.x) / tile.x, (box.w - box.y) / tile.y}, c.toTarget, tint);
+      break;
+    }
     case ImageType::Filled:
       EmitFilled(c.list, *s, box, fillMethod, fillAmount, c.toTarget, tint);
       break;
@@ -63,28 +77,15 @@ void Image::Describe(Fields& f) {
   // "type" names the component in scene data, so the image type is read as "imageType".
   f("sprite", sprite)("imageType", type)("fillMethod", fillMethod)("fillAmount", fillAmount);
   f("preserveAspect", preserveAspect)("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
+  f("textureOffset", textureOffset);
 }
 
 void RawImage::DrawGraphic(UiDrawContext& c) {
   const Color32 tint = ToColor32(drawColor(c.alpha));
   if (tint.a == 0) return;
   const Rect r = rect();
-  const glm::vec4 uv = uvRect;
-  if (uv.z <= 0 || uv.w <= 0) return;
-  // The GPU clamps texture coordinates, so a pattern repeats by one quad per whole tile the rectangle spans.
-  const float u0 = uv.x, u1 = uv.x + uv.z, v0 = uv.y, v1 = uv.y + uv.w;
-  for (float tv = std::floor(v0); tv < v1; tv += 1) {
-    for (float tu = std::floor(u0); tu < u1; tu += 1) {
-      const float a = std::max(u0, tu), b = std::min(u1, tu + 1), d = std::max(v0, tv),
-                  e = std::min(v1, tv + 1);
-      if (b <= a || e <= d) continue;
-      const glm::vec4 box{r.xMin() + (a - u0) / uv.z * r.width, r.yMin() + (d - v0) / uv.w * r.height,
-                          r.xMin() + (b - u0) / uv.z * r.width, r.yMin() + (e - v0) / uv.w * r.height};
-      // Texture rows run down, the rectangle's v runs up.
-      const glm::vec4 texture{a - tu, 1 - (e - tv), b - tu, 1 - (d - tv)};
-      EmitQuad(c.list, this->texture.get(), box, texture, c.toTarget, tint);
-    }
-  }
+  EmitRepeated(c.list, texture.get(), {0, 0, 1, 1}, {r.xMin(), r.yMin(), r.xMax(), r.yMax()}, uvRect,
+               c.toTarget, tint);
 }
 
 void RawImage::Describe(Fields& f) {

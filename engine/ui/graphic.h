@@ -42,6 +42,8 @@ class Graphic : public Component {
 
 ENGINE_ENUM(ImageType, int, Simple, Sliced, Tiled, Filled)
 
+// Image: a sprite in its rectangle. A UI sprite's pixels per unit say how many of its pixels make one canvas
+// unit (1 for art drawn for the 1080 x 1920 canvas), which sizes nine-slice borders and the native size.
 class Image : public Graphic {
  public:
   Asset<Sprite> sprite;  // none: a plain rectangle of the colour
@@ -50,6 +52,7 @@ class Image : public Graphic {
   float fillAmount = 1;
   bool preserveAspect = false;
   float pixelsPerUnitMultiplier = 1;  // scales a nine-slice border
+  glm::vec2 textureOffset{0};         // scrolls a simple image's picture through it, repeating
 
   void SetSprite(std::shared_ptr<const Sprite> s) { sprite = {s ? s->name : "", std::move(s)}; }
   // Sizes the rectangle to the sprite's pixels.

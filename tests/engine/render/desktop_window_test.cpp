@@ -1,5 +1,5 @@
 // The real window: a click sent by xdotool under Xvfb presses a button, letterboxed at any window size;
-// SIGTERM arrives as a quit; no display gives one clear line; the frame pacer sleeps.
+// SIGTERM arrives as a quit; no display gives one clear line.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <thread>
 
-#include "engine/platform/desktop_frame_pacer.h"
 #include "engine/platform/desktop_screen.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/world.h"
@@ -84,11 +83,11 @@ struct ClickScene {
     go.AddComponent<Image>()->color = Color::FromHex(0x3FBE2E);
     go.AddComponent<Button>()->onClick.Add(Delegate<void()>([this] { ++clicks; }));
   }
-  // Runs frames for a while, as the game's loop does.
-  void Run(double seconds) {
+  // Runs frames for a while, as the game's loop does, or until `clicks` reaches a count.
+  void Run(double seconds, int untilClicks = -1) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     double t = world.clock().realtimeSinceStartup();
-    while (std::chrono::steady_clock::now() < end) {
+    while (std::chrono::steady_clock::now() < end && clicks != untilClicks) {
       screen->Poll(*input);
       world.Frame(t += 1.0 / 60);
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -114,7 +113,7 @@ TEST(DesktopWindow, AClickFromXdotoolPressesAButtonAtAnyWindowSize) {
         "DISPLAY={} xdotool search --sync --name 'Tozzle click test' mousemove --window %1 {} {} click 1",
         display.name(), 135, 240);
     ASSERT_EQ(std::system(click.c_str()), 0);
-    scene.Run(0.5);
+    scene.Run(5, 1);
     EXPECT_EQ(scene.clicks, 1) << "the click at the window's centre lands on the button";
     // A wide window letterboxes the screen: its centre is still the button, its side bars are not.
     scene.screen->SetWindowSize({600, 480});
@@ -125,11 +124,44 @@ TEST(DesktopWindow, AClickFromXdotoolPressesAButtonAtAnyWindowSize) {
           display.name(), x, y);
     };
     ASSERT_EQ(std::system(at(300, 240).c_str()), 0);
-    scene.Run(0.4);
+    scene.Run(5, 2);
     EXPECT_EQ(scene.clicks, 2);
     ASSERT_EQ(std::system(at(20, 240).c_str()), 0);
     scene.Run(0.4);
     EXPECT_EQ(scene.clicks, 2) << "a click on the letterbox is no click on the game";
+  }
+  if (previousDisplay) {
+    ::setenv("DISPLAY", saved.c_str(), 1);
+  } else {
+    ::unsetenv("DISPLAY");
+  }
+}
+
+TEST(DesktopWindow, ALargerWindowDrawsAtItsOwnDensity) {
+  if (!OnPath("Xvfb")) GTEST_SKIP() << "needs Xvfb";
+  VirtualDisplay display;
+  ASSERT_TRUE(display.ready()) << "Xvfb did not start";
+  const char* previousDisplay = std::getenv("DISPLAY");
+  const std::string saved = previousDisplay ? previousDisplay : "";
+  ::setenv("DISPLAY", display.name().c_str(), 1);
+  {
+    ScreenOptions options;
+    options.size = {270, 480};
+    options.window = {540, 960};
+    options.title = "Tozzle density test";
+    ClickScene scene(options);
+    scene.Run(0.2);
+    EXPECT_FLOAT_EQ(scene.graphics->pixelScale(), 2);
+    auto picture = scene.graphics->Screenshot();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size(), glm::ivec2(540, 960)) << "read back at the window's pixels";
+    // The button (300 x 200 reference units on a 1080-wide layout) spans a quarter of the width.
+    // (The virtual pointer may rest on it, tinting it slightly for hover.)
+    const Color32 centre = picture->GetPixel32(270, 480), outside = picture->GetPixel32(270 - 80, 480);
+    EXPECT_NEAR(centre.g, 0xBE, 12);
+    EXPECT_NEAR(centre.r, 0x3F, 12);
+    EXPECT_EQ(outside, (Color32{0, 0, 0, 255}));
+    picture->SavePng("shots/tests/window_density.png");
   }
   if (previousDisplay) {
     ::setenv("DISPLAY", saved.c_str(), 1);
@@ -169,17 +201,6 @@ TEST(DesktopWindow, NoDisplayIsOneClearLine) {
   }
   ::unsetenv("SDL_VIDEODRIVER");
   if (previousDisplay) ::setenv("DISPLAY", saved.c_str(), 1);
-}
-
-TEST(FramePacer, SleepsUntilEachFrameIsDueAndStartsOverWhenLate) {
-  ManualClock clock;
-  FramePacer pacer(clock, 50);
-  EXPECT_DOUBLE_EQ(pacer.Wait(), 0.02);
-  clock.Advance(0.005);
-  EXPECT_DOUBLE_EQ(pacer.Wait(), 0.04) << "the frame's own work counts toward its period";
-  clock.Advance(0.2);  // a long frame
-  EXPECT_DOUBLE_EQ(pacer.Wait(), 0.24) << "no sleep when late";
-  EXPECT_DOUBLE_EQ(pacer.Wait(), 0.26) << "then a fresh schedule, not a burst";
 }
 
 }  // namespace

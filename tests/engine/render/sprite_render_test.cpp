@@ -122,6 +122,29 @@ TEST_F(SpriteRender, ACameraDrawsIntoARenderTextureThatASpriteThenShows) {
   EXPECT_TRUE(Near(At(*frame, {0, 0}), kBlack)) << "the main camera culls the red cell's layer";
 }
 
+TEST_F(SpriteRender, FarBelowFullSizeASpriteSamplesASmallerCopyAndDoesNotShimmer) {
+  // A 64 x 64 checkerboard of single black and white texels, shown 18 pixels wide (between a quarter and a
+  // half), where bare bilinear sampling would land on single texels.
+  Texture board(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) board.SetPixel(x, y, (x + y) % 2 ? kWhite : Color32{0, 0, 0, 255});
+  }
+  WritePng("Board", board);
+  Ref<SpriteRenderer> r = Add("Board", {0, 0, 0});
+  std::const_pointer_cast<Sprite>(r->sprite.ptr)->pixelsPerUnit = 64.0f / 0.9f;  // 0.9 units: 18 pixels
+  auto frame = Frame();
+  for (int y = 93; y < 107; ++y) {
+    for (int x = 93; x < 107; ++x)
+      EXPECT_TRUE(Near(frame->GetPixel32(x, y), {128, 128, 128, 255}, 24)) << x << "," << y;
+  }
+  // Copies weigh texels by their opacity: clear texels lend no darkness.
+  Texture speckled(2, 2, Color32{0, 0, 0, 0});
+  speckled.SetPixel(0, 0, kRed);
+  speckled.SetPixel(1, 1, kRed);
+  EXPECT_EQ(speckled.Mip(1).GetPixel32(0, 0), (Color32{255, 0, 0, 128}));
+  EXPECT_EQ(&speckled.Mip(0), &speckled);
+}
+
 TEST_F(SpriteRender, AMissingOrCorruptPictureIsAnErrorThatNamesTheFile) {
   LogCapture log;
   std::ofstream(root_ / "Broken.png") << "not a picture";
@@ -129,6 +152,13 @@ TEST_F(SpriteRender, AMissingOrCorruptPictureIsAnErrorThatNamesTheFile) {
   EXPECT_TRUE(log.Contains("Broken.png")) << log.lines().size();
   EXPECT_FALSE(assets_->Load<Sprite>("Nowhere/Thing"));
   EXPECT_TRUE(log.Contains("Nowhere/Thing"));
+  // A broken atlas index is named too, and the other atlases still serve their sprites.
+  Assets fresh(root_);
+  RegisterRenderLoaders(fresh);
+  std::ofstream(root_ / "atlases/atlas1.json") << "{\"texture\": ";
+  log.Clear();
+  EXPECT_TRUE(fresh.Load<Sprite>("Cells/1"));
+  EXPECT_TRUE(log.Contains("atlas1.json")) << (log.lines().empty() ? "" : log.lines().front());
 }
 
 }  // namespace

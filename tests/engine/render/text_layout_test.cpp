@@ -167,6 +167,23 @@ TEST_F(TextLayoutTest, AnOutlineGrowsEachLetterAndFollowsIt) {
   EXPECT_GT(o.outlineGrow[2].y, 1);
 }
 
+TEST_F(TextLayoutTest, AFullAtlasStartsOverAndLayoutsBuiltBeforeKnowItIsStale) {
+  const TextLayout before = Lay("Shop", {500, 200});
+  EXPECT_EQ(before.fontGeneration, font_->generation());
+  LogCapture log;
+  for (int size = 200; font_->generation() == before.fontGeneration && size < 1000; size += 7) {
+    font_->GetGlyph('W', size);
+  }
+  ASSERT_NE(font_->generation(), before.fontGeneration) << "the atlas never filled";
+  EXPECT_TRUE(log.Contains("glyph atlas full"));
+  const TextLayout after = Lay("Shop", {500, 200});
+  EXPECT_EQ(after.fontGeneration, font_->generation());
+  ASSERT_EQ(after.letters.size(), 4u);
+  // The letters sit in the new atlas: their glyphs are there again, where the layout says.
+  const Glyph& s = font_->GetGlyph('S', 20);
+  EXPECT_FLOAT_EQ(after.letters[0].uvs[1].x, s.atlasRect.x / font_->atlas().width());
+}
+
 TEST(FontFile, AMissingOrCorruptFontIsAnErrorThatNamesTheFile) {
   const auto bad = std::filesystem::temp_directory_path() / "not_a_font.otf";
   { std::ofstream(bad) << "garbage"; }

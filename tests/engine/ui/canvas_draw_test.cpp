@@ -62,6 +62,21 @@ TEST_F(CanvasDraw, LaterSiblingsAndHigherCanvasesDrawInFront) {
   EXPECT_TRUE(Near(At(*frame, {-45, 30}), kRed));
 }
 
+TEST_F(CanvasDraw, ANestedCanvasThatSortsItselfLeavesItsParentsOrder) {
+  Ref<Canvas> top = AddCanvas(3);
+  AddBox(top->transform(), {0, 0}, {40, 40}, Color::FromHex(0xFF0000));
+  GameObject& nested = CreateUiObject("Nested", &canvas_->transform());
+  Ref<Canvas> inner = nested.AddComponent<Canvas>();
+  AddBox(nested.transform(), {10, 0}, {40, 40}, Color::FromHex(0x00FF00));
+  auto frame = Frame();
+  EXPECT_TRUE(Near(At(*frame, {5, 0}), kRed)) << "inside its parent (order 0), under the canvas of order 3";
+  inner->overrideSorting = true;
+  inner->sortingOrder = 9;
+  frame = Frame();
+  EXPECT_TRUE(Near(At(*frame, {5, 0}), kGreen)) << "sorting itself at 9, over order 3";
+  EXPECT_TRUE(Near(At(*frame, {-15, 0}), kRed));
+}
+
 TEST_F(CanvasDraw, NineSliceKeepsItsCornersAndStretchesItsMiddle) {
   // 12 x 12 pixels: a 4-pixel red border around a green middle.
   Texture panel(12, 12, kRed);
@@ -71,7 +86,7 @@ TEST_F(CanvasDraw, NineSliceKeepsItsCornersAndStretchesItsMiddle) {
   WritePng("atlases/atlas0", panel);
   std::ofstream(root_ / "atlases/atlas0.json")
       << R"({"texture": "atlas0.png", "sprites": {"UI/Panel": {"rect": [0, 0, 12, 12], "pivot": [6, 6],)"
-      << R"( "ppu": 100, "border": [4, 4, 4, 4]}}})";
+      << R"( "ppu": 1, "border": [4, 4, 4, 4]}}})";
   Ref<Image> image = AddBox(canvas_->transform(), {0, 0}, {60, 80}, Color::White());
   image->sprite = assets_->Load<Sprite>("UI/Panel");
   image->type = ImageType::Sliced;
@@ -123,6 +138,30 @@ TEST_F(CanvasDraw, FilledAndScrollingImagesShowTheirPart) {
   EXPECT_TRUE(Near(At(*frame, {-5, 0}), kRed));
   EXPECT_TRUE(Near(At(*frame, {5, 0}), kRed));
   EXPECT_TRUE(Near(At(*frame, {15, 0}), kBlue)) << "the pattern repeats";
+}
+
+TEST_F(CanvasDraw, AnImageScrollsOrTilesItsSpriteWithinTheAtlas) {
+  // "Pair" spans the red and the blue cell; the green cell beside it must never show.
+  WriteCellAtlas({kRed, kBlue, kGreen}, 10, 1,
+                 R"("Pair": {"rect": [0, 0, 20, 10], "pivot": [10, 5], "ppu": 1})");
+  Ref<Image> image = AddBox(canvas_->transform(), {0, 0}, {40, 20}, Color::White());
+  image->sprite = assets_->Load<Sprite>("Pair");
+  std::const_pointer_cast<Texture>(image->sprite->texture)->SetFilter(FilterMode::Point);
+  image->textureOffset = {0.5f, 0};
+  auto frame = Frame();
+  EXPECT_TRUE(Near(At(*frame, {-15, 0}), kBlue));
+  EXPECT_TRUE(Near(At(*frame, {-5, 0}), kBlue));
+  EXPECT_TRUE(Near(At(*frame, {5, 0}), kRed));
+  EXPECT_TRUE(Near(At(*frame, {15, 0}), kRed));
+  for (int x = -19; x < 20; ++x) EXPECT_FALSE(Near(At(*frame, {x, 0}), kGreen)) << x;
+  // Tiled, the 20-unit sprite repeats across 40 units: red, blue, red, blue.
+  image->textureOffset = {0, 0};
+  image->type = ImageType::Tiled;
+  frame = Frame();
+  EXPECT_TRUE(Near(At(*frame, {-15, 0}), kRed));
+  EXPECT_TRUE(Near(At(*frame, {-5, 0}), kBlue));
+  EXPECT_TRUE(Near(At(*frame, {5, 0}), kRed));
+  EXPECT_TRUE(Near(At(*frame, {15, 0}), kBlue));
 }
 
 TEST_F(CanvasDraw, LayoutGroupsPlaceActiveChildrenAndRestWhenNothingChanges) {

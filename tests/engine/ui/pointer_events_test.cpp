@@ -1,6 +1,8 @@
 // The pointer through the event system: taps in one frame, clicks, enter and exit, drags, the over-UI test.
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/scroll_rect.h"
 #include "ui_fixture.h"
 
@@ -115,6 +117,20 @@ TEST_F(PointerEvents, EnterExitAndDragArriveInOrder) {
   EXPECT_EQ(probe->log, "enter down begin drag exit drag up end ");
 }
 
+TEST_F(PointerEvents, KeysReportTheirFrameLikeThePointer) {
+  input_->QueueKey(Key::Escape, true);
+  input_->QueueKey(Key::Escape, false);
+  input_->QueueKey(Key::Space, true);
+  Step();
+  EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
+  EXPECT_TRUE(Input::GetKeyUp(Key::Escape));
+  EXPECT_FALSE(Input::GetKey(Key::Escape));
+  EXPECT_TRUE(Input::GetKey(Key::Space));
+  Step();
+  EXPECT_FALSE(Input::GetKeyDown(Key::Space));
+  EXPECT_TRUE(Input::GetKey(Key::Space)) << "held until released";
+}
+
 TEST_F(PointerEvents, PointerOverUiSeesAnyRaycastTarget) {
   AddBox(canvas_->transform(), {0, 0}, {20, 20}, Color::White());
   input_->QueuePointer(PointerAction::Move, ScreenPoint({0, 0}));
@@ -125,20 +141,91 @@ TEST_F(PointerEvents, PointerOverUiSeesAnyRaycastTarget) {
   EXPECT_FALSE(CanvasUtils::IsPointerOverUI());
 }
 
-TEST_F(PointerEvents, AScrollViewFollowsTheDragAndStopsAtItsEdgesWhenClamped) {
-  GameObject& view = CreateUiObject("View", &canvas_->transform());
+TEST_F(PointerEvents, ACameraCanvasStandsInTheWorldYetDrawsAndAnswersWhereTheScreenShowsIt) {
+  Ref<Camera> camera = AddCamera(12, Color::Black());
+  camera->transform().SetPosition({3, -1.4f, -50});
+  canvas_->renderMode = RenderMode::ScreenSpaceCamera;
+  canvas_->worldCamera = camera;
+  int clicks = 0;
+  Ref<Button> button = AddButton({20, 30}, &clicks);  // 30 x 20 units, right of and above the centre
+  button->GetComponent<Image>()->color = Color::FromHex(0x0000FF);
+  auto frame = Frame();
+  // The canvas lies in the world: its centre in front of the camera, 12 world units for half its height.
+  EXPECT_NEAR(canvas_->transform().position().x, 3, 1e-4);
+  EXPECT_NEAR(canvas_->transform().position().z, 50, 1e-4);
+  const glm::vec3 world = button->transform().position();
+  EXPECT_NEAR(world.y, -1.4f + 30.0f / 100 * 12, 1e-3) << "30 of the 100 units of half the canvas height";
+  const glm::vec3 screen = camera->WorldToScreenPoint(world);
+  EXPECT_NEAR(screen.x, ScreenPoint({20, 30}).x, 0.01);
+  EXPECT_NEAR(screen.y, ScreenPoint({20, 30}).y, 0.01);
+  EXPECT_TRUE(Near(At(*frame, {20, 30}), Color32{0, 0, 255, 255}));
+  EXPECT_TRUE(Near(At(*frame, {0, 30}), Color32{0, 0, 0, 255}));
+  Tap({20, 30});
+  Step();
+  EXPECT_EQ(clicks, 1);
+  glm::vec2 local;
+  auto& rect = static_cast<RectTransform&>(button->transform());
+  ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, ScreenPoint({25, 30}),
+                                                                       camera.get(), local));
+  EXPECT_NEAR(local.x, 5, 1e-3);
+}
+
+// A 60 x 60 view over a 60 x 200 column of content, scrolling vertically.
+Ref<ScrollRect> AddScrollView(Transform& canvas, RectTransform*& content) {
+  GameObject& view = CreateUiObject("View", &canvas);
   static_cast<RectTransform&>(view.transform()).SetSizeDelta({60, 60});
-  view.AddComponent<Image>()->color = Color::Clear();  // takes the pointer
-  view.AddComponent<RectMask2D>();
-  GameObject& content = CreateUiObject("Content", &view.transform());
-  auto& contentRect = static_cast<RectTransform&>(content.transform());
-  contentRect.SetAnchors({0.5f, 1}, {0.5f, 1});
-  contentRect.SetPivot({0.5f, 1});
-  contentRect.SetSizeDelta({60, 200});
-  contentRect.SetAnchoredPosition({0, 0});
+  view.AddComponent<Image>()->color = Color::Clear();
+  GameObject& column = CreateUiObject("Content", &view.transform());
+  content = static_cast<RectTransform*>(&column.transform());
+  content->SetAnchors({0.5f, 1}, {0.5f, 1});
+  content->SetPivot({0.5f, 1});
+  content->SetSizeDelta({60, 200});
+  content->SetAnchoredPosition({0, 0});
   Ref<ScrollRect> scroll = view.AddComponent<ScrollRect>();
-  scroll->content = contentRect;
+  scroll->content = *content;
   scroll->horizontal = false;
+  return scroll;
+}
+
+TEST_F(PointerEvents, ElasticContentSpringsBackAndAFlickGlidesOnThenStops) {
+  RectTransform* content = nullptr;
+  AddScrollView(canvas_->transform(), content);
+  Step();
+  // Pulled down past the top edge: it gives way less than the pointer moved, then springs back.
+  input_->QueuePointer(PointerAction::Down, ScreenPoint({0, 0}));
+  input_->QueuePointer(PointerAction::Move, ScreenPoint({0, -10}));
+  input_->QueuePointer(PointerAction::Move, ScreenPoint({0, -40}));
+  Step();
+  const float pulled = content->anchoredPosition().y;
+  EXPECT_LT(pulled, 0);
+  EXPECT_GT(pulled, -30) << "resists being pulled past its edge";
+  input_->QueuePointer(PointerAction::Up, ScreenPoint({0, -40}));
+  for (int i = 0; i < 60; ++i) Step();
+  EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5) << "back at its edge";
+  // A quick upward flick: the content goes on after the release, slows down and stops inside its range.
+  input_->QueuePointer(PointerAction::Down, ScreenPoint({0, -20}));
+  Step();
+  for (int i = 1; i <= 4; ++i) {
+    input_->QueuePointer(PointerAction::Move, ScreenPoint({0, -20.0f + 8 * i}));
+    Step();
+  }
+  input_->QueuePointer(PointerAction::Up, ScreenPoint({0, 12}));
+  Step();
+  const float released = content->anchoredPosition().y;
+  for (int i = 0; i < 10; ++i) Step();
+  EXPECT_GT(content->anchoredPosition().y, released + 1) << "glides on";
+  for (int i = 0; i < 600; ++i) Step();
+  const float settled = content->anchoredPosition().y;
+  Step();
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, settled) << "and stops";
+  EXPECT_GE(settled, -0.5f);
+  EXPECT_LE(settled, 140.5f);
+}
+
+TEST_F(PointerEvents, AScrollViewFollowsTheDragAndStopsAtItsEdgesWhenClamped) {
+  RectTransform* content = nullptr;
+  Ref<ScrollRect> scroll = AddScrollView(canvas_->transform(), content);
+  RectTransform& contentRect = *content;
   scroll->movementType = MovementType::Clamped;
   scroll->inertia = false;
   Step();

@@ -86,5 +86,29 @@ TEST_F(UiText, LettersMovedAfterAMeshUpdateAreDrawnWhereTheyWereMoved) {
   EXPECT_GT(Count(*after, {-10, 12, 10, 20}, white, 10), 20);
 }
 
+TEST_F(UiText, ARowOfButtonsWithLabelsSharesDrawCallsAndStillOverlapsRightly) {
+  WriteCellAtlas({{0x3F, 0xBE, 0x2E, 255}, {0x2F, 0x8B, 0xF0, 255}}, 8, 100);
+  for (int i = 0; i < 4; ++i) {
+    Ref<Image> panel = AddBox(canvas_->transform(), {-36 + i * 24.0f, -60}, {22, 14}, Color::White());
+    panel->sprite = assets_->Load<Sprite>(i % 2 ? "Cells/1" : "Cells/0");
+    GameObject& go = CreateUiObject("Label", &panel->transform());
+    static_cast<RectTransform&>(go.transform()).SetSizeDelta({22, 14});
+    Ref<Text> label = go.AddComponent<Text>();
+    label->font = assets_->Load<Font>("Fonts/CherryBomb-Regular");
+    label->SetText("Go");
+    label->fontSize = 8;
+    label->alignment = TextAnchor::MiddleCenter;
+  }
+  // A panel over the first label: it must stay in front of it, so it cannot join the panels' batch.
+  Ref<Image> cover = AddBox(canvas_->transform(), {-36, -60}, {22, 14}, Color::White());
+  cover->sprite = assets_->Load<Sprite>("Cells/1");
+  auto frame = Frame();
+  Keep(*frame, "ui_button_row");
+  EXPECT_EQ(graphics_->lastFrame().drawCalls, 3) << "panels, labels, then the cover";
+  const Color32 white{255, 255, 255, 255};
+  EXPECT_GT(Count(*frame, {-23, -66, -1, -54}, white, 10), 10) << "the second label shows";
+  EXPECT_EQ(Count(*frame, {-47, -66, -25, -54}, white, 10), 0) << "the first label is covered";
+}
+
 }  // namespace
 }  // namespace tests

@@ -1,0 +1,168 @@
+#include "framework/effects/speech_bubble.h"
+
+#include <algorithm>
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/input.h"
+#include "framework/effects/text_utils.h"
+
+namespace Zorv {
+
+void SpeechBubble::Describe(engine::Fields& f) {
+  f("onCompleted", onCompleted)("textArea", textArea)("highlightColor", highlightColor);
+  f("delayBetweenLetters", delayBetweenLetters)("delayBetweenWords", delayBetweenWords);
+  f("staticPlacing", staticPlacing)("appearer", appearer)("isSpeechToEnable", isSpeechToEnable);
+  f("delaySpeechToEnable", delaySpeechToEnable)("message", message)("vocals", vocals);
+}
+
+void SpeechBubble::Awake() { hex_ = TextUtils::HexRgb(highlightColor); }
+
+std::string SpeechBubble::ApplyColors(const std::string& text) const {
+  std::string out;
+  for (char c : text) {
+    if (c == '(') {
+      out += "<color=#" + hex_ + ">";
+    } else if (c == ')') {
+      out += "</color>";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string SpeechBubble::GetMessagePart(const std::string& text, size_t pos) const {
+  std::string shown = text.substr(0, std::min(pos, text.size()));
+  if (std::count(shown.begin(), shown.end(), '(') > std::count(shown.begin(), shown.end(), ')')) shown += ")";
+  if (!staticPlacing) return shown;
+  std::string rest = pos < text.size() ? text.substr(pos) : "";
+  std::erase_if(rest, [](char c) { return c == '(' || c == ')'; });
+  return shown + "<color=#00000000>" + rest + "</color>";
+}
+
+void SpeechBubble::Show(const std::string& text, bool force) {
+  if (force) {
+    queue_.clear();
+    ShowNext(text);
+  } else if ((!done_ && showing_) || !queue_.empty()) {
+    queue_.push_back(text);
+  } else {
+    ShowNext(text);
+  }
+}
+
+void SpeechBubble::Hide() {
+  showing_ = false;
+  if (appearer) appearer->Hide();
+}
+
+void SpeechBubble::ShowNext(const std::string& text) {
+  done_ = false;
+  StopReveal();
+  message = text;
+  engine::Routine reveal = RevealText();
+  showHandle_ = StartRoutine(std::move(reveal));
+  if (!showing_) {
+    if (appearer) appearer->Show();
+    showing_ = true;
+  }
+}
+
+void SpeechBubble::StopReveal() {
+  if (showHandle_) StopRoutine(showHandle_);
+  showHandle_ = 0;
+}
+
+bool SpeechBubble::IsVocal(char c) const {
+  return std::find(vocals.begin(), vocals.end(), std::string(1, c)) != vocals.end();
+}
+
+engine::Routine SpeechBubble::RevealText() {
+  for (size_t pos = 1;; ++pos) {
+    if (pos > message.size()) {
+      done_ = true;
+      onCompleted.Invoke();
+      co_return;
+    }
+    if (textArea) textArea->SetText(ApplyColors(GetMessagePart(message, pos)));
+    const char c = message[pos - 1];
+    if (IsVocal(c)) onVocal.Invoke();
+    if (c == ' ') onWord.Invoke();
+    co_await engine::Wait(c == ' ' ? delayBetweenWords : delayBetweenLetters);
+  }
+}
+
+void SpeechBubble::Update() {
+  const bool tapped =
+      engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButtonDown(1) ||
+      engine::Input::GetMouseButtonDown(2) || engine::Input::GetKeyDown(engine::Key::Escape) ||
+      engine::Input::GetKeyDown(engine::Key::Space) || engine::Input::GetKeyDown(engine::Key::Return);
+  if (tapped) SkipOrHide();
+}
+
+void SpeechBubble::SkipOrHide() {
+  if (!done_) {
+    Skip();
+    return;
+  }
+  if (queue_.empty()) {
+    Hide();
+    return;
+  }
+  std::string next = std::move(queue_.front());
+  queue_.pop_front();
+  ShowNext(next);
+}
+
+void SpeechBubble::Skip() {
+  StopReveal();
+  if (textArea) textArea->SetText(ApplyColors(message));
+  done_ = true;
+  onCompleted.Invoke();
+}
+
+void SpeechBubble::OnEnable() {
+  if (!isSpeechToEnable) return;
+  if (textArea) textArea->SetText("");
+  engine::Routine speak = SpeakOnEnable();
+  StartRoutine(std::move(speak));
+}
+
+engine::Routine SpeechBubble::SpeakOnEnable() {
+  co_await engine::Wait(delaySpeechToEnable);
+  Show(message, true);
+}
+
+void SpeechBubbleMouth::Describe(engine::Fields& f) {
+  f("speechBubble", speechBubble)("closedScale", closedScale)("openSpeed", openSpeed)("closeSpeed",
+                                                                                      closeSpeed);
+  f("closeDelay", closeDelay)("hideOnOpen", hideOnOpen);
+}
+
+void SpeechBubbleMouth::Awake() {
+  spriteRenderer_ = GetComponent<engine::SpriteRenderer>();
+  openScale = transform().localScale();
+  if (spriteRenderer_) spriteRenderer_->SetEnabled(false);
+  transform().SetLocalScale(closedScale);
+  if (speechBubble) speechBubble->onVocal.Add(engine::Delegate<void()>(this, &SpeechBubbleMouth::OpenMouth));
+}
+
+void SpeechBubbleMouth::OpenMouth() {
+  if (spriteRenderer_) spriteRenderer_->SetEnabled(true);
+  CancelInvoke(&SpeechBubbleMouth::CloseMouth);
+  CancelInvoke(&SpeechBubbleMouth::AfterClose);
+  Invoke(&SpeechBubbleMouth::CloseMouth, closeDelay);
+  if (hideOnOpen) hideOnOpen->SetActive(false);
+}
+
+void SpeechBubbleMouth::CloseMouth() {
+  CancelInvoke(&SpeechBubbleMouth::AfterClose);
+  Invoke(&SpeechBubbleMouth::AfterClose, closeSpeed);
+}
+
+void SpeechBubbleMouth::AfterClose() {
+  if (spriteRenderer_) spriteRenderer_->SetEnabled(false);
+  if (hideOnOpen) hideOnOpen->SetActive(true);
+}
+
+}  // namespace Zorv

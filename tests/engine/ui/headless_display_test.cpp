@@ -1,0 +1,41 @@
+// The screen side over the tests' headless engine: a UI answers queued taps under a manual clock, and a
+// frame builds its draw lists with no GPU at all.
+#include <gtest/gtest.h>
+
+#include "engine/platform/headless_screen.h"
+#include "engine/render/display.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "tests/support/test_engine.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+
+TEST(HeadlessDisplay, ATapOnAButtonClicksItWithNothingDrawn) {
+  TestEngine t;
+  HeadlessScreen screen({1080, 1920});
+  Display display(t.world(), screen);
+  EXPECT_EQ(display.window(), nullptr);
+  t.world().CreateScene("Headless", 0);
+  t.world().CreateObject("EventSystem").AddComponent<EventSystem>();
+  GameObject& canvas = CreateUiObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  canvas.AddComponent<CanvasScaler>();
+  GameObject& go = CreateUiObject("Play", &canvas.transform());
+  static_cast<RectTransform&>(go.transform()).SetSizeDelta({300, 120});
+  go.AddComponent<Image>();
+  int clicks = 0;
+  go.AddComponent<Button>()->onClick.Add(Delegate<void()>([&clicks] { ++clicks; }));
+  t.Step();
+  display.input().QueuePointer(PointerAction::Down, {540, 960});
+  display.input().QueuePointer(PointerAction::Up, {540, 960});
+  t.Step();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(display.graphics().lastFrame().quads, 1) << "the button's image, listed though not drawn";
+  EXPECT_EQ(display.Pump().quit, false);
+}
+
+}  // namespace
+}  // namespace tests
