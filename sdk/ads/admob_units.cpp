@@ -1,0 +1,118 @@
+#include "sdk/ads/admob_units.h"
+
+#include <stdexcept>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "sdk/ads/admob_manager.h"
+#include "sdk/ads/ads_manager.h"
+#include "sdk/ads/native_ad_admob.h"
+#include "sdk/config/data_sdk_manager.h"
+#include "sdk/utility/nerav_logger.h"
+#include "sdk/utility/sdk_utils.h"
+
+namespace Nerav {
+namespace {
+using Utilities::NeravLogger;
+using Clock = std::chrono::system_clock;
+}  // namespace
+
+AdmobUnit::AdmobUnit(AdmobManager* context, std::optional<Data::AdUnitValue> unit, bool required)
+    : context_(context), unit_(std::move(unit)) {
+  if (required && !unit_) throw std::invalid_argument("AdUnitValue cannot be null");
+}
+
+const std::string& AdmobUnit::AdName() const {
+  static const std::string none;
+  return unit_ ? unit_->name : none;
+}
+
+AdmobOpenAd::AdmobOpenAd(AdmobManager* context, std::optional<Data::AdUnitValue> unit)
+    : AdmobUnit(context, std::move(unit)), expireTime_(Clock::now() + TIME_EXPIRED) {}
+
+AdmobBanner::AdmobBanner(AdmobManager* context, std::optional<Data::AdUnitValue> unit)
+    : AdmobUnit(context, std::move(unit)), adUnitValueBackup_(unit_->Clone()) {}
+
+void AdmobInterstitial::ShowAd(AdDoneCallback callback) {
+  if (DataSdkManager::IsRemoveInters()) return callback(AdShowStatus::RemoveAd);
+  if (!IsLoaded()) {
+    NeravLogger::Log("AdmobManager:Interstitial:" + AdName() + ": Interstitial ad is not ready yet");
+    callback(AdShowStatus::AdNotAvailable);
+  }
+}
+
+void AdmobInterstitial::LoadAndShow(int /*timeOutLoad*/, AdDoneCallback callback) {
+  if (DataSdkManager::IsRemoveInters()) return ShowAd(std::move(callback));
+  if (!Utilities::SdkUtils::IsReachable()) return callback(AdShowStatus::NoInternet);
+  onShowDoneCallBack_ = std::move(callback);  // the binding loads, gives up after the time-out, and shows
+}
+
+void AdmobRewardedVideo::LoadAndShow(int /*timeOutLoad*/, RewardDoneCallback callback) {
+  if (DataSdkManager::IsRemoveReward()) return ShowAd(std::move(callback));
+  if (!Utilities::SdkUtils::IsReachable()) return callback(AdShowStatus::NoInternet, std::nullopt);
+  onRewardDoneCallBack_ = std::move(callback);
+}
+
+AdmobNative::AdmobNative(AdmobManager* context, std::optional<Data::AdUnitValue> unit)
+    : AdmobUnit(context, std::move(unit), false) {
+  CreateNativeObject();
+}
+
+// The view is made through the main-thread queue, a frame or more after the record.
+void AdmobNative::CreateNativeObject() {
+  engine::Ref<engine::GameObject> prefab = AdsManager::NativeBannerPrefab();
+  engine::Transform* canvas = AdsManager::NeravCanvas();
+  if (!prefab || !canvas) return;
+  const engine::Ref<engine::Transform> parent(canvas);
+  const engine::Ref<AdmobManager> owner = context_;
+  engine::World::Current().mainThread().Post([this, prefab, parent, owner] {
+    if (!owner || !prefab || !parent) return;  // the record dies with its adapter
+    engine::Ref<engine::GameObject> copy = engine::Instantiate(*prefab, parent.get());
+    if (!copy) return;
+    nativeObject_ = copy->GetComponent<NativeAdBanner>();
+    copy->SetActive(isShowing_);
+  });
+}
+
+void AdmobNative::LoadAd() {
+  if (DataSdkManager::IsRemoveNative()) return;
+  if (WithinSince(timeStartLoading_, TIMEOUT_LOAD)) {
+    NeravLogger::Log("AdmobManager:Native:" + AdName() +
+                     ": Native ad is still loading. Do not create additional ad load request");
+    return;
+  }
+  timeStartLoading_ = Clock::now();
+  NeravLogger::Log("AdmobManager:Native:" + AdName() + ": Loading native ad");
+  if (DataSdkManager::ANALYTICS_HIGH_MODE_ACTIVE()) AdmobManager::LogAdEvent("ad_native_load", "name", AdName(), false);
+}
+
+void AdmobNative::ShowAd() {
+  if (DataSdkManager::IsRemoveNative()) return;
+  if (isShowing_) {
+    NeravLogger::Log("AdmobManager:Native:" + AdName() + ": Native ad ad was shown before");
+    return;
+  }
+  SwitchDisplayAd(true);
+  NeravLogger::Log("AdmobManager:Native:" + AdName() + ": Show native ad");
+  if (!WithinSince(lastTimeShow_, std::chrono::seconds(TimeRefresh()))) {
+    NeravLogger::Log("AdmobManager:Native:" + AdName() + ": Native ad is not ready yet");
+    LoadAd();
+  }
+}
+
+void AdmobNative::SwitchDisplayAd(bool isShow) {
+  isShowing_ = isShow;
+  if (nativeObject_) nativeObject_->gameObject().SetActive(isShow);
+}
+
+void AdmobNative::HideAd() {
+  NeravLogger::Log("AdmobManager:Native:" + AdName() + ": Hide native ad");
+  SwitchDisplayAd(false);
+}
+
+void AdmobNative::DestroyAd() {
+  NeravLogger::Log("AdmobManager:Native:" + AdName() + ": Destroying native ad");
+  isDestroyed_ = true;
+}
+
+}  // namespace Nerav

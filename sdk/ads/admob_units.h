@@ -1,0 +1,116 @@
+// The AdMob adapter's unit records. Loading and showing belong to an AdMob binding, which this system does
+// not have: without it nothing loads, so every "is loaded" answers false.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "engine/core/ref.h"
+#include "sdk/config/sdk_data.h"
+#include "sdk/utility/callbacks.h"
+
+namespace Nerav {
+
+class AdmobManager;
+class NativeAdBanner;
+
+using LocalTime = std::chrono::system_clock::time_point;
+// A moment that may be "never"; time since never is longer than any span.
+using MaybeTime = std::optional<LocalTime>;
+inline bool WithinSince(const MaybeTime& since, std::chrono::seconds span) {
+  return since && std::chrono::system_clock::now() - *since < span;
+}
+
+class AdmobUnit {
+ public:
+  AdmobUnit(AdmobManager* context, std::optional<Data::AdUnitValue> unit, bool required = true);
+  const std::string& AdName() const;
+  bool IsAutoLoad() const { return unit_ && !unit_->isManualLoad; }
+  bool IsLoaded() const { return false; }  // the binding's answer
+
+ protected:
+  engine::Ref<AdmobManager> context_;  // the adapter that owns this record
+  std::optional<Data::AdUnitValue> unit_;
+};
+
+class AdmobOpenAd : public AdmobUnit {
+ public:
+  static constexpr std::chrono::hours TIME_EXPIRED{4};
+  static constexpr std::chrono::seconds TIMEOUT_LOAD{90};
+  AdmobOpenAd(AdmobManager* context, std::optional<Data::AdUnitValue> unit);
+  bool IsLoading() const { return WithinSince(timeStartLoading_, TIMEOUT_LOAD); }
+
+ private:
+  LocalTime expireTime_;
+  MaybeTime timeStartLoading_;
+};
+
+class AdmobBanner : public AdmobUnit {
+ public:
+  static constexpr std::chrono::seconds TIMEOUT_LOAD{60};
+  AdmobBanner(AdmobManager* context, std::optional<Data::AdUnitValue> unit);
+  AdUnitSize BannerSize() const { return unit_->size; }
+  bool IsShowAfterLoaded() const { return unit_->isShowAfterLoaded; }
+  bool IsShowing() const { return isShowing_; }
+  void SetShowing(bool showing) { isShowing_ = showing; }  // the binding's show sets it
+  void HideAd() { isShowing_ = false; }
+  void DestroyAd() { isShowing_ = false; }
+
+ private:
+  Data::AdUnitValue adUnitValueBackup_;
+  MaybeTime timeStartLoading_;
+  bool isShowing_ = false;
+};
+
+class AdmobInterstitial : public AdmobUnit {
+ public:
+  AdmobInterstitial(AdmobManager* context, std::optional<Data::AdUnitValue> unit) : AdmobUnit(context, std::move(unit)) {}
+  void ShowAd(AdDoneCallback callback);
+  void LoadAndShow(int timeOutLoad, AdDoneCallback callback);
+  float LastTimeShown = -99999.0f;
+
+ private:
+  AdDoneCallback onShowDoneCallBack_;
+  std::mutex lockObject_;
+};
+
+class AdmobRewardedVideo : public AdmobUnit {
+ public:
+  AdmobRewardedVideo(AdmobManager* context, std::optional<Data::AdUnitValue> unit)
+      : AdmobUnit(context, std::move(unit)) {}
+  void ShowAd(RewardDoneCallback callback) { onRewardDoneCallBack_ = std::move(callback); }
+  void LoadAndShow(int timeOutLoad, RewardDoneCallback callback);
+  float LastTimeShown = -99999.0f;
+
+ private:
+  RewardDoneCallback onRewardDoneCallBack_;
+  std::mutex lockObject_;
+};
+
+class AdmobNative : public AdmobUnit {
+ public:
+  static constexpr std::chrono::seconds TIMEOUT_LOAD{90};
+  AdmobNative(AdmobManager* context, std::optional<Data::AdUnitValue> unit);
+  int TimeRefresh() const { return unit_ ? unit_->TimeRefresh() : 10; }
+  void LoadAd();
+  void ShowAd();
+  void HideAd();
+  void DestroyAd();
+  void SwitchDisplayAd(bool isShow);
+  bool isShowing() const { return isShowing_; }
+
+ private:
+  void CreateNativeObject();
+
+  engine::Ref<NativeAdBanner> nativeObject_;
+  MaybeTime timeStartLoading_;
+  MaybeTime lastTimeShow_;
+  bool isLoaded_ = false;
+  bool isShowing_ = false;
+  bool isDestroyed_ = false;
+};
+
+}  // namespace Nerav

@@ -1,0 +1,192 @@
+// Interstitial and rewarded ads: one load state machine with an optional time-out and show-when-loaded, one
+// show, and the handlers of the service's events. The two formats differ only in their FullscreenFormat.
+#include <fmt/format.h>
+
+#include <limits>
+
+#include "engine/scene/world.h"
+#include "sdk/ads/ads_manager.h"
+#include "sdk/ads/applovin_manager.h"
+#include "sdk/config/data_sdk_manager.h"
+#include "sdk/services/services.h"
+#include "sdk/utility/nerav_logger.h"
+#include "sdk/utility/sdk_timer.h"
+#include "sdk/utility/sdk_utils.h"
+
+namespace Nerav {
+namespace {
+
+using Utilities::NeravLogger;
+using Utilities::SdkUtils;
+
+MediationService& Service() { return Services::Current().mediation(); }
+bool HighMode() { return DataSdkManager::ANALYTICS_HIGH_MODE_ACTIVE(); }
+bool Removed(const FullscreenFormat& kind) {
+  return kind.format == MediationFormat::Rewarded ? DataSdkManager::IsRemoveReward()
+                                                  : DataSdkManager::IsRemoveInters();
+}
+// What a unit removed by remove-ads answers: RemoveAd, or ShowOK with the given reward amount.
+void AnswerRemoved(const FullscreenCallback& cb, std::optional<double> rewardAmount) {
+  if (!cb) return;
+  if (rewardAmount) {
+    cb(AdShowStatus::ShowOK, Data::AdRewarded("", *rewardAmount));
+  } else {
+    cb(AdShowStatus::RemoveAd);
+  }
+}
+void Answer(const FullscreenCallback& cb, AdShowStatus status) {
+  if (cb) cb(status);
+}
+
+}  // namespace
+
+bool ApplovinManager::IsFullscreenLoaded(FullscreenList list, const std::string& adName) {
+  if (!isInitialized_) {
+    NeravLogger::Log(fmt::format("ApplovinManager:{}: Not initialized", list.kind.loadedOperation));
+    return false;
+  }
+  FullscreenUnit* unit = ByName(list.units, adName);
+  if (!unit) {
+    NeravLogger::Log(fmt::format("ApplovinManager:{}: Ad unit does not exist ({})", list.kind.loadedOperation, adName));
+    return false;
+  }
+  return Service().IsReady(list.kind.format, unit->AdUnitId());
+}
+
+void ApplovinManager::LoadFullscreen(FullscreenList list, const std::string& adName, bool isAutoShow,
+                                     int timeOutLoad, FullscreenCallback cb) {
+  const FullscreenFormat& kind = list.kind;
+  if (!isInitialized_) {
+    NeravLogger::Log(fmt::format("ApplovinManager:{}: Not initialized", kind.loadOperation));
+    if (kind.loadRefusalsReachCallback) Answer(cb, AdShowStatus::SDKNotInit);
+    return;
+  }
+  FullscreenUnit* unit = ByName(list.units, adName);
+  if (!unit) {
+    NeravLogger::Log(fmt::format("ApplovinManager:{}: Ad unit does not exist ({})", kind.loadOperation, adName));
+    if (kind.loadRefusalsReachCallback) Answer(cb, AdShowStatus::AdUnitNotExists);
+    return;
+  }
+  if (Removed(kind)) {
+    if (isAutoShow) AnswerRemoved(cb, kind.removedLoadReward);
+    return;
+  }
+  const float now = SdkUtils::Now();
+  if (unit->IsShowing(now)) {
+    if (kind.logsBusyShowing) {
+      NeravLogger::Log(fmt::format("ApplovinManager:{}: Ad unit busy showing another inter ({})", kind.loadOperation,
+                                   adName));
+    }
+    Answer(cb, AdShowStatus::AdBusyShowing);
+    return;
+  }
+  if (isAutoShow && Service().IsReady(kind.format, unit->AdUnitId())) {
+    unit->OnLoadShowDoneCallBack = {};
+    unit->TimeStartLoading = kNever;
+    ShowFullscreen(list, adName, std::move(cb));
+    return;
+  }
+  if (unit->IsLoading(now)) {
+    Answer(cb, AdShowStatus::AdBusyLoading);
+    return;
+  }
+  unit->TimeStartLoading = now;
+  unit->IsAutoShow = isAutoShow;
+  unit->OnLoadShowDoneCallBack = std::move(cb);
+  unit->CoroutineTimeOut.reset();
+  {
+    std::lock_guard<std::mutex> guard(unit->LockObject());
+    unit->IsCoroutineRunning = false;
+  }
+  if (timeOutLoad > 0) ArmTimeOut(*unit, timeOutLoad);
+  NeravLogger::Log(fmt::format("ApplovinManager:{}:{}: {}", kind.tag, unit->AdName(), kind.loadingText));
+  if (HighMode()) LogAdEvent(std::string(kind.eventLoad), "name", unit->AdName(), false);
+  Service().Load(kind.format, unit->AdUnitId());
+}
+
+// The time-out reports LoadTimeOut to the load's callback unless the result came first. The unit still
+// counts as loading until the service answers or 60 seconds pass.
+void ApplovinManager::ArmTimeOut(FullscreenUnit& unit, int timeOutLoad) {
+  {
+    std::lock_guard<std::mutex> guard(unit.LockObject());
+    unit.IsCoroutineRunning = true;
+  }
+  FullscreenUnit* record = &unit;  // records live as long as the adapter, and the timer dies with it
+  const engine::Ref<ApplovinManager> self(this);
+  const FullscreenCallback cb = unit.OnLoadShowDoneCallBack;
+  unit.CoroutineTimeOut = Timer::Delay(static_cast<float>(timeOutLoad), [self, record, cb] {
+    if (!self) return;
+    bool report = false;
+    {
+      std::lock_guard<std::mutex> guard(record->LockObject());
+      report = record->IsCoroutineRunning;
+      record->IsCoroutineRunning = false;
+    }
+    if (report) Answer(cb, AdShowStatus::LoadTimeOut);
+  });
+}
+
+bool ApplovinManager::StopCorTimeOut(FullscreenUnit& unit) {
+  bool wasRunning = false;
+  {
+    std::lock_guard<std::mutex> guard(unit.LockObject());
+    wasRunning = unit.IsCoroutineRunning;
+    unit.IsCoroutineRunning = false;
+  }
+  if (wasRunning && unit.CoroutineTimeOut) {
+    const engine::RoutineId routine = *unit.CoroutineTimeOut;
+    QueueMainThreadExecution([routine] { Timer::Stop(routine); });
+  }
+  return !wasRunning;
+}
+
+void ApplovinManager::QueueMainThreadExecution(std::function<void()> action) {
+  if (action) engine::World::Current().mainThread().Post(std::move(action));
+}
+
+void ApplovinManager::ShowFullscreen(FullscreenList list, const std::string& adName, FullscreenCallback cb) {
+  const FullscreenFormat& kind = list.kind;
+  if (!isInitialized_) {
+    NeravLogger::Log(fmt::format("ApplovinManager:{}: Not initialized", kind.showOperation));
+    return;
+  }
+  FullscreenUnit* unit = ByName(list.units, adName);
+  if (!unit) {
+    NeravLogger::Log(fmt::format("ApplovinManager:{}: Ad unit does not exist ({})", kind.showOperation, adName));
+    return;
+  }
+  if (Removed(kind)) return AnswerRemoved(cb, kind.removedShowReward);
+  const float now = SdkUtils::Now();
+  if (kind.showRefusedWhileShowing && unit->IsShowing(now)) return Answer(cb, AdShowStatus::AdBusyShowing);
+  if (!Service().IsReady(kind.format, unit->AdUnitId())) {
+    NeravLogger::Log(fmt::format("ApplovinManager:{}:{}: {}", kind.tag, unit->AdName(), kind.notReadyText));
+    unit->OnShowDoneCallBack = {};
+    Answer(cb, AdShowStatus::AdNotAvailable);
+    return;
+  }
+  NeravLogger::Log(fmt::format("ApplovinManager:{}:{}: {}", kind.tag, unit->AdName(), kind.showingText));
+  if (HighMode()) LogAdEvent(std::string(kind.eventShow), "name", unit->AdName(), false);
+  unit->OnShowDoneCallBack = std::move(cb);
+  unit->RewardGranted.reset();
+  unit->LastTimeShown = now;
+  unit->TimeStartShowing = now;
+  AdsManager::SetLastTimeCallShowFullScreenAd(now);
+  Service().Show(kind.format, unit->AdUnitId());
+}
+
+void ApplovinManager::InitializeFullscreenAds(FullscreenList list) {
+  for (const auto& unit : list.units) {
+    if (!unit->IsAutoLoad()) continue;
+    LoadFullscreen(list, unit->AdName(), false, 0, {});
+  }
+}
+
+float ApplovinManager::ShowTimeElapsed(const UnitList& units) {
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  if (units.empty()) return kLargest;
+  float latest = -kLargest;
+  for (const auto& unit : units) latest = std::max(latest, unit->LastTimeShown);
+  return SdkUtils::Now() - latest;
+}
+
+}  // namespace Nerav

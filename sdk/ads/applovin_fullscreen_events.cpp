@@ -1,0 +1,104 @@
+// The service's events for interstitial and rewarded units. Each looks its unit up by id and ignores units
+// that are not registered.
+#include <fmt/format.h>
+
+#include "sdk/ads/ads_manager.h"
+#include "sdk/ads/applovin_manager.h"
+#include "sdk/config/data_sdk_manager.h"
+#include "sdk/utility/sdk_utils.h"
+
+namespace Nerav {
+namespace {
+
+using Utilities::SdkUtils;
+bool HighMode() { return DataSdkManager::ANALYTICS_HIGH_MODE_ACTIVE(); }
+int Seconds(int64_t millis) { return static_cast<int>(millis / 1000); }
+
+}  // namespace
+
+void ApplovinManager::OnFullscreenLoaded(FullscreenList list, const MediationAdInfo& info) {
+  FullscreenUnit* unit = ByUnitId(list.units, info.adUnitId);
+  if (!unit) return;
+  unit->TimeStartLoading = kNever;
+  const bool late = StopCorTimeOut(*unit) && unit->CoroutineTimeOut.has_value();
+  if (HighMode()) {
+    LogAdEvent(std::string(list.kind.eventLoadSuccess),
+               Params{{"name", unit->AdName()}, {"duration", Seconds(info.latencyMillis)},
+                      {"ad_source", info.networkName}},
+               false);
+  }
+  if (unit->IsAutoShow && (!unit->OnLoadShowDoneCallBack || !late)) {
+    ShowFullscreen(list, unit->AdName(), unit->OnLoadShowDoneCallBack);
+  }
+}
+
+void ApplovinManager::OnFullscreenLoadFailed(FullscreenList list, const std::string& adUnitId,
+                                             const MediationError& error) {
+  FullscreenUnit* unit = ByUnitId(list.units, adUnitId);
+  if (!unit) return;
+  unit->TimeStartLoading = kNever;
+  const bool late = StopCorTimeOut(*unit) && unit->CoroutineTimeOut.has_value();
+  const std::string status = fmt::format("[{}] [{}]", SdkUtils::GetInternetString(), GetErrWaterfallInfo(&error));
+  LogAdEvent(std::string(list.kind.eventLoadFailed),
+             Params{{"name", unit->AdName()}, {"message", ErrorMessage(error)},
+                    {"duration", Seconds(error.latencyMillis)}, {"status", status}},
+             false);
+  if (!late && unit->OnLoadShowDoneCallBack) unit->OnLoadShowDoneCallBack(AdShowStatus::LoadFailed);
+}
+
+void ApplovinManager::OnFullscreenDisplayed(FullscreenList list, const MediationAdInfo& info) {
+  if (list.kind.format == MediationFormat::Rewarded) {
+    AdsManager::OnRewardAdShowSuccess();
+  } else {
+    AdsManager::OnFullAdShowSuccess();
+  }
+  FullscreenUnit* unit = ByUnitId(list.units, info.adUnitId);
+  if (!unit) return;
+  unit->LastTimeShown = SdkUtils::Now();
+  if (HighMode()) {
+    LogAdEvent(std::string(list.kind.eventShowSuccess),
+               Params{{"name", unit->AdName()}, {"ad_source", info.networkName}}, false);
+  }
+}
+
+void ApplovinManager::OnFullscreenDisplayFailed(FullscreenList list, const MediationAdInfo& info,
+                                                const MediationError& error) {
+  AdsManager::SetLastTimeCallShowFullScreenAd(kNever);
+  FullscreenUnit* unit = ByUnitId(list.units, info.adUnitId);
+  if (!unit) return;
+  LogAdEvent(std::string(list.kind.eventShowFailed),
+             Params{{"name", unit->AdName()}, {"message", ErrorMessage(error)}, {"ad_source", info.networkName}},
+             false);
+  const FullscreenCallback cb = unit->OnShowDoneCallBack;
+  if (list.kind.format == MediationFormat::Rewarded) unit->OnShowDoneCallBack = {};
+  if (cb) cb(AdShowStatus::ShowFailed);
+  unit->LastTimeShown = SdkUtils::Now();
+  unit->TimeStartShowing = kNever;
+  if (unit->IsAutoLoad()) LoadFullscreen(list, unit->AdName(), false, 0, {});
+}
+
+// An interstitial answers ShowOK on its close; a rewarded one answers only on its reward, so a rewarded ad
+// closed early reports nothing.
+void ApplovinManager::OnFullscreenHidden(FullscreenList list, const MediationAdInfo& info) {
+  AdsManager::SetLastTimeCallShowFullScreenAd(kNever);
+  FullscreenUnit* unit = ByUnitId(list.units, info.adUnitId);
+  if (!unit) return;
+  if (list.kind.closeReportsShowOK && unit->OnShowDoneCallBack) unit->OnShowDoneCallBack(AdShowStatus::ShowOK);
+  unit->LastTimeShown = SdkUtils::Now();
+  unit->TimeStartShowing = kNever;
+  if (unit->IsAutoLoad()) LoadFullscreen(list, unit->AdName(), false, 0, {});
+}
+
+void ApplovinManager::OnRewardedAdReceivedRewardEvent(const MediationAdInfo& info, const std::string& label,
+                                                      int amount) {
+  FullscreenUnit* unit = GetVideoByUnitId(info.adUnitId);
+  if (!unit) return;
+  const Data::AdRewarded reward(label, amount);
+  unit->RewardGranted = reward;
+  unit->TimeStartShowing = kNever;
+  const FullscreenCallback cb = unit->OnShowDoneCallBack;
+  unit->OnShowDoneCallBack = {};
+  if (cb) cb(AdShowStatus::ShowOK, reward);
+}
+
+}  // namespace Nerav

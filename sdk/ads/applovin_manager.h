@@ -1,0 +1,153 @@
+// ApplovinManager: the adapter for the AppLovin MAX mediation service, the working advertising path. It
+// builds one unit record per ad unit of the settings, starts the service, loads and shows app-open,
+// interstitial and rewarded ads, keeps banner and MREC views, and reports analytics events and revenue.
+// The service's events come through a MediationDoor, which hands them to the main thread in order, so every
+// handler below runs on the main thread.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sdk/ads/applovin_units.h"
+#include "sdk/analytics/params.h"
+#include "sdk/utility/callbacks.h"
+#include "sdk/utility/single_instance.h"
+
+namespace Nerav {
+
+class MediationDoor;
+
+class ApplovinManager : public engine::Component {
+ public:
+  using Banner = BannerUnit;
+  using OpenAd = OpenAdUnit;
+  using Interstitial = FullscreenUnit;
+  using RewardedVideo = FullscreenUnit;
+
+  // Core (applovin_manager.cpp).
+  bool IsInitialized() const { return isInitialized_; }
+  bool IsEnable() const { return true; }
+  void AddOnInitialized(Action callback) { onInitialized_.Add(std::move(callback)); }
+  void Init(Action onInitialized = {});
+  void InitAdUnit();
+  float GetAdaptiveBannerHeight(float width) const;
+  BannerUnit* GetBannerByName(const std::string& adName) const;
+  BannerUnit* GetMRecByName(const std::string& adName) const;
+  FullscreenUnit* GetInterByName(const std::string& adName) const;
+  FullscreenUnit* GetVideoByName(const std::string& adName) const;
+  BannerUnit* GetBannerByUnitId(const std::string& adUnitId) const;
+  BannerUnit* GetMRecByUnitId(const std::string& adUnitId) const;
+  FullscreenUnit* GetInterByUnitId(const std::string& adUnitId) const;
+  FullscreenUnit* GetVideoByUnitId(const std::string& adUnitId) const;
+  BannerUnit* GetBannerMRecByUnitId(const std::string& adUnitId) const;
+  OpenAdUnit* openAd() const { return openAd_.get(); }
+
+  // Interstitial and rewarded (applovin_fullscreen.cpp).
+  bool IsInterstitialLoaded(const std::string& adName) { return IsFullscreenLoaded(Inters(), adName); }
+  void LoadInterstitial(const std::string& adName, bool isAutoShow, int timeOutLoad, AdDoneCallback cb) {
+    LoadFullscreen(Inters(), adName, isAutoShow, timeOutLoad, FullscreenCallback(std::move(cb)));
+  }
+  void ShowInterstitial(const std::string& adName, AdDoneCallback cb) {
+    ShowFullscreen(Inters(), adName, FullscreenCallback(std::move(cb)));
+  }
+  void LoadAndShowInterstitial(const std::string& adName, int timeOutLoad, AdDoneCallback cb) {
+    LoadInterstitial(adName, true, timeOutLoad, std::move(cb));
+  }
+  float GetInterstitialShowTimeElapsed() const { return ShowTimeElapsed(interAdList_); }
+  bool IsRewardedVideoLoaded(const std::string& adName) { return IsFullscreenLoaded(Videos(), adName); }
+  void LoadRewardedVideo(const std::string& adName, bool isAutoShow, int timeOutLoad, RewardDoneCallback cb) {
+    LoadFullscreen(Videos(), adName, isAutoShow, timeOutLoad, FullscreenCallback(std::move(cb)));
+  }
+  void ShowRewardedVideo(const std::string& adName, RewardDoneCallback cb) {
+    ShowFullscreen(Videos(), adName, FullscreenCallback(std::move(cb)));
+  }
+  void LoadAndShowRewardedVideo(const std::string& adName, int timeOutLoad, RewardDoneCallback cb) {
+    LoadRewardedVideo(adName, true, timeOutLoad, std::move(cb));
+  }
+  float GetRewardedVideoShowTimeElapsed() const { return ShowTimeElapsed(videoAdList_); }
+  // True when the flag was already clear (the time-out had reported); stops the armed routine otherwise.
+  bool StopCorTimeOut(FullscreenUnit& unit);
+  void QueueMainThreadExecution(std::function<void()> action);
+
+  // App-open, banner and MREC (applovin_banner.cpp).
+  bool OpenAdLoading() const;
+  bool OpenAdLoaded() const;
+  void LoadOpenAd(bool isAutoShow);
+  void ShowOpenAd();
+  void LoadBannerMRec(const std::string& adName, bool isMRec);
+  void ShowBannerMRec(const std::string& adName, bool isMRec);
+  void HideBannerMRec(const std::string& adName, bool isMRec);
+  void HideAllBannerMRec(bool isMRec);
+  void PauseBannerAllSize();
+  void UnpauseBannerAllSize();
+  static MediationBannerPosition BannerPosition(AdUnitPosition position, bool isMRec);
+  static constexpr engine::Color kBannerBackground{0.4619935f, 0.4681932f, 0.4867924f, 1.0f};
+
+  // Analytics events and revenue (applovin_events.cpp).
+  static void LogAdEvent(const std::string& eventName, Params paramValues, bool isParamHasNumber);
+  static void LogAdEvent(const std::string& eventName, const std::string& paramName, ParamValue paramValue,
+                         bool isParamHasNumber);
+  static std::string GetErrWaterfallInfo(const MediationError* error);
+  static std::string ErrorMessage(const MediationError& error);
+  void LogRevenue(const MediationAdInfo* info, const std::string& adUnitId);
+
+  // The service's events, on the main thread (through the door).
+  void OnSdkInitializedEvent();
+  void OnAdLoadedEvent(MediationFormat format, const MediationAdInfo& info);
+  void OnAdLoadFailedEvent(MediationFormat format, const std::string& adUnitId, const MediationError& error);
+  void OnAdDisplayedEvent(MediationFormat format, const MediationAdInfo& info);
+  void OnAdDisplayFailedEvent(MediationFormat format, const MediationAdInfo& info, const MediationError& error);
+  void OnAdHiddenEvent(MediationFormat format, const MediationAdInfo& info);
+  void OnAdRevenuePaidEvent(MediationFormat format, const MediationAdInfo& info);
+  void OnRewardedAdReceivedRewardEvent(const MediationAdInfo& info, const std::string& label, int amount);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  using UnitList = std::vector<std::unique_ptr<FullscreenUnit>>;
+  struct FullscreenList {
+    const FullscreenFormat& kind;
+    UnitList& units;
+  };
+  FullscreenList Inters() { return {FullscreenFormat::Interstitial(), interAdList_}; }
+  FullscreenList Videos() { return {FullscreenFormat::Rewarded(), videoAdList_}; }
+  FullscreenList ListOf(MediationFormat format);
+
+  bool IsFullscreenLoaded(FullscreenList list, const std::string& adName);
+  void LoadFullscreen(FullscreenList list, const std::string& adName, bool isAutoShow, int timeOutLoad,
+                      FullscreenCallback cb);
+  void ShowFullscreen(FullscreenList list, const std::string& adName, FullscreenCallback cb);
+  void ArmTimeOut(FullscreenUnit& unit, int timeOutLoad);
+  void OnFullscreenLoaded(FullscreenList list, const MediationAdInfo& info);
+  void OnFullscreenLoadFailed(FullscreenList list, const std::string& adUnitId, const MediationError& error);
+  void OnFullscreenDisplayed(FullscreenList list, const MediationAdInfo& info);
+  void OnFullscreenDisplayFailed(FullscreenList list, const MediationAdInfo& info, const MediationError& error);
+  void OnFullscreenHidden(FullscreenList list, const MediationAdInfo& info);
+  void InitializeFullscreenAds(FullscreenList list);
+  static float ShowTimeElapsed(const UnitList& units);
+  static FullscreenUnit* ByName(const UnitList& units, const std::string& adName);
+  static FullscreenUnit* ByUnitId(const UnitList& units, const std::string& adUnitId);
+
+  void InitializeOpenAd();
+  void InitializeBannerAds(bool isMRec);
+  enum class OpenAdEvent { Loaded, LoadFailed, Displayed, DisplayFailed, Hidden };
+  void OnOpenAdEvent(OpenAdEvent event, const MediationAdInfo* info, const MediationError* error);
+  void OnBannerLoaded(const MediationAdInfo& info);
+  void OnBannerLoadFailed(const std::string& adUnitId, const MediationError& error);
+  std::vector<std::unique_ptr<BannerUnit>>& BannerList(bool isMRec) { return isMRec ? mrecAdList_ : bannerAdList_; }
+
+  std::vector<BannerUnit*> pausedBannerList_;
+  std::vector<BannerUnit*> pausedMRecList_;
+  bool isInitialized_ = false;
+  ActionList onInitialized_;
+  std::unique_ptr<OpenAdUnit> openAd_;
+  std::vector<std::unique_ptr<BannerUnit>> bannerAdList_;
+  std::vector<std::unique_ptr<BannerUnit>> mrecAdList_;
+  UnitList interAdList_;
+  UnitList videoAdList_;
+  std::shared_ptr<MediationDoor> door_;
+};
+
+}  // namespace Nerav

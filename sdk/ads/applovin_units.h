@@ -1,0 +1,123 @@
+// The unit records of the AppLovin adapter: one per ad unit of the settings, with the time guards that say
+// whether a load or a show still counts as in progress. Times are seconds of real time since launch;
+// -99999 means "never". Interstitial and rewarded units share one record, FullscreenUnit, told apart by
+// their FullscreenFormat.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "engine/scene/routine.h"
+#include "sdk/config/sdk_data.h"
+#include "sdk/services/mediation_service.h"
+#include "sdk/utility/callbacks.h"
+
+namespace Nerav {
+
+inline constexpr float kNever = -99999.0f;
+
+// The unit's settings, shared and never changed; the records read them each time.
+class UnitValueHolder {
+ public:
+  explicit UnitValueHolder(std::shared_ptr<const Data::AdUnitValue> unit);
+  const Data::AdUnitValue& unit() const { return *unit_; }
+  const std::string& AdUnitId() const { return unit_->adUnitId; }
+  bool IsAutoLoad() const { return !unit_->isManualLoad; }
+
+ private:
+  std::shared_ptr<const Data::AdUnitValue> unit_;
+};
+
+class OpenAdUnit : public UnitValueHolder {
+ public:
+  static constexpr float TIMEOUT_LOAD = 90.0f;
+  using UnitValueHolder::UnitValueHolder;
+  float TimeStartLoading = kNever;
+  bool IsAutoShow = false;
+  // The name, or the unit id when the name is empty.
+  const std::string& AdName() const { return unit().name.empty() ? unit().adUnitId : unit().name; }
+  bool IsAutoShowAfterLoaded() const { return unit().isShowAfterLoaded; }
+  bool IsLoading(float now) const { return now - TimeStartLoading < TIMEOUT_LOAD; }
+};
+
+class BannerUnit : public UnitValueHolder {
+ public:
+  static constexpr float TIMEOUT_LOAD = 60.0f;
+  explicit BannerUnit(std::shared_ptr<const Data::AdUnitValue> unit);
+  bool IsInitialized = false;
+  bool IsShowing = false;
+  float TimeStartLoading = kNever;
+  bool IsAutoShow = false;
+  AdUnitPosition Position() const { return unit().position; }
+  AdUnitSize Size() const { return unit().size; }
+  const std::string& AdName() const { return unit().name; }
+  bool IsShowAfterLoaded() const { return unit().isShowAfterLoaded; }
+  bool IsLoading(float now) const { return now - TimeStartLoading < TIMEOUT_LOAD; }
+};
+
+// What tells an interstitial unit from a rewarded one: its format, texts, events and refusal rules.
+struct FullscreenFormat {
+  MediationFormat format;
+  float timeoutShow;
+  const char* loadOperation;    // "LoadInterstitial"
+  const char* showOperation;    // "ShowInterstitial"
+  const char* loadedOperation;  // "IsInterstitialLoaded"
+  const char* tag;              // "Interstitial"
+  const char* loadingText;
+  const char* showingText;
+  const char* notReadyText;
+  std::string_view eventLoad, eventLoadSuccess, eventLoadFailed, eventShow, eventShowSuccess, eventShowFailed;
+  bool loadRefusalsReachCallback;  // a load refused as not initialised or unknown answers its callback
+  bool logsBusyShowing;
+  bool showRefusedWhileShowing;
+  bool closeReportsShowOK;  // a close answers the show's callback (a rewarded one answers on the reward)
+  std::optional<double> removedLoadReward;  // removed by remove-ads: RemoveAd, or ShowOK with this reward
+  std::optional<double> removedShowReward;
+
+  static const FullscreenFormat& Interstitial();
+  static const FullscreenFormat& Rewarded();
+};
+
+// The result callback of a full-screen unit: interstitial callbacks ignore the reward.
+class FullscreenCallback {
+ public:
+  FullscreenCallback() = default;
+  FullscreenCallback(AdDoneCallback cb);      // NOLINT(google-explicit-constructor)
+  FullscreenCallback(RewardDoneCallback cb);  // NOLINT(google-explicit-constructor)
+  explicit operator bool() const;
+  void operator()(AdShowStatus status, std::optional<Data::AdRewarded> reward = std::nullopt) const;
+
+ private:
+  AdDoneCallback done_;
+  RewardDoneCallback reward_;
+};
+
+class FullscreenUnit : public UnitValueHolder {
+ public:
+  static constexpr float TIMEOUT_LOAD = 60.0f;
+  FullscreenUnit(const FullscreenFormat& kind, std::shared_ptr<const Data::AdUnitValue> unit);
+
+  const FullscreenFormat& kind;
+  // Guarded by LockObject(): the load time-out is armed and has not fired.
+  bool IsCoroutineRunning = false;
+  std::optional<engine::RoutineId> CoroutineTimeOut;
+  float TimeStartLoading = kNever;
+  float LastTimeShown = kNever;
+  float TimeStartShowing = kNever;
+  std::optional<Data::AdRewarded> RewardGranted;
+  FullscreenCallback OnLoadShowDoneCallBack;
+  FullscreenCallback OnShowDoneCallBack;
+  bool IsAutoShow = false;
+
+  std::mutex& LockObject() { return *lock_; }
+  const std::string& AdName() const { return unit().name; }
+  bool IsLoading(float now) const { return now - TimeStartLoading < TIMEOUT_LOAD; }
+  bool IsShowing(float now) const { return now - TimeStartShowing < kind.timeoutShow; }
+
+ private:
+  std::unique_ptr<std::mutex> lock_ = std::make_unique<std::mutex>();
+};
+
+}  // namespace Nerav

@@ -1,0 +1,15 @@
+// UTF-8 text measured in characters (code points), never cut inside one.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Nerav::Utilities {
+
+size_t CountCharacters(std::string_view text);
+// The first `count` characters, whole.
+std::string FirstCharacters(std::string_view text, size_t count);
+// Without white space at either end (ASCII blanks and the Unicode spaces of the Basic Multilingual Plane).
+std::string TrimWhiteSpace(std::string_view text);
+
+}  // namespace Nerav::Utilities
