@@ -1,0 +1,45 @@
+#include "framework/entity/entity_manager.h"
+
+#include <algorithm>
+
+EntityManager::EntityPtr EntityManager::Append(EntityPtr entity) {
+  activeEntities_.push_back(entity);
+  return entity;
+}
+
+EntityManager::EntityPtr EntityManager::Create(const std::string& name) {
+  return Append(std::make_shared<Entity>(engine::GameObject::Create(ObjectName(name))));
+}
+
+EntityManager::EntityPtr EntityManager::Create(const IEntity& entity, int id) {
+  if (Get(id)) {
+    Zorv::Logg::LogError("Entity with ID " + std::to_string(id) + " already exists");
+    return nullptr;
+  }
+  engine::Ref<engine::GameObject> original = entity.gameObject();
+  if (!original) {
+    Zorv::Logg::LogError("Entity with ID " + std::to_string(id) + " has no object to copy");
+    return nullptr;
+  }
+  return Append(std::make_shared<Entity>(engine::Instantiate(*original), id));
+}
+
+EntityManager::EntityPtr EntityManager::Get(int id) const {
+  for (const EntityPtr& e : activeEntities_) {
+    if (e->ID() == id) return e;
+  }
+  return nullptr;
+}
+
+void EntityManager::Destroy(int id) {
+  if (EntityPtr entity = Get(id)) Destroy(entity);
+}
+
+void EntityManager::Destroy(const EntityPtr& entity) {
+  auto it = std::find(activeEntities_.begin(), activeEntities_.end(), entity);
+  if (it == activeEntities_.end()) return;
+  engine::Destroy(entity->gameObject());
+  activeEntities_.erase(it);
+}
+
+void EntityManager::Remove(const EntityPtr& entity) { std::erase(activeEntities_, entity); }
