@@ -145,11 +145,13 @@ WindowEvents DesktopScreen::Poll(InputState& input) {
         AppEvents::Get().RaiseFromSdl(e.type);
         break;
       case SDL_WINDOWEVENT:
-        // On the desktop, minimising is what going to the background is on a phone.
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !native_->minimized) {
+        // On the desktop, minimising (or hiding) the window is what going to the background is on a phone.
+        if ((e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) &&
+            !native_->minimized) {
           native_->minimized = events.toBackground = true;
           AppEvents::Get().background.Invoke();
-        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && native_->minimized) {
+        } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                   native_->minimized) {
           native_->minimized = false;
           events.toForeground = true;
           AppEvents::Get().foreground.Invoke();

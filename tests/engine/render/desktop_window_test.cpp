@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/platform/desktop_screen.h"
+#include "engine/render/display.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -60,20 +61,17 @@ class VirtualDisplay {
   bool ready_ = false;
 };
 
+// A window with one button, run through the Display as the game's loop does.
 struct ClickScene {
   World world;
   std::unique_ptr<DesktopScreen> screen;
-  std::unique_ptr<Graphics> graphics;
-  std::unique_ptr<InputState> input;
-  std::unique_ptr<UiSystem> ui;
+  std::unique_ptr<Display> display;
   int clicks = 0;
 
   explicit ClickScene(const ScreenOptions& options) {
     world.CreateScene("Window", 0);
     screen = DesktopScreen::Open(options);
-    graphics = std::make_unique<Graphics>(world, *screen, &screen->gpu());
-    input = std::make_unique<InputState>(world);
-    ui = std::make_unique<UiSystem>(world);
+    display = std::make_unique<Display>(world, *screen);
     world.CreateObject("EventSystem").AddComponent<EventSystem>();
     GameObject& canvas = CreateUiObject("Canvas");
     canvas.AddComponent<Canvas>();
@@ -88,7 +86,7 @@ struct ClickScene {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     double t = world.clock().realtimeSinceStartup();
     while (std::chrono::steady_clock::now() < end && clicks != untilClicks) {
-      screen->Poll(*input);
+      display->Pump();
       world.Frame(t += 1.0 / 60);
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -137,6 +135,43 @@ TEST(DesktopWindow, AClickFromXdotoolPressesAButtonAtAnyWindowSize) {
   }
 }
 
+TEST(DesktopWindow, HidingTheWindowGoesToTheBackgroundAndShowingItComesBack) {
+  if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+  VirtualDisplay display;
+  ASSERT_TRUE(display.ready()) << "Xvfb did not start";
+  const char* previousDisplay = std::getenv("DISPLAY");
+  const std::string saved = previousDisplay ? previousDisplay : "";
+  ::setenv("DISPLAY", display.name().c_str(), 1);
+  {
+    ScreenOptions options;
+    options.size = {270, 480};
+    options.window = {270, 480};
+    options.title = "Tozzle background test";
+    ClickScene scene(options);
+    scene.Run(0.2);
+    auto pumpUntil = [&](bool background) {
+      for (int i = 0; i < 300 && scene.world.inBackground() != background; ++i) {
+        scene.display->Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      return scene.world.inBackground() == background;
+    };
+    const auto tool = [&](const char* action) {
+      return fmt::format("DISPLAY={} xdotool search --name 'Tozzle background test' {}", display.name(),
+                         action);
+    };
+    ASSERT_EQ(std::system(tool("windowunmap").c_str()), 0);
+    EXPECT_TRUE(pumpUntil(true)) << "hidden: in the background";
+    ASSERT_EQ(std::system(tool("windowmap").c_str()), 0);
+    EXPECT_TRUE(pumpUntil(false)) << "shown again: back";
+  }
+  if (previousDisplay) {
+    ::setenv("DISPLAY", saved.c_str(), 1);
+  } else {
+    ::unsetenv("DISPLAY");
+  }
+}
+
 TEST(DesktopWindow, ALargerWindowDrawsAtItsOwnDensity) {
   if (!OnPath("Xvfb")) GTEST_SKIP() << "needs Xvfb";
   VirtualDisplay display;
@@ -151,8 +186,8 @@ TEST(DesktopWindow, ALargerWindowDrawsAtItsOwnDensity) {
     options.title = "Tozzle density test";
     ClickScene scene(options);
     scene.Run(0.2);
-    EXPECT_FLOAT_EQ(scene.graphics->pixelScale(), 2);
-    auto picture = scene.graphics->Screenshot();
+    EXPECT_FLOAT_EQ(scene.display->graphics().pixelScale(), 2);
+    auto picture = scene.display->graphics().Screenshot();
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->size(), glm::ivec2(540, 960)) << "read back at the window's pixels";
     // The button (300 x 200 reference units on a 1080-wide layout) spans a quarter of the width.

@@ -1,5 +1,5 @@
 // (Header only: the test executable takes only *_test.cpp files.)
-// A world drawn through the offscreen GL route: a small screen, assets in a temporary folder, and helpers
+// A world drawn through the offscreen GL route: a small screen, assets in a temporary folder, and functions
 // that write pictures and atlases for a test to use.
 #pragma once
 

@@ -1,5 +1,5 @@
 // The shipped UI art on a 1080 x 1920 canvas: a HUD row and a popup, built from the atlases under the
-// repository's assets, drawn offscreen and kept as a picture to look at beside the mock-ups. Skipped until
+// repository's assets, drawn offscreen and kept as a picture for a person to judge. Skipped until
 // the atlases are there.
 #include <gtest/gtest.h>
 
