@@ -10,6 +10,7 @@
 #include "framework/ui/ui_manager.h"
 #include "game/data/game_data.h"
 #include "game/shop/purchase_flow.h"
+#include "game/shop/store_settings.h"
 #include "game/view/coin_ui.h"
 #include "game/view/game_events_log.h"
 #include "game/view/gameplay_ui.h"
@@ -39,7 +40,7 @@ void BuyGoldButton::Start() {
 }
 std::string BuyGoldButton::GetPackId() const {
   const int index = static_cast<int>(_pack) - static_cast<int>(EPack::coin1);
-  return index >= 0 && index < 6 ? std::string(kCoinPacks[index]) : std::string();
+  return index >= 0 && index < 6 ? StoreId(kCoinPacks[index]) : std::string();
 }
 std::string BuyGoldButton::GetPrice() const {
   const std::string id = GetPackId();
@@ -64,11 +65,11 @@ void RemoveAdsInterButton::RefreshData() {
   }
   if (_buyButton) _buyButton->interactable = true;
   if (_priceText)
-    _priceText->SetText(Nerav::IAPManager::GetProductPriceById(std::string(SdkData::IapNoAdsForever)));
+    _priceText->SetText(Nerav::IAPManager::GetProductPriceById(StoreId(SdkData::IapNoAdsForever)));
   gameObject().SetActive(true);
 }
 void RemoveAdsInterButton::OnBuy() {
-  const std::string id(SdkData::IapNoAdsForever);
+  const std::string id = StoreId(SdkData::IapNoAdsForever);
   BuyWithSpinner(*this, _buyButton, id, {"shop_pack_click", "shop_pack_success", "shop_pack_failed", id});
 }
 
@@ -79,11 +80,11 @@ void RemoveAdsSubButton::Awake() {
   if (_buyButton) _buyButton->onClick.Add(engine::Delegate<void()>(this, &RemoveAdsSubButton::OnTap));
 }
 std::string RemoveAdsSubButton::GetPrice() const {
-  return Nerav::IAPManager::GetProductPriceById(std::string(SdkData::IapSubNoAds));
+  return Nerav::IAPManager::GetProductPriceById(StoreId(SdkData::IapSubNoAds));
 }
 void RemoveAdsSubButton::OnTap() {
   LogGameEvent("shop_pack_click",
-               {{"level_id", CurrentLevelId()}, {"pack_id", std::string(SdkData::IapSubNoAds)}});
+               {{"level_id", CurrentLevelId()}, {"pack_id", StoreId(SdkData::IapSubNoAds)}});
 }
 
 void ShopPopup::Describe(engine::Fields& f) {

@@ -12,6 +12,7 @@
 #include "game/data/game_data.h"
 #include "game/play/game_play.h"
 #include "game/shop/shop_popup.h"
+#include "game/shop/store_settings.h"
 #include "game/startup/interstitial_pacing.h"
 #include "game/view/coins.h"
 #include "game/view/game_events_log.h"
@@ -88,10 +89,7 @@ bool GlobalManager::IsGameScene() {
 
 void GlobalManager::OnBuyPackSuccess(const std::string& packId, int quantity) {
   const bool inGame = IsGameScene();
-  const std::string_view prefix = SdkData::kStorePrefix;
-  const std::string_view suffix =
-      packId.starts_with(prefix) ? std::string_view(packId).substr(prefix.size()) : std::string_view();
-  Grant(suffix, quantity, inGame);
+  Grant(ProductSuffix(packId), quantity, inGame);
   // The store completes the transaction once this returns: the grant must be on disk by then.
   if (engine::Prefs::HasCurrent()) engine::Prefs::Current().Save();
   if (inGame) RefreshViews();

@@ -15,6 +15,7 @@
 #include "framework/registry/main.h"
 #include "framework/sound/sound_manager.h"
 #include "game/data/game_data.h"
+#include "game/shop/store_settings.h"
 #include "game/view/coins.h"
 #include "game/view/game_events_log.h"
 #include "game/view/notification_alert.h"
@@ -140,7 +141,8 @@ void RatingPopup::OnRateButtonClicked() {
   LogGameEvent("rate_click", {{"status", fmt::format("star{}", _rateValue)}});
   if (_rateValue > 3) {
     GameData::SetIsClickRate(true);
-    if (auto& network = engine::Engine::Current().platform().network) network->OpenUrl(_storeUrl);
+    if (auto& network = engine::Engine::Current().platform().network)
+      network->OpenUrl(_storeUrl.empty() ? StoreSettings::Current().storePage : _storeUrl);
   }
   Hide();
 }

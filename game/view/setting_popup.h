@@ -45,7 +45,7 @@ class RatingPopup : public Zorv::Popup {
   engine::Ref<engine::Button> _rateButton, _closeButton;
   std::vector<engine::Ref<engine::GameObject>> _starImages;
   std::vector<engine::Ref<engine::Button>> _starButtons;
-  std::string _storeUrl;  // the app's store page
+  std::string _storeUrl;  // the app's store page; empty: the store settings' page
   int _rateValue = 0;
 
   void Initialize(Zorv::PopupManager* popupManager) override;
