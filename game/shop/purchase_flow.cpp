@@ -4,6 +4,7 @@
 #include "framework/registry/main.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "game/play/game_services.h"
 #include "game/view/game_events_log.h"
 #include "game/view/notice_popups.h"
 #include "game/view/notification_alert.h"
@@ -46,7 +47,7 @@ void BuyWithSpinner(engine::Component& owner, engine::Ref<engine::Button> button
         if (spinner && spinner->gameObject().activeInHierarchy()) spinner->Hide();
         if (button) button->interactable = true;
         if (result.Status == PurchaseResultStatus::Success) {
-          if (auto sound = Main::Sound()) sound->Play("ui_purchase", false);
+          GameServices::Current().PlaySound("ui_purchase");
           if (succeeded) succeeded();
           LogGameEvent(events.success, With({{"level_id", levelId}}, events.packId));
           return;

@@ -8,6 +8,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "game/play/game_play.h"
+#include "game/play/game_services.h"
 #include "game/startup/global_manager.h"
 #include "game/tracking/tracking.h"
 #include "game/view/game_events_log.h"
@@ -81,7 +82,7 @@ void LosePopup::Initialize(Zorv::PopupManager* popupManager) {
 }
 void LosePopup::Show() {
   Popup::Show();
-  if (auto sound = Main::Sound()) sound->Play("music_lose", false);
+  GameServices::Current().PlaySound("music_lose");
 }
 void LosePopup::OnReplayButtonClicked() {
   GlobalManager::ShowInterstitial("level_lose", CurrentLevelId(), {});

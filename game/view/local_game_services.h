@@ -15,7 +15,7 @@ struct LoggedEvent {
   EventParams params;
 };
 
-class LocalGameServices final : public GameServices {
+class LocalGameServices : public GameServices {
  public:
   // What the board asked for, in order.
   std::vector<std::string> sounds;  // effects that played

@@ -15,6 +15,7 @@
 #include "framework/registry/main.h"
 #include "framework/sound/sound_manager.h"
 #include "game/data/game_data.h"
+#include "game/play/game_services.h"
 #include "game/shop/store_settings.h"
 #include "game/view/coins.h"
 #include "game/view/game_events_log.h"
@@ -75,6 +76,7 @@ void SettingPopup::OnMusicButtonClicked() {
   const bool on = !GameData::Music();
   GameData::SetMusic(on);
   if (auto sound = Main::Sound()) sound->SetStatusAllSound(on);
+  GameServices::Current().SetSoundOn(on);
   UpdateStatus();
   LogGameEvent("btn_setting_music_click", {{"status", on ? "on" : "off"}});
 }
