@@ -6,6 +6,7 @@
 #include "game/shop/offer_popups.h"
 #include "game/shop/shop_popup.h"
 #include "game/startup/global_manager.h"
+#include "game/startup/splash_manager.h"
 #include "game/view/booster_popups.h"
 #include "game/view/coin_ui.h"
 #include "game/view/gameplay_ui.h"
@@ -17,6 +18,7 @@
 void RegisterAroundTypes() {
   using engine::Types;
   Types::Register<GlobalManager>("GlobalManager");
+  Types::Register<SplashManager>("SplashManager");
   Types::Register<GameplayUI>("GameplayUI");
   Types::Register<ButtonPack>("ButtonPack");
   Types::Register<CoinUI>("CoinUI");
