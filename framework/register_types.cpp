@@ -9,6 +9,7 @@
 #include "framework/patterns/di_container.h"
 #include "framework/patterns/worker_behaviour.h"
 #include "framework/pool/pool_manager.h"
+#include "framework/register_rest_types.h"
 #include "framework/registry/game_configs.h"
 #include "framework/registry/main.h"
 #include "framework/save/save_manager.h"
@@ -30,4 +31,5 @@ void RegisterFrameworkTypes() {
       .Method("TakeScreenShot", &Zorv::ScreenShot::TakeScreenShot);
   Types::Register<DIContainer>("DIContainer");
   Types::Register<Zorv::WorkerBehaviour>("WorkerBehaviour", "Zorv");
+  RegisterFrameworkRestTypes();
 }

@@ -1,8 +1,6 @@
 #include "framework/register_ui_types.h"
 
 #include "engine/assets/types.h"
-#include "engine/render/register_render_types.h"
-#include "engine/ui/register_ui_types.h"
 #include "framework/effects/appearer.h"
 #include "framework/effects/blinders.h"
 #include "framework/effects/button_effect.h"
@@ -100,9 +98,6 @@ void RegisterView() {
 }  // namespace
 
 void RegisterFrameworkUiTypes() {
-  // Popups, screens and effects are made of the engine's UI and render types.
-  engine::RegisterRenderTypes();
-  engine::RegisterUiTypes();
   RegisterUi();
   RegisterSound();
   RegisterEffects();

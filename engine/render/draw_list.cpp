@@ -57,8 +57,17 @@ const Texture* MipFor(const Texture* texture, const Vertex (&c)[4], float pixelS
 }
 }  // namespace
 
-void DrawList::AddQuad(const Texture* texture, const Vertex (&corners)[4]) {
-  texture = MipFor(texture, corners, pixelScale_);
+void DrawList::AddQuad(const Texture* texture, const Vertex (&given)[4]) {
+  texture = MipFor(texture, given, pixelScale_);
+  Vertex corners[4] = {given[0], given[1], given[2], given[3]};
+  if (texture && texture->isRenderTarget()) {
+    // A render texture's colour is premultiplied; so must a tint's be, for fading it to work.
+    for (Vertex& v : corners) {
+      v.color.r = static_cast<uint8_t>(v.color.r * v.color.a / 255);
+      v.color.g = static_cast<uint8_t>(v.color.g * v.color.a / 255);
+      v.color.b = static_cast<uint8_t>(v.color.b * v.color.a / 255);
+    }
+  }
   Bounds bounds{corners[0].position, corners[0].position};
   for (const Vertex& v : corners) {
     bounds.min = glm::min(bounds.min, v.position);

@@ -4,9 +4,9 @@
 // clip rectangle join one batch, and each batch is one draw call; so sprites of one atlas and letters of one
 // font cost one call however many there are. The lists keep their memory from frame to frame.
 //
-// With regrouping on (the UI's lists), a quad may also join an earlier batch of its texture when it overlaps
-// nothing drawn since that batch: a row of buttons, each a panel and a label, then costs two calls, not two
-// per button, and looks the same.
+// With regrouping on (as the cameras and canvases draw), a quad may also join an earlier batch of its texture
+// when it overlaps nothing drawn since that batch: a row of buttons, each a panel and a label, then costs two
+// calls, not two per button, and looks the same.
 #pragma once
 
 #include <cstdint>

@@ -25,6 +25,21 @@ std::unordered_set<const Texture*>& Uploaded() {
   return textures;
 }
 SDL_Renderer* Native(void* r) { return static_cast<SDL_Renderer*>(r); }
+
+// Render textures hold premultiplied colour, so that what is drawn into a clear one keeps its true alpha:
+// drawing into one adds colour times alpha and alpha itself; drawing one adds its colour as it stands.
+SDL_BlendMode IntoRenderTexture() {
+  static const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  return mode;
+}
+SDL_BlendMode Premultiplied() {
+  static const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  return mode;
+}
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Vertex must match the renderer's vertex layout");
 }  // namespace
 
@@ -115,6 +130,14 @@ void Gpu::Draw(const DrawList& list) {
       SDL_RenderSetClipRect(r, nullptr);
     }
     auto* texture = batch.texture ? static_cast<SDL_Texture*>(Upload(*batch.texture)) : nullptr;
+    const SDL_BlendMode mode = batch.texture && batch.texture->isRenderTarget() ? Premultiplied()
+                               : target_                                        ? IntoRenderTexture()
+                                                                                : SDL_BLENDMODE_BLEND;
+    if (texture) {
+      SDL_SetTextureBlendMode(texture, mode);
+    } else {
+      SDL_SetRenderDrawBlendMode(r, mode);
+    }
     SDL_RenderGeometry(r, texture, vertices, vertexCount, list.indices().data() + batch.firstIndex,
                        static_cast<int>(batch.indexCount));
     ++drawCalls_;

@@ -102,6 +102,7 @@ void Graphics::DrawCamera(Camera& camera) {
   const glm::mat4 toTarget = camera.WorldToTargetPixels();
   const float scale = camera.targetTexture ? 1.0f : pixelScale();
   list_.SetPixelScale(scale);
+  list_.SetRegroup(true);  // sprites of several atlases share calls wherever they do not overlap
   const float pixelsPerUnit = camera.pixelHeight() / (2 * camera.orthographicSize) * scale;
   if (camera.clearFlags == CameraClearFlags::SolidColor) {
     // A quad rather than a clear, so that the letterbox around the screen stays black.
@@ -147,7 +148,6 @@ void Graphics::DrawLayers() {
   list_.SetPixelScale(pixelScale());
   for (ScreenLayer* layer : layerOrder_) layer->DrawLayer(list_, pixelScale());
   Submit(nullptr);
-  list_.SetRegroup(false);
 }
 
 void Graphics::DrawFrame() {

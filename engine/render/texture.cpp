@@ -18,6 +18,29 @@ namespace engine {
 
 namespace {
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// Gives each clear texel beside a visible one the colour of its visible neighbours (it stays clear), so that
+// filtering across a sprite's edge blends towards the sprite's colour rather than towards black.
+void BleedIntoClearTexels(std::vector<uint8_t>& px, int w, int h) {
+  std::vector<uint8_t> source = px;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+      if (p[3] != 0) continue;
+      int r = 0, g = 0, b = 0, weight = 0;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+          const uint8_t* n = &source[(static_cast<size_t>(ny) * w + nx) * 4];
+          r += n[0] * n[3], g += n[1] * n[3], b += n[2] * n[3], weight += n[3];
+        }
+      }
+      if (weight == 0) continue;
+      p[0] = static_cast<uint8_t>(r / weight), p[1] = static_cast<uint8_t>(g / weight);
+      p[2] = static_cast<uint8_t>(b / weight);
+    }
+  }
+}
 }  // namespace
 
 Color32 ToColor32(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -41,6 +64,7 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file) {
   auto texture = std::make_shared<Texture>(w, h);
   std::memcpy(texture->pixels_.data(), data, texture->pixels_.size());  // dirty already: all of it
   texture->useMipmaps_ = true;
+  BleedIntoClearTexels(texture->pixels_, w, h);
   stbi_image_free(data);
   return texture;
 }

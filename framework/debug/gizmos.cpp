@@ -4,6 +4,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#if __has_include("engine/render/debug_draw.h")
+#define ZORV_HAS_DEBUG_DRAW 1
+#include "engine/render/debug_draw.h"
+#endif
+
 namespace Zorv {
 namespace {
 
@@ -37,7 +42,8 @@ void Arc(float radius, float angle, int segments, const glm::quat& plane = {1, 0
   if (segments < 1) return;
   glm::vec3 previous = plane * OnCircle(radius, 0) + offset;
   for (int i = 1; i <= segments; ++i) {
-    const glm::vec3 next = plane * OnCircle(radius, angle * static_cast<float>(i) / segments) + offset;
+    const glm::vec3 next =
+        plane * OnCircle(radius, angle * static_cast<float>(i) / static_cast<float>(segments)) + offset;
     Gizmos::DrawLine(previous, next);
     previous = next;
   }
@@ -54,8 +60,14 @@ glm::mat4 Gizmos::matrix = glm::mat4(1);
 void Gizmos::SetLineSink(LineSink sink) { Sink() = std::move(sink); }
 
 void Gizmos::DrawLine(const glm::vec3& from, const glm::vec3& to) {
-  if (!Sink()) return;
-  Sink()(glm::vec3(matrix * glm::vec4(from, 1)), glm::vec3(matrix * glm::vec4(to, 1)), color);
+  const glm::vec3 a(matrix * glm::vec4(from, 1)), b(matrix * glm::vec4(to, 1));
+  if (Sink()) {
+    Sink()(a, b, color);
+    return;
+  }
+#ifdef ZORV_HAS_DEBUG_DRAW
+  engine::DebugDraw::Line(a, b, color);
+#endif
 }
 
 void GizmosExtensions::DrawWireCube(const glm::vec3& center, const glm::vec3& size,

@@ -1,7 +1,7 @@
 // Guide drawing for seeing shapes in the world while developing: wire boxes, spheres, circles, arcs, disks,
 // cylinders, capsules and arrows, drawn as straight lines in the current guide colour and through the
-// current guide matrix. The lines go to a sink that the drawing layer installs (its debug lines); with no
-// sink installed they go nowhere, as on a device. Main thread only.
+// current guide matrix. The lines go to the sink installed with SetLineSink, else to the engine's debug
+// lines when the engine draws them, else nowhere. Main thread only.
 //
 //   Zorv::GizmosExtensions::DrawWireCircle(car->transform().position(), 0.5f, 24);
 //   DrawArrow::ForGizmo(from, direction);

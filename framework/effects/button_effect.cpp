@@ -27,6 +27,7 @@ void ButtonEffect::OnPointerDown(engine::PointerEventData&) {
   }
   if (engine::Ref<Zorv::SoundManager> sound = Main::Sound()) sound->Play("ui_click", false);
   engine::Transform& root = Root();
+  engine::tween::KillTweensOf(root);  // a quick second press starts from where the first left it
   if (_isScaler) engine::tween::Scale(root, defaultSize * hoverScale, duration).SetEase(ease).SetUpdate(true);
   if (_isRotator) {
     engine::tween::LocalRotate(root, defaultRotation + glm::vec3(0, 0, 10), duration)
@@ -39,6 +40,7 @@ void ButtonEffect::OnPointerDown(engine::PointerEventData&) {
 
 void ButtonEffect::OnPointerUp(engine::PointerEventData&) {
   engine::Transform& root = Root();
+  engine::tween::KillTweensOf(root);
   if (_isScaler) engine::tween::Scale(root, defaultSize, duration).SetEase(ease).SetUpdate(true);
   if (_isRotator) engine::tween::LocalRotate(root, defaultRotation, duration).SetEase(ease).SetUpdate(true);
   if (_isShaker) engine::tween::LocalMove(root, defaultPosition, duration).SetEase(ease).SetUpdate(true);

@@ -71,8 +71,16 @@ void Pulsate::Update() {
   transform().SetLocalScale(originalScale + ratio * (amount * s));
 }
 
+void ScrollMaterialUI::Start() {
+  image_ = GetComponent<engine::Image>();
+  raw_ = GetComponent<engine::RawImage>();
+}
+
 void ScrollMaterialUI::Update() {
-  if (!rend_) return;
-  rend_->uvRect.x = Now() * scrollSpeedX;
-  rend_->uvRect.y = Now() * scrollSpeedY;
+  const glm::vec2 offset(Now() * scrollSpeedX, Now() * scrollSpeedY);
+  if (image_) image_->textureOffset = offset;
+  if (raw_) {
+    raw_->uvRect.x = offset.x;
+    raw_->uvRect.y = offset.y;
+  }
 }

@@ -70,16 +70,17 @@ class Pulsate : public engine::Component {
   engine::Ref<ButtonEffect> buttonEffect_;
 };
 
-// Scrolls the image's texture by moving its texture rectangle with the game time.
+// Scrolls the picture of its image (or raw image) through it with the game time, repeating.
 class ScrollMaterialUI : public engine::Component {
  public:
   float scrollSpeedX = 0.1f;
   float scrollSpeedY = 0.1f;
 
-  void Start() override { rend_ = GetComponent<engine::RawImage>(); }
+  void Start() override;
   void Update() override;
   void Describe(engine::Fields& f) override { f("scrollSpeedX", scrollSpeedX)("scrollSpeedY", scrollSpeedY); }
 
  private:
-  engine::Ref<engine::RawImage> rend_;
+  engine::Ref<engine::Image> image_;
+  engine::Ref<engine::RawImage> raw_;
 };

@@ -51,23 +51,28 @@ engine::Routine Shine::Sweep() {
   sweeping_ = false;
 }
 
+// The band sits in a clipping frame of its own, inset from the image, so that the image itself (its rounded
+// corners and lip) is never clipped.
 void Shine::MakeBand() {
   auto* own = dynamic_cast<engine::RectTransform*>(&transform());
   if (!own) return;
-  engine::Ref<engine::RectMask2D> mask = GetComponent<engine::RectMask2D>();
-  if (!mask) mask = gameObject().AddComponent<engine::RectMask2D>();
-  mask->padding = glm::vec4(inset);
-  engine::GameObject& go = engine::CreateUiObject("ShineBand", own);
+  engine::GameObject& frame = engine::CreateUiObject("ShineFrame", own);
+  auto& frameRect = static_cast<engine::RectTransform&>(frame.transform());
+  frameRect.Stretch();
+  frameRect.SetSizeDelta({-2 * inset, -2 * inset});
+  frame.AddComponent<engine::RectMask2D>();
+  engine::GameObject& go = engine::CreateUiObject("ShineBand", &frameRect);
   band_ = go.AddComponent<engine::Image>();
   band_->raycastTarget = false;
   band_->color = bandColor;
+  frame_ = frame;
 }
 
 // The band lies just off the left edge at 0 and just off the right edge at 1.
 void Shine::LateUpdate() {
   if (!band_ && sweeping_) MakeBand();
   if (!band_) return;
-  band_->gameObject().SetActive(sweeping_);
+  frame_->SetActive(sweeping_);
   if (!sweeping_) return;
   auto* own = dynamic_cast<engine::RectTransform*>(&transform());
   auto* rect = band_->rectTransform();
@@ -77,5 +82,6 @@ void Shine::LateUpdate() {
   rect->SetSizeDelta({width, area.height * 1.6f});
   rect->SetAnchoredPosition({-travel + 2 * travel * shinePositon, 0});
   rect->SetLocalEulerAngles({0, 0, -bandSlant});
-  band_->transform().SetAsLastSibling();
+  // Drawn over the label too, as light falls on everything.
+  frame_->transform().SetAsLastSibling();
 }

@@ -1,5 +1,5 @@
-// Shine: a glint that sweeps across a UI image now and then. The glint is a pale slanted band, a child of
-// the image clipped to its rectangle (inset by `inset` so it stays off rounded corners); `shinePositon` runs
+// Shine: a glint that sweeps across a UI image now and then. The glint is a pale slanted band, clipped to
+// the image's rectangle less `inset` on each side so that it stays off rounded corners; `shinePositon` runs
 // from 0 to 1 along a smootherstep curve during each sweep and carries the band from the left edge to the
 // right. Sweeps run in game time.
 #pragma once
@@ -34,6 +34,7 @@ class Shine : public engine::Component {
   void MakeBand();
 
   engine::RoutineId shineRoutine_ = 0;
+  engine::Ref<engine::GameObject> frame_;
   engine::Ref<engine::Image> band_;
   bool sweeping_ = false;
 };

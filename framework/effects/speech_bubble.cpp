@@ -92,12 +92,21 @@ engine::Routine SpeechBubble::RevealText() {
   }
 }
 
+namespace {
+// Any key, mouse button or touch that went down in this frame.
+bool AnyPress() {
+  for (int button = 0; button < engine::InputState::kButtons; ++button) {
+    if (engine::Input::GetMouseButtonDown(button)) return true;
+  }
+  for (int key = 1; key < static_cast<int>(engine::Key::Count); ++key) {
+    if (engine::Input::GetKeyDown(static_cast<engine::Key>(key))) return true;
+  }
+  return false;
+}
+}  // namespace
+
 void SpeechBubble::Update() {
-  const bool tapped =
-      engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButtonDown(1) ||
-      engine::Input::GetMouseButtonDown(2) || engine::Input::GetKeyDown(engine::Key::Escape) ||
-      engine::Input::GetKeyDown(engine::Key::Space) || engine::Input::GetKeyDown(engine::Key::Return);
-  if (tapped) SkipOrHide();
+  if (AnyPress()) SkipOrHide();
 }
 
 void SpeechBubble::SkipOrHide() {

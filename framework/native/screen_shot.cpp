@@ -8,6 +8,12 @@
 #include "engine/core/log.h"
 #include "framework/save/atomic_file.h"
 
+#if __has_include("engine/render/graphics.h")
+#define ZORV_HAS_RENDER 1
+#include "engine/render/graphics.h"
+#include "engine/render/texture.h"
+#endif
+
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
@@ -24,6 +30,24 @@ void AppendBytes(void* context, void* data, int size) {
   auto* out = static_cast<std::vector<uint8_t>*>(context);
   const auto* bytes = static_cast<const uint8_t*>(data);
   out->insert(out->end(), bytes, bytes + size);
+}
+
+// The installed capture, else the engine's drawing of the screen when there is one.
+std::optional<ScreenImage> ReadScreen() {
+  if (Installed()) return Installed()();
+#ifdef ZORV_HAS_RENDER
+  if (engine::Graphics* graphics = engine::Graphics::Current()) {
+    if (std::shared_ptr<engine::Texture> shot = graphics->Screenshot()) {
+      ScreenImage image{shot->width(), shot->height(), {}};
+      const std::vector<uint8_t>& rgba = shot->pixels();
+      image.rgb.reserve(rgba.size() / 4 * 3);
+      for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        image.rgb.insert(image.rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
+      return image;
+    }
+  }
+#endif
+  return std::nullopt;
 }
 
 std::tm LocalNow() {
@@ -68,7 +92,7 @@ engine::Routine ScreenShot::IEScreenShot() {
 }
 
 void ScreenShot::Save(const std::filesystem::path& target) {
-  std::optional<ScreenImage> image = Installed() ? Installed()() : std::nullopt;
+  std::optional<ScreenImage> image = ReadScreen();
   if (!image || image->width <= 0 || image->height <= 0 ||
       image->rgb.size() != static_cast<size_t>(image->width) * image->height * 3) {
     engine::log::Error("ScreenShot: the screen could not be read");

@@ -4,7 +4,7 @@
 // picture replaces an earlier one. The folder is "/sdcard/DCIM/ScreenShots/" on Android and the user's
 // pictures folder elsewhere, unless `folder` names another.
 //
-// The screen is read through a capture function that the drawing layer installs with SetCapture.
+// The screen is read through the capture installed with SetCapture, else through the engine's drawing.
 #pragma once
 
 #include <cstdint>

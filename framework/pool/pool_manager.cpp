@@ -55,12 +55,12 @@ engine::Ref<engine::Object> PoolManager::CopyOf(const engine::Ref<engine::Object
   if (!copy)
     throw std::runtime_error("Pool: the template '" + GameObjectOf(*original).name() + "' cannot be copied.");
   auto* component = dynamic_cast<engine::Component*>(original.get());
-  if (!component) return engine::Ref<engine::Object>(copy.get());
+  if (!component) return {copy.get()};
   const auto& originals = component->gameObject().components();
   for (size_t i = 0; i < originals.size() && i < copy->components().size(); ++i) {
-    if (originals[i].get() == component) return engine::Ref<engine::Object>(copy->components()[i].get());
+    if (originals[i].get() == component) return {copy->components()[i].get()};
   }
-  return engine::Ref<engine::Object>(copy.get());
+  return {copy.get()};
 }
 
 PoolManager::Pool& PoolManager::WarmPool(std::string_view groupName, const engine::Object& prefab, int size) {

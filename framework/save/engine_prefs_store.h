@@ -1,36 +1,52 @@
-// The engine's preferences store (engine/platform/prefs.h) seen as the framework's KeyValueStore. When the
-// engine has one current, the framework's preferences use it unless another store was installed.
+// The store the framework's preferences use when none is installed: the engine's current preferences store
+// while an engine runs, else a store in memory. It asks which on every call, so
+// a typed store made before the engine's store existed still reaches it.
 #pragma once
 
-#if __has_include("engine/platform/prefs.h")
-#define ZORV_HAS_ENGINE_PREFS 1
 #include "engine/platform/prefs.h"
 #include "framework/save/key_value_store.h"
 
 namespace Zorv {
 
 class EnginePrefsStore final : public KeyValueStore {
+  // Both stores answer the same calls, so one generic call serves either.
+  template <class F>
+  decltype(auto) Route(F call) const {
+    if (engine::Prefs::HasCurrent()) return call(engine::Prefs::Current());
+    return call(memory_);
+  }
+
  public:
-  explicit EnginePrefsStore(engine::Prefs& prefs) : prefs_(prefs) {}
   int32_t GetInt(std::string_view key, int32_t defaultValue) const override {
-    return prefs_.GetInt(key, defaultValue);
+    return Route([&](auto& store) { return store.GetInt(key, defaultValue); });
   }
   float GetFloat(std::string_view key, float defaultValue) const override {
-    return prefs_.GetFloat(key, defaultValue);
+    return Route([&](auto& store) { return store.GetFloat(key, defaultValue); });
   }
   std::string GetString(std::string_view key, std::string_view defaultValue) const override {
-    return prefs_.GetString(key, defaultValue);
+    return Route([&](auto& store) { return store.GetString(key, defaultValue); });
   }
-  void SetInt(std::string_view key, int32_t value) override { prefs_.SetInt(key, value); }
-  void SetFloat(std::string_view key, float value) override { prefs_.SetFloat(key, value); }
-  void SetString(std::string_view key, std::string_view value) override { prefs_.SetString(key, value); }
-  bool HasKey(std::string_view key) const override { return prefs_.HasKey(key); }
-  void DeleteKey(std::string_view key) override { prefs_.DeleteKey(key); }
-  bool Save() override { return prefs_.Save(); }
+  void SetInt(std::string_view key, int32_t value) override {
+    Route([&](auto& store) { store.SetInt(key, value); });
+  }
+  void SetFloat(std::string_view key, float value) override {
+    Route([&](auto& store) { store.SetFloat(key, value); });
+  }
+  void SetString(std::string_view key, std::string_view value) override {
+    Route([&](auto& store) { store.SetString(key, value); });
+  }
+  bool HasKey(std::string_view key) const override {
+    return Route([&](auto& store) { return store.HasKey(key); });
+  }
+  void DeleteKey(std::string_view key) override {
+    Route([&](auto& store) { store.DeleteKey(key); });
+  }
+  bool Save() override {
+    return Route([](auto& store) { return store.Save(); });
+  }
 
  private:
-  engine::Prefs& prefs_;
+  mutable MemoryPrefs memory_;
 };
 
 }  // namespace Zorv
-#endif

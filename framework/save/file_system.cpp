@@ -20,7 +20,7 @@ std::filesystem::path PathFile::GetPath(const std::filesystem::path& dataFolder,
   return fileName.empty() ? dataFolder : dataFolder / std::string(fileName);
 }
 
-void FileSystem::SaveRecord(std::string_view fileName, const json_text::Description& record) {
+void FileSystem::SaveRecord(std::string_view fileName, const json_text::Description& record) const {
   const std::string name(fileName);
   try {
     const std::filesystem::path path = GetPath(fileName);
@@ -32,7 +32,7 @@ void FileSystem::SaveRecord(std::string_view fileName, const json_text::Descript
   }
 }
 
-bool FileSystem::LoadRecord(std::string_view fileName, const json_text::Description& record) {
+bool FileSystem::LoadRecord(std::string_view fileName, const json_text::Description& record) const {
   const std::string name(fileName);
   try {
     const std::filesystem::path path = GetPath(fileName);
@@ -63,7 +63,7 @@ std::vector<std::string> FileSystem::GetAllFiles(std::string_view folderName) co
   return names;
 }
 
-void FileSystem::WriteToFile(std::string_view fileName, std::string_view text) {
+void FileSystem::WriteToFile(std::string_view fileName, std::string_view text) const {
   const std::filesystem::path path = GetPath(fileName);
   Logg::Log("Path Save: " + path.string());
   WriteFileAtomically(path, text);
@@ -75,7 +75,7 @@ std::optional<std::string> FileSystem::ReadFromFile(std::string_view fileName) c
   return text;
 }
 
-void FileSystem::DeleteFile(std::string_view fileName) {
+void FileSystem::DeleteFile(std::string_view fileName) const {
   const std::string name(fileName);
   try {
     const std::filesystem::path path = GetPath(fileName);

@@ -48,13 +48,13 @@ class FileSystem {
   }
 
   std::vector<std::string> GetAllFiles(std::string_view folderName) const;
-  void WriteToFile(std::string_view fileName, std::string_view text);
+  void WriteToFile(std::string_view fileName, std::string_view text) const;
   std::optional<std::string> ReadFromFile(std::string_view fileName) const;
-  void DeleteFile(std::string_view fileName);
+  void DeleteFile(std::string_view fileName) const;
 
  private:
-  void SaveRecord(std::string_view fileName, const json_text::Description& record);
-  bool LoadRecord(std::string_view fileName, const json_text::Description& record);
+  void SaveRecord(std::string_view fileName, const json_text::Description& record) const;
+  bool LoadRecord(std::string_view fileName, const json_text::Description& record) const;
 
   std::filesystem::path dataFolder_;
 };

@@ -42,11 +42,11 @@ Obfuscator::Bytes Run(bool encrypt, const Obfuscator::Bytes& input, const Obfusc
                                    static_cast<int>(input.size())) == 1 &&
                   EVP_CipherFinal_ex(context.get(), output.data() + written, &finished) == 1;
   if (!ok) throw std::runtime_error("Obfuscator: the data does not decrypt with this key (bad padding)");
-  output.resize(static_cast<size_t>(written + finished));
+  output.resize(static_cast<size_t>(written) + static_cast<size_t>(finished));
   return output;
 }
 
-Obfuscator::Bytes KeyBytes(std::string_view key) { return Obfuscator::Bytes(key.begin(), key.end()); }
+Obfuscator::Bytes KeyBytes(std::string_view key) { return {key.begin(), key.end()}; }
 
 }  // namespace
 

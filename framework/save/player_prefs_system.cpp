@@ -48,10 +48,10 @@ glm::vec4 PlayerPrefsSystem::GetFloats(std::string_view key, const char* names, 
 }
 
 glm::vec2 PlayerPrefsSystem::GetVector2(std::string_view key, glm::vec2 d) const {
-  return glm::vec2(GetFloats(key, "xy", glm::vec4(d, 0, 0)));
+  return {GetFloats(key, "xy", glm::vec4(d, 0, 0))};
 }
 glm::vec3 PlayerPrefsSystem::GetVector3(std::string_view key, glm::vec3 d) const {
-  return glm::vec3(GetFloats(key, "xyz", glm::vec4(d, 0)));
+  return {GetFloats(key, "xyz", glm::vec4(d, 0))};
 }
 glm::vec4 PlayerPrefsSystem::GetVector4(std::string_view key, glm::vec4 d) const {
   return GetFloats(key, "xyzw", d);
@@ -62,7 +62,7 @@ engine::Color PlayerPrefsSystem::GetColor(std::string_view key, engine::Color d)
 }
 glm::quat PlayerPrefsSystem::GetQuaternion(std::string_view key, glm::quat d) const {
   const glm::vec4 q = GetFloats(key, "xyzw", {d.x, d.y, d.z, d.w});
-  return glm::quat(q.w, q.x, q.y, q.z);
+  return {q.w, q.x, q.y, q.z};
 }
 
 void PlayerPrefsSystem::SetVector2(std::string_view key, glm::vec2 v) {

@@ -96,13 +96,19 @@ void SoundManager::ReturnSource(const engine::Ref<engine::AudioSource>& source) 
   if (engine::Ref<PoolManager> pool = Main::Pool()) pool->Despawn(source);
 }
 
+// Compacts the records in place, so that the per-frame release allocates nothing.
 template <class Match>
 void SoundManager::StopWhere(Match match) {
-  std::vector<PlayingSound> kept;
-  std::vector<PlayingSound> stopped;
-  for (PlayingSound& sound : musicInfos) (match(sound) ? stopped : kept).push_back(std::move(sound));
-  musicInfos = std::move(kept);
-  for (const PlayingSound& sound : stopped) ReturnSource(sound.audioSource);
+  size_t kept = 0;
+  for (size_t i = 0; i < musicInfos.size(); ++i) {
+    if (match(musicInfos[i])) {
+      ReturnSource(musicInfos[i].audioSource);
+      continue;
+    }
+    if (kept != i) musicInfos[kept] = std::move(musicInfos[i]);
+    ++kept;
+  }
+  musicInfos.resize(kept);
 }
 
 void SoundManager::Stop(const std::string& id) {

@@ -54,7 +54,11 @@ class PopupManager : public engine::Component {
   // Unlists the popup and destroys its object; the history skips it from then on.
   void Delete(const engine::Ref<Popup>& popup);
 
-  size_t historySize() { return ForgetDestroyed(), _popupHistory.size(); }
+  // Entries of the history that are still alive.
+  size_t historySize() {
+    ForgetDestroyed();
+    return _popupHistory.size();
+  }
   void Describe(engine::Fields& f) override;
 
  private:

@@ -1,6 +1,7 @@
 #include "framework/ui/ui_transition.h"
 
 #include "engine/assets/fields.h"
+#include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/graphic.h"
 
@@ -63,12 +64,13 @@ void UITransition::PlayClosingTransition(engine::Delegate<void()> onComplete) {
 
 Tween UITransition::OpeningTween(const TweenSettings& s) {
   engine::RectTransform* target = TargetRectTransform();
+  if (s.transition == TransitionType::Fade) {
+    _canvasGroup->alpha = 0;
+    return FadeTo(1, s.time);
+  }
   if (!target) return {};
   const engine::Rect r = target->rect();
   switch (s.transition) {
-    case TransitionType::Fade:
-      _canvasGroup->alpha = 0;
-      return FadeTo(1, s.time);
     case TransitionType::Scale:
       target->SetLocalScale(glm::vec3(s.initScale));
       return engine::tween::Scale(*target, glm::vec3(1), s.time);
@@ -91,11 +93,10 @@ Tween UITransition::OpeningTween(const TweenSettings& s) {
 
 Tween UITransition::ClosingTween(const TweenSettings& s) {
   engine::RectTransform* target = TargetRectTransform();
+  if (s.transition == TransitionType::Fade) return FadeTo(0, s.time);
   if (!target) return {};
   const engine::Rect r = target->rect();
   switch (s.transition) {
-    case TransitionType::Fade:
-      return FadeTo(0, s.time);
     case TransitionType::Scale:
       return engine::tween::Scale(*target, glm::vec3(0), s.time);
     case TransitionType::SlideRight:
@@ -111,8 +112,15 @@ Tween UITransition::ClosingTween(const TweenSettings& s) {
   }
 }
 
-// An unknown transition makes no tween: nothing starts and nothing completes.
+// An unknown transition makes no tween: nothing starts and nothing completes. A known one on an object that
+// is no UI rectangle has nothing to move: it is reported and completes at once, so the popup still opens.
 void UITransition::ApplyTween(Tween tween, const TweenSettings& s, engine::Delegate<void()> onComplete) {
+  const bool known = static_cast<int>(s.transition) >= 0 && static_cast<int>(s.transition) <= 6;
+  if (!tween.IsActive() && known && !TargetRectTransform()) {
+    engine::log::Error("UITransition on {}: no UI rectangle to move", gameObject().name());
+    onComplete();
+    return;
+  }
   if (!tween.IsActive()) return;
   tween.SetUpdate(true);
   if (s.useEase) {

@@ -72,7 +72,7 @@ class EnumUtils {
     size_t best = 0;
     uint32_t bestKey = std::numeric_limits<uint32_t>::max();
     for (size_t i = 0; i < collection.size(); ++i) {
-      const uint32_t key = static_cast<uint32_t>(Generator()() >> 1);  // a non-negative int
+      const auto key = static_cast<uint32_t>(Generator()() >> 1);  // a non-negative int
       if (key < bestKey) best = i, bestKey = key;
     }
     return collection[best];

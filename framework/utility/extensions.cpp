@@ -27,8 +27,7 @@ void Extensions::DeActiveAllGameObject(const std::vector<engine::Ref<engine::Gam
 }
 
 void Extensions::DestroyAllChildren(engine::Transform& parent) {
-  const std::vector<engine::Transform*> children = parent.children();
-  for (size_t i = children.size(); i-- > 0;) engine::Destroy(&children[i]->gameObject());
+  for (size_t i = parent.childCount(); i-- > 0;) engine::Destroy(&parent.GetChild(i)->gameObject());
 }
 
 void Extensions::SetLayer(engine::GameObject& object, int layer, bool applyToChildren) {

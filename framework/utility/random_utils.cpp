@@ -71,7 +71,7 @@ glm::quat RandomUtils::RandomRotation() {
   const float u1 = random.Value(), u2 = random.Value() * glm::two_pi<float>(),
               u3 = random.Value() * glm::two_pi<float>();
   const float a = std::sqrt(1 - u1), b = std::sqrt(u1);
-  return glm::quat(b * std::cos(u3), a * std::sin(u2), a * std::cos(u2), b * std::sin(u3));
+  return {b * std::cos(u3), a * std::sin(u2), a * std::cos(u2), b * std::sin(u3)};
 }
 
 engine::Color RandomUtils::RandomColor() {

@@ -145,6 +145,32 @@ TEST_F(SpriteRender, FarBelowFullSizeASpriteSamplesASmallerCopyAndDoesNotShimmer
   EXPECT_EQ(&speckled.Mip(0), &speckled);
 }
 
+TEST_F(SpriteRender, TranslucentDrawingInARenderTextureKeepsItsAlphaWhenShown) {
+  // Half-transparent red drawn into a clear render texture, then shown over green: an even mix.
+  Ref<SpriteRenderer> red = Add("Cells/3", {0, 0, 0});  // white, tinted
+  red->color = Color{1, 0, 0, 0.5f};
+  red->gameObject().SetLayer(8);
+  GameObject& rtObject = world_->CreateObject("RT camera");
+  rtObject.transform().SetPosition({0, 0, -10});
+  Ref<Camera> rtCamera = rtObject.AddComponent<Camera>();
+  rtCamera->orthographicSize = 1;
+  rtCamera->cullingMask = 1u << 8;
+  rtCamera->backgroundColor = Color::Clear();
+  rtCamera->targetTexture = Texture::CreateRenderTarget(16, 16);
+  Camera::main()->cullingMask = ~(1u << 8);
+  Add("Cells/1", {-3, 0, 0});  // green behind
+  GameObject& shown = world_->CreateObject("Shown");
+  shown.transform().SetPosition({-3, 0, 0});
+  Ref<SpriteRenderer> view = shown.AddComponent<SpriteRenderer>();
+  view->SetSprite(Sprite::Whole(rtCamera->targetTexture, 8));
+  view->sortingOrder = 1;
+  auto frame = Frame();
+  EXPECT_TRUE(Near(At(*frame, {-3, 0}), Color32{128, 128, 0, 255}, 6));
+  view->color = Color{1, 1, 1, 0};  // a faded view shows nothing of itself
+  frame = Frame();
+  EXPECT_TRUE(Near(At(*frame, {-3, 0}), kGreen, 3));
+}
+
 TEST_F(SpriteRender, AMissingOrCorruptPictureIsAnErrorThatNamesTheFile) {
   LogCapture log;
   std::ofstream(root_ / "Broken.png") << "not a picture";

@@ -115,6 +115,15 @@ TEST_F(WorldExtras, TexturesAreReadAndWrittenByPixelAndTheScreenSavesAsAPng) {
   EXPECT_TRUE(Near(graphics_->Screenshot()->GetPixel32(95, 105), kRed));
 }
 
+TEST_F(WorldExtras, ClearTexelsBesideAPicturesEdgeTakeItsColourSoEdgesDoNotDarken) {
+  Texture edge(3, 1, Color32{0, 0, 0, 0});
+  edge.SetPixel(0, 0, Color32{250, 200, 100, 255});
+  WritePng("Edge", edge);
+  auto loaded = Texture::LoadPng(root_ / "Edge.png");
+  EXPECT_EQ(loaded->GetPixel32(1, 0), (Color32{250, 200, 100, 0})) << "still clear, now of the edge's colour";
+  EXPECT_EQ(loaded->GetPixel32(2, 0), (Color32{0, 0, 0, 0})) << "beyond the neighbours: untouched";
+}
+
 TEST_F(WorldExtras, ComponentsLoadFromTheirDataWithRegisteredNames) {
   RegisterRenderTypes();
   RegisterUiTypes();

@@ -187,3 +187,18 @@ TEST_F(MotionTest, AShineSweepsItsCountWithWaitsAndNotAtAllWithoutSpeed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MotionTest, AScrollingPictureMovesWithTheGameTime) {
+  engine::RectTransform& rect = Box("Stripes", {100, 100});
+  engine::Ref<engine::Image> image = rect.gameObject().AddComponent<engine::Image>();
+  engine::Ref<ScrollMaterialUI> scroll = rect.gameObject().AddComponent<ScrollMaterialUI>();
+  scroll->scrollSpeedY = 0.5f;
+  t.RunFor(1);
+  const float now = static_cast<float>(engine::Time::time());
+  EXPECT_NEAR(image->textureOffset.x, 0.1f * now, 1e-4f);
+  EXPECT_NEAR(image->textureOffset.y, 0.5f * now, 1e-4f);
+}
+
+}  // namespace

@@ -130,7 +130,8 @@ TEST_F(SpeechTest, TapsFinishTheRevealThenShowTheQueueThenHide) {
   EXPECT_FALSE(bubble->done());
   EXPECT_EQ(bubble->message, "Second");
   t.RunFor(0.5);
-  Tap();
+  input->QueueKey(engine::Key::K, true);  // any key will do
+  t.Step();
   EXPECT_FALSE(bubble->showing());
   bubble->Show("One", false);
   bubble->Show("Two", false);

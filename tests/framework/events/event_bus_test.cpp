@@ -24,6 +24,7 @@ class Listener : public engine::Component {
   void OnAny(GameEvent&) { heard.push_back(name() + ":any"); }
   void Throw(CoinEvent&) { throw std::runtime_error("handler failed"); }
   void SubscribeLate(CoinEvent&) { bus->Subscribe(this, &Listener::OnCoin); }
+  // NOLINTNEXTLINE(readability-make-member-function-const): delegates bind non-const members
   void UnsubscribeOther(CoinEvent&) { bus->Unsubscribe(other.get(), &Listener::OnCoin); }
   engine::Ref<EventBus> bus;
   engine::Ref<Listener> other;

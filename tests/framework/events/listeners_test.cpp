@@ -19,8 +19,11 @@ class Target : public engine::Component {
     calls.push_back(name() + (data.has_value() ? ":" + std::to_string(std::any_cast<int>(data)) : ":none"));
   }
   void Hit() { calls.push_back(name()); }
+  // NOLINTNEXTLINE(readability-make-member-function-const): delegates bind non-const members
   void RemoveOther() { list->Remove(Call(other.get())); }
+  // NOLINTNEXTLINE(readability-make-member-function-const)
   void AddOther() { list->Add(Call(other.get())); }
+  // NOLINTNEXTLINE(readability-make-member-function-const)
   void ClearAll() { list->RemoveAll(); }
   void OnEvent(engine::Object*, Zorv::IGameEvent*) { calls.push_back(name()); }
   static Zorv::OneListener<>::Callback Call(Target* t) { return {t, &Target::Hit}; }

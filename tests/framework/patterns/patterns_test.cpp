@@ -33,16 +33,19 @@ TEST_F(PatternsTest, SingletonMonoFindsAnActiveInstanceOrMakesOneNamedAfterItsTy
   engine::Destroy(&made->gameObject());
   hidden->gameObject().SetActive(true);
   EXPECT_EQ(Referee::Instance(), hidden) << "a destroyed instance is looked up again";
+  const int before = Tally::Instance().count;
   Tally::Instance().count += 2;
-  EXPECT_EQ(Tally::Instance().count, 2);
+  EXPECT_EQ(Tally::Instance().count, before + 2) << "one plain object for the whole run";
 }
 
 TEST_F(PatternsTest, SingletonScriptableObjectWithoutAnAssetIsMadeEmptyOnce) {
   engine::Ref<Tuning> first = Tuning::Instance();
   ASSERT_TRUE(first);
   EXPECT_EQ(first->speed, 1);
+  const size_t made = t.log().Count("Creating Resources/Tuning.asset");
+  EXPECT_LE(made, 1u) << "made on the run's first read, which may have come before this test";
   EXPECT_EQ(Tuning::Instance(), first);
-  EXPECT_EQ(t.log().Count("Creating Resources/Tuning.asset"), 1u);
+  EXPECT_EQ(t.log().Count("Creating Resources/Tuning.asset"), made);
 }
 
 struct Mixer : engine::Component {};

@@ -17,7 +17,7 @@ Bytes Hex(const std::string& hex) {
     out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
   return out;
 }
-Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes Text(const std::string& s) { return {s.begin(), s.end()}; }
 const std::filesystem::path kFixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures";
 
 TEST(Obfuscator, MatchesThePublishedCbcVector) {

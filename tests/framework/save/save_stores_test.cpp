@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "framework/registry/game_configs.h"
 #include "framework/save/atomic_file.h"
 #include "framework/save/obfuscator.h"
 #include "framework/save/save_manager.h"
@@ -35,6 +36,16 @@ TEST_F(SaveTest, JsonSaveWritesTheWrappedValueAndLoadReadsOverFields) {
   EXPECT_EQ(p, (Player{7, "kept"}));
   EXPECT_EQ(Zorv::Json::Write(5), R"({"value":5})");
   EXPECT_EQ(Zorv::Json::Read<int>(R"({"value":5})"), 5);
+}
+
+TEST_F(SaveTest, AComponentIsWrittenAsItsOwnFields) {
+  engine::Ref<GameConfigs> configs = Add<GameConfigs>();
+  configs->targetFrameRate = 30;
+  save->Json().Save(*configs, "Configs");
+  EXPECT_EQ(Text("Configs.json").substr(0, 22), R"({"languageCodeDefault")") << "no {\"value\": ...} wrapper";
+  configs->targetFrameRate = 60;
+  save->Json().Load(*configs, "Configs");
+  EXPECT_EQ(configs->targetFrameRate, 30);
 }
 
 TEST_F(SaveTest, JsonLoadOfAMissingFileCreatesItFromTheObject) {

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/assets/assets.h"
 #include "engine/assets/types.h"
 #include "tests/framework/ui/ui_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -53,6 +55,7 @@ TEST_F(PopupTest, PreloadMakesEveryListedPopupHiddenUnderTheManagerAndPicksTheFi
   list->_popups = {PopupTemplate<WinPopup>("WinA", TransitionType::None),
                    PopupTemplate<WinPopup>("WinB", TransitionType::None)};
   StartUi(std::move(list));
+  EXPECT_EQ(Main::UI(), ui) << "the service registry hands out the UI service";
   ASSERT_EQ(ui->GetAllPopups().size(), 2u);
   EXPECT_TRUE(t.log().Contains("2"));
   for (const auto& popup : ui->GetAllPopups()) {
@@ -181,6 +184,61 @@ TEST_F(PopupTest, APathWithNoTemplateThrowsNamingIt) {
   }
   EXPECT_THROW(ui->ShowPopup<NoticePopup>("Templates/Nowhere"), std::runtime_error);
   EXPECT_EQ(ui->ShowPopup<CountingPopup>("Templates/Nowhere"), win) << "a listed subclass is found first";
+}
+
+}  // namespace
+
+namespace {
+
+class ToastPopup : public CountingPopup {};
+
+TEST_F(PopupTest, PopupsByPathAreMadeFromTheirTemplateOverlaysEveryTimeAndListedOnce) {
+  engine::Types::Register<ToastPopup>("ToastPopup");
+  StartWithWinAndShop(TransitionType::None);
+  tests::TempFolder folder;
+  folder.Write("Templates/Toast.json", R"({"name": "Toast", "transform": {"type": "RectTransform"},
+    "components": [{"type": "Zorv.UITransition"}, {"type": "ToastPopup"}]})");
+  engine::Assets templates(folder.path());
+  engine::Ref<ToastPopup> first = ui->ShowOverlayPopup<ToastPopup>("Templates/Toast");
+  engine::Ref<ToastPopup> second = ui->ShowOverlayPopup<ToastPopup>("Templates/Toast");
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(first->IsShowing() && second->IsShowing());
+  EXPECT_EQ(ui->GetAllPopups().size(), 2u) << "overlays stay out of the list";
+  EXPECT_EQ(second->transform().GetSiblingIndex(), hud->_popupManager->transform().childCount() - 1);
+
+  engine::Ref<ToastPopup> listed = ui->ShowPopup<ToastPopup>("Templates/Toast");
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(ui->GetAllPopups().size(), 3u);
+  EXPECT_EQ(popups().historySize(), 0u) << "made by path, it is shown outside the history";
+  listed->Hide();
+  EXPECT_EQ(ui->ShowPopup<ToastPopup>("Templates/Toast"), listed) << "found in the list the next time";
+  EXPECT_EQ(popups().historySize(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PopupTest, AListWrittenAsDataNamesItsTemplates) {
+  engine::Types::Register<ToastPopup>("ToastPopup");
+  tests::TempFolder folder;
+  folder.Write("Templates/Toast.json", R"({"name": "Toast", "transform": {"type": "RectTransform"},
+    "components": [{"type": "ToastPopup", "isOverlay": true, "STT": 3}]})");
+  folder.Write("Data/Popups.json",
+               R"({"type": "ListUIPopupSO", "_popups": [{"template": "Templates/Toast"}]})");
+  engine::Assets data(folder.path());
+  engine::Ref<ListUIPopupSO> list = data.LoadData<ListUIPopupSO>("Data/Popups");
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->Popups().size(), 1u);
+  StartWithWinAndShop(TransitionType::None);
+  hud->_popupManager->_listUIPopupSo = list;
+  hud->_popupManager->Initialize();
+  engine::Ref<ToastPopup> toast = ui->GetPopup<ToastPopup>();
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->STT, 3);
+  EXPECT_TRUE(toast->GetComponent<Zorv::UITransition>()) << "a popup brings its transition";
+  EXPECT_EQ(ui->GetAllPopups().size(), 1u) << "the preload starts the list afresh";
 }
 
 }  // namespace

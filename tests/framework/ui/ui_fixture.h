@@ -1,6 +1,6 @@
 // (Header only: the test executable takes only *_test.cpp files.)
 // The UI tests' fixture: the framework's services (Main, pools, sound, UI) in a test scene, a HUD with a
-// canvas and its screen and popup managers, and helpers that make popup and screen templates in code.
+// canvas and its screen and popup managers, and a maker of popup templates in code.
 #pragma once
 
 #include <memory>

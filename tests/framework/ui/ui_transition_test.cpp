@@ -119,3 +119,22 @@ TEST_F(TransitionTest, TheLastCallWinsAndAnUnknownKindNeverCompletes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransitionTest, WithoutARectangleOnlyTheFadeMovesAndTheRestCompletesAtOnce) {
+  engine::GameObject& plain = *engine::GameObject::Create("Plain");
+  engine::Ref<Zorv::UITransition> bare = plain.AddComponent<Zorv::UITransition>();
+  int done = 0;
+  bare->_openingTweenSettings.transition = TransitionType::Scale;
+  bare->PlayOpeningTransition([&done] { ++done; });
+  EXPECT_EQ(done, 1);
+  EXPECT_TRUE(t.log().Contains("UITransition on Plain: no UI rectangle to move"));
+  bare->_openingTweenSettings.transition = TransitionType::Fade;
+  bare->PlayOpeningTransition([&done] { ++done; });
+  EXPECT_FLOAT_EQ(bare->canvasGroup()->alpha, 0);
+  t.RunFor(0.4);
+  EXPECT_EQ(done, 2);
+}
+
+}  // namespace

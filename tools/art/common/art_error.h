@@ -7,8 +7,7 @@
 namespace art {
 
 struct ArtError : std::runtime_error {
-  ArtError(const std::string& file, const std::string& cause)
-      : std::runtime_error(file + ": " + cause) {}
+  ArtError(const std::string& file, const std::string& cause) : std::runtime_error(file + ": " + cause) {}
 };
 
 }  // namespace art

@@ -6,7 +6,7 @@
 
 namespace art {
 
-Image LoadPng(const std::filesystem::path& file);  // throws ArtError
+Image LoadPng(const std::filesystem::path& file);                   // throws ArtError
 void SavePng(const std::filesystem::path& file, const Image& img);  // throws ArtError
 
 }  // namespace art

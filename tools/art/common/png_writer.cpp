@@ -1,8 +1,9 @@
 #include "common/png_writer.h"
 
+#include <zlib.h>
+
 #include <array>
 #include <cstdlib>
-#include <zlib.h>
 
 #include "common/art_error.h"
 
@@ -16,16 +17,26 @@ int Paeth(int a, int b, int c) {
 }
 
 // Filters one row of `stride` bytes (4 bytes a pixel) against the row above.
-void FilterRow(int type, const std::uint8_t* row, const std::uint8_t* up, std::size_t stride, std::uint8_t* out) {
+void FilterRow(int type, const std::uint8_t* row, const std::uint8_t* up, std::size_t stride,
+               std::uint8_t* out) {
   for (std::size_t i = 0; i < stride; ++i) {
     int a = i >= 4 ? row[i - 4] : 0, b = up[i], c = i >= 4 ? up[i - 4] : 0;
     int predicted = 0;
     switch (type) {
-      case 1: predicted = a; break;
-      case 2: predicted = b; break;
-      case 3: predicted = (a + b) / 2; break;
-      case 4: predicted = Paeth(a, b, c); break;
-      default: break;
+      case 1:
+        predicted = a;
+        break;
+      case 2:
+        predicted = b;
+        break;
+      case 3:
+        predicted = (a + b) / 2;
+        break;
+      case 4:
+        predicted = Paeth(a, b, c);
+        break;
+      default:
+        break;
     }
     out[i] = std::uint8_t(row[i] - predicted);
   }

@@ -7,9 +7,9 @@
 namespace art {
 
 struct SpriteMeta {
-  double ppu = 100;                         // pixels per local unit
-  std::array<double, 2> pivot{0, 0};        // pixels from the untrimmed top-left, y down
-  std::optional<std::array<int, 4>> border; // nine-slice l, t, r, b in pixels
+  double ppu = 100;                          // pixels per local unit
+  std::array<double, 2> pivot{0, 0};         // pixels from the untrimmed top-left, y down
+  std::optional<std::array<int, 4>> border;  // nine-slice l, t, r, b in pixels
 };
 
 SpriteMeta ReadSidecar(const std::filesystem::path& file);  // throws ArtError

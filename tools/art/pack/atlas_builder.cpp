@@ -52,7 +52,8 @@ void FitPageSize(AtlasPage& page, int padding) {
 
 // Places the given sprites, in order, on one page of w x h; nothing when they do not fit.
 std::optional<std::vector<Placement>> PackOnePage(const std::vector<TrimmedSprite>& sprites,
-                                                  const std::vector<std::size_t>& order, int w, int h, int pad) {
+                                                  const std::vector<std::size_t>& order, int w, int h,
+                                                  int pad) {
   MaxRectsBin bin(w, h);
   std::vector<Placement> placements;
   for (std::size_t index : order) {
@@ -80,8 +81,9 @@ void ShrinkLastPage(std::vector<AtlasPage>& pages, const std::vector<TrimmedSpri
   for (int w = step; w <= options.max_side; w += step)
     for (int h = step; h <= options.max_side; h += step) sizes.emplace_back(w, h);
   std::stable_sort(sizes.begin(), sizes.end(), [](auto a, auto b) {
-    return a.first * a.second != b.first * b.second ? a.first * a.second < b.first * b.second
-                                                    : std::abs(a.first - a.second) < std::abs(b.first - b.second);
+    return a.first * a.second != b.first * b.second
+               ? a.first * a.second < b.first * b.second
+               : std::abs(a.first - a.second) < std::abs(b.first - b.second);
   });
   for (auto [w, h] : sizes) {
     if (auto placements = PackOnePage(sprites, mine, w, h, options.padding)) {
@@ -118,8 +120,9 @@ std::vector<AtlasPage> PackPages(const std::vector<TrimmedSprite>& sprites, cons
   }
   ShrinkLastPage(pages, sprites, order, options);
   for (AtlasPage& page : pages) {
-    std::sort(page.placements.begin(), page.placements.end(),
-              [&](const Placement& a, const Placement& b) { return sprites[a.sprite].path < sprites[b.sprite].path; });
+    std::sort(page.placements.begin(), page.placements.end(), [&](const Placement& a, const Placement& b) {
+      return sprites[a.sprite].path < sprites[b.sprite].path;
+    });
     FitPageSize(page, pad);
   }
   return pages;

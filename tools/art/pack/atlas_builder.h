@@ -17,8 +17,8 @@ struct StagedSprite {
 
 struct TrimmedSprite {
   std::string path;
-  Image image;        // trimmed
-  SpriteMeta meta;    // pivot relative to the trimmed top-left; border clamped to it
+  Image image;      // trimmed
+  SpriteMeta meta;  // pivot relative to the trimmed top-left; border clamped to it
 };
 
 struct Placement {

@@ -11,7 +11,8 @@ namespace art {
 
 Image RenderPage(const AtlasPage& page, const std::vector<TrimmedSprite>& sprites, int padding) {
   Image atlas(page.width, page.height);
-  for (const Placement& p : page.placements) BlitExtruded(atlas, sprites[p.sprite].image, p.rect.x, p.rect.y, padding);
+  for (const Placement& p : page.placements)
+    BlitExtruded(atlas, sprites[p.sprite].image, p.rect.x, p.rect.y, padding);
   return atlas;
 }
 

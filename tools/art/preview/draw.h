@@ -10,9 +10,9 @@
 namespace art {
 
 struct DrawOptions {
-  double x = 0, y = 0;          // top-left on the screen, pixels
-  double width = 0, height = 0; // drawn size, pixels
-  double corner_scale = 1;      // how nine-slice borders scale
+  double x = 0, y = 0;           // top-left on the screen, pixels
+  double width = 0, height = 0;  // drawn size, pixels
+  double corner_scale = 1;       // how nine-slice borders scale
   std::optional<std::array<int, 4>> border;
   std::array<double, 4> tint{1, 1, 1, 1};
   bool mirror = false;

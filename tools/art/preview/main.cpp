@@ -1,11 +1,11 @@
 // art_preview <staging> <layout.json> <out.png>: lays staged sprites out as the game
 // would, world sprites through the camera and UI sprites on the 1080 x 1920 canvas,
 // so that the art can be judged as a player will see it before the game draws it.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
-#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -77,8 +77,9 @@ class Preview {
     std::string anchor = item.value("anchor", std::string("middle"));
     char buf[1024];
     if (fill != "#FFFFFF") {  // dark text on a page: no outline
-      std::snprintf(buf, sizeof buf, "<text x='%.1f' y='%.1f' font-size='%.1f' text-anchor='%s' fill='%s'>%s</text>\n",
-                    c[0], c[1] + 0.35 * size, size, anchor.c_str(), fill.c_str(), text.c_str());
+      std::snprintf(buf, sizeof buf,
+                    "<text x='%.1f' y='%.1f' font-size='%.1f' text-anchor='%s' fill='%s'>%s</text>\n", c[0],
+                    c[1] + 0.35 * size, size, anchor.c_str(), fill.c_str(), text.c_str());
       texts_ += buf;
       return;
     }
@@ -87,8 +88,8 @@ class Preview {
                   "stroke-width='%.2f' stroke-linejoin='round'>%s</text>"
                   "<text x='%.1f' y='%.1f' font-size='%.1f' text-anchor='%s' fill='%s' stroke='#27305A' "
                   "stroke-width='%.2f' stroke-linejoin='round' paint-order='stroke'>%s</text>\n",
-                  c[0], c[1] + 0.35 * size + 0.06 * size, size, anchor.c_str(), 0.17 * size, text.c_str(), c[0],
-                  c[1] + 0.35 * size, size, anchor.c_str(), fill.c_str(), 0.17 * size, text.c_str());
+                  c[0], c[1] + 0.35 * size + 0.06 * size, size, anchor.c_str(), 0.17 * size, text.c_str(),
+                  c[0], c[1] + 0.35 * size, size, anchor.c_str(), fill.c_str(), 0.17 * size, text.c_str());
     texts_ += buf;
   }
 
@@ -97,7 +98,8 @@ class Preview {
     std::filesystem::create_directories(work);
     const auto svg = work / "text.svg", png = work / "text.png";
     std::ofstream(svg) << "<svg xmlns='http://www.w3.org/2000/svg' width='" << camera_.width << "' height='"
-                       << camera_.height << "' font-family='Cherry Bomb'>\n" << texts_ << "</svg>\n";
+                       << camera_.height << "' font-family='Cherry Bomb'>\n"
+                       << texts_ << "</svg>\n";
     const std::string command = "rsvg-convert -o '" + png.string() + "' '" + svg.string() + "'";
     if (std::system(command.c_str()) != 0) throw art::ArtError(svg.string(), "rsvg-convert failed");
     art::Composite(screen_, art::LoadPng(png), 0, 0);
@@ -148,8 +150,9 @@ int main(int argc, char** argv) {
         preview.Text(item);
         continue;
       }
-      if (item.contains("skip_missing") && !std::filesystem::exists(std::filesystem::path(argv[1]) /
-                                                                     (item["sprite"].get<std::string>() + ".png")))
+      if (item.contains("skip_missing") &&
+          !std::filesystem::exists(std::filesystem::path(argv[1]) /
+                                   (item["sprite"].get<std::string>() + ".png")))
         continue;
       preview.Draw(item);
     }

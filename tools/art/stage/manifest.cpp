@@ -26,8 +26,10 @@ SpriteJob ReadEntry(const nlohmann::json& e, const Variables& vars) {
   if (e.contains("path")) job.path = FillPath(e["path"].get<std::string>(), job.vars);
   if (e.contains("file")) job.file = FillPath(e["file"].get<std::string>(), job.vars);
   job.ppu = e.value("ppu", 1.0);
-  if (e.contains("pivot") && e["pivot"] == "origin") job.pivot_at_origin = true;
-  else if (e.contains("pivot")) job.pivot = e["pivot"].get<std::array<double, 2>>();
+  if (e.contains("pivot") && e["pivot"] == "origin")
+    job.pivot_at_origin = true;
+  else if (e.contains("pivot"))
+    job.pivot = e["pivot"].get<std::array<double, 2>>();
   if (e.contains("border")) job.border = e["border"].get<std::array<int, 4>>();
   return job;
 }

@@ -14,9 +14,9 @@
 namespace art {
 
 struct SpriteJob {
-  std::string path;                  // staged sprite path, or
-  std::string file;                  // a file written as it is, relative to the repo root
-  std::string svg;                   // source, relative to the SVG root
+  std::string path;  // staged sprite path, or
+  std::string file;  // a file written as it is, relative to the repo root
+  std::string svg;   // source, relative to the SVG root
   Variables vars;
   double ppu = 1;
   std::optional<std::array<double, 2>> pivot;  // pixels; default: the centre

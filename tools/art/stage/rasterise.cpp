@@ -23,7 +23,8 @@ std::array<double, 2> OriginPixel(const std::string& svg, const std::string& sou
   static const std::regex root(R"re(<svg\b[^>]*>)re");
   static const std::regex width(R"re(\swidth="([0-9.]+)")re");
   static const std::string number = R"re(\s*([-0-9.eE]+))re";
-  static const std::regex view_box("viewBox=\"" + number + "[ ,]" + number + "[ ,]" + number + "[ ,]" + number);
+  static const std::regex view_box("viewBox=\"" + number + "[ ,]" + number + "[ ,]" + number + "[ ,]" +
+                                   number);
   std::smatch tag, w, vb;
   if (!std::regex_search(svg, tag, root)) throw ArtError(source_name, "no <svg> element");
   const std::string head = tag.str();

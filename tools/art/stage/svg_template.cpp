@@ -29,8 +29,8 @@ std::string ExpandIncludes(const std::string& text, const std::filesystem::path&
     if (start == std::string::npos) break;
     std::size_t end = text.find(close, start);
     if (end == std::string::npos) throw ArtError(source_name, "unterminated <?include");
-    std::string name = SubstituteVariables(text.substr(start + open.size(), end - start - open.size()), vars,
-                                           source_name);
+    std::string name =
+        SubstituteVariables(text.substr(start + open.size(), end - start - open.size()), vars, source_name);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     out += text.substr(pos, start - pos);
     out += ExpandIncludes(ReadText(svg_root / name, source_name), svg_root, name, vars, depth + 1);
@@ -39,7 +39,8 @@ std::string ExpandIncludes(const std::string& text, const std::filesystem::path&
   return out + text.substr(pos);
 }
 
-std::string SubstituteVariables(const std::string& text, const Variables& vars, const std::string& source_name) {
+std::string SubstituteVariables(const std::string& text, const Variables& vars,
+                                const std::string& source_name) {
   std::string out;
   std::size_t pos = 0;
   while (true) {
@@ -56,7 +57,8 @@ std::string SubstituteVariables(const std::string& text, const Variables& vars, 
   return out + text.substr(pos);
 }
 
-std::string ComposeSvg(const std::filesystem::path& svg_root, const std::string& source, const Variables& vars) {
+std::string ComposeSvg(const std::filesystem::path& svg_root, const std::string& source,
+                       const Variables& vars) {
   std::string text = ReadText(svg_root / source, source);
   return SubstituteVariables(ExpandIncludes(text, svg_root, source, vars), vars, source);
 }

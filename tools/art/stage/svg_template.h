@@ -14,8 +14,10 @@ using Variables = std::map<std::string, std::string>;
 // Include names may hold variables too, so that a part can pick a further part.
 std::string ExpandIncludes(const std::string& text, const std::filesystem::path& svg_root,
                            const std::string& source_name, const Variables& vars, int depth = 0);
-std::string SubstituteVariables(const std::string& text, const Variables& vars, const std::string& source_name);
+std::string SubstituteVariables(const std::string& text, const Variables& vars,
+                                const std::string& source_name);
 
-std::string ComposeSvg(const std::filesystem::path& svg_root, const std::string& source, const Variables& vars);
+std::string ComposeSvg(const std::filesystem::path& svg_root, const std::string& source,
+                       const Variables& vars);
 
 }  // namespace art

@@ -52,7 +52,7 @@ TEST(PackPages, SpillsOntoNewPagesKeepsPaddingAndRepeats) {
       for (const Placement& q : page.placements)
         if (&p != &q) {
           EXPECT_TRUE(p.rect.x + p.rect.w + 4 <= q.rect.x || q.rect.x + q.rect.w + 4 <= p.rect.x ||
-                                  p.rect.y + p.rect.h + 4 <= q.rect.y || q.rect.y + q.rect.h + 4 <= p.rect.y);
+                      p.rect.y + p.rect.h + 4 <= q.rect.y || q.rect.y + q.rect.h + 4 <= p.rect.y);
         }
     }
     total += page.placements.size();

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "common/image.h"
+
+#include <gtest/gtest.h>
 
 namespace art {
 namespace {

@@ -1,9 +1,10 @@
+#include "stage/manifest.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "common/art_error.h"
-#include "stage/manifest.h"
 
 namespace art {
 namespace {

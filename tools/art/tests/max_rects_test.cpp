@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "pack/max_rects.h"
+
+#include <gtest/gtest.h>
 
 namespace art {
 namespace {

@@ -1,9 +1,10 @@
+#include "common/png_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "common/image_io.h"
-#include "common/png_writer.h"
 
 namespace art {
 namespace {

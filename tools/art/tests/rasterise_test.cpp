@@ -1,3 +1,5 @@
+#include "stage/rasterise.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -5,7 +7,6 @@
 
 #include "common/image_io.h"
 #include "common/sidecar.h"
-#include "stage/rasterise.h"
 
 namespace art {
 namespace {

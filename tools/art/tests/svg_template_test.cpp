@@ -1,9 +1,10 @@
+#include "stage/svg_template.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "common/art_error.h"
-#include "stage/svg_template.h"
 
 namespace art {
 namespace {

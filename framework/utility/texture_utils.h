@@ -1,0 +1,31 @@
+// TextureUtils: splitting a picture into its four quarters, and Extensions' placement of UI rectangles.
+// Both need the engine's drawing layer (engine/render, engine/ui) and exist where it does.
+#pragma once
+
+#if __has_include("engine/render/texture.h") && __has_include("engine/ui/rect_transform.h")
+#define ZORV_HAS_TEXTURES 1
+#include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Zorv::Utils {
+
+class TextureUtils : public engine::Component {
+ public:
+  // Four new textures of (width / 2) x (height / 2), copied from the quarters at (0, 0), (w/2, 0), (0, h/2)
+  // and (w/2, h/2), counted from the bottom-left corner; each is applied before it is added.
+  static std::vector<std::shared_ptr<engine::Texture>> SplitTexture(const engine::Texture& source);
+};
+
+// Sets a UI rectangle's anchored position to (pos.x, pos.y); any other transform is left alone.
+void SetPosRect(engine::Transform& transform, glm::vec3 pos);
+
+}  // namespace Zorv::Utils
+#endif
