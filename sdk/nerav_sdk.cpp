@@ -1,7 +1,8 @@
 #include "sdk/nerav_sdk.h"
 
-#include <ctime>
 #include <fmt/format.h>
+
+#include <ctime>
 
 #include "engine/assets/fields.h"
 #include "sdk/ads/ads_manager.h"
@@ -52,7 +53,8 @@ void NeravSDK::Start() {
 // The two keys are checked apart: an installation that has one of them gets only the other.
 void NeravSDK::InitUserData() {
   Preferences& prefs = Services::Current().prefs();
-  if (!prefs.HasKey(Keys::Prefs::UserPropFirstOpenDate)) prefs.SetString(Keys::Prefs::UserPropFirstOpenDate, TodayUtc());
+  if (!prefs.HasKey(Keys::Prefs::UserPropFirstOpenDate))
+    prefs.SetString(Keys::Prefs::UserPropFirstOpenDate, TodayUtc());
   if (!prefs.HasKey(Keys::Prefs::UserPropFirstOpenVersion)) {
     prefs.SetString(Keys::Prefs::UserPropFirstOpenVersion, AppVersion());
   }
@@ -61,8 +63,8 @@ void NeravSDK::InitUserData() {
 void NeravSDK::InitSDK() {
   NeravSDK* self = Instance();
   if (!self) return;
-  const bool needATT =
-      self->autoATT && ATTrackingManager::GetAuthorizationTrackingStatus() == ATTrackingStatus::NOT_DETERMINED;
+  const bool needATT = self->autoATT && ATTrackingManager::GetAuthorizationTrackingStatus() ==
+                                            ATTrackingStatus::NOT_DETERMINED;
   const bool needCMP = self->autoCMP && !GoogleCMPManager::CanRequestAds();
   const bool wait = needATT || needCMP;
   if (self->iapManager) self->iapManager->Init();
@@ -77,7 +79,8 @@ void NeravSDK::InitSDK() {
     return;
   }
   if (needCMP && self->googleCMPManager) {
-    self->googleCMPManager->GatherConsent(GoogleCMPManager::ConsentCallback(self, &NeravSDK::OnGoogleCMPComplete));
+    self->googleCMPManager->GatherConsent(
+        GoogleCMPManager::ConsentCallback(self, &NeravSDK::OnGoogleCMPComplete));
   }
 }
 
@@ -89,7 +92,8 @@ void NeravSDK::OnRequestATTrackingComplete() {
   }
   const engine::Ref<FacebookManager> facebook = facebookManager;
   Timer::Delay(0.5f, [facebook] {
-    if (facebook) facebook->SetIDFA(ATTrackingManager::GetAuthorizationTrackingStatus() == ATTrackingStatus::AUTHORIZED);
+    if (facebook)
+      facebook->SetIDFA(ATTrackingManager::GetAuthorizationTrackingStatus() == ATTrackingStatus::AUTHORIZED);
   });
 }
 

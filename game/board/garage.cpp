@@ -19,6 +19,8 @@ void Garage::Init(std::vector<CarInfo> newCars, int newDirect) {
   cars = std::move(newCars);
   direct = newDirect;
   rest_ = glm::vec2(transform().position());
+  // In front of the car waiting inside it, in the same order as the cars around it.
+  if (auto body = GetComponent<engine::SpriteRenderer>()) body->sortingOrder = int(rest_.y * -100) + 50;
   tween.Kill();
   movingOut_ = nullptr;
   ShowNext();

@@ -139,6 +139,10 @@ void LevelsController::DespawnAll() {
 
 void DespawnObj::BindTime(engine::Fields& f) { f("time", time); }
 
-void DespawnObj::OnEnable() { Invoke(&DespawnObj::Despawn, time); }
+// A hand-out starts the count afresh: a call left from the previous one must not cut this one short.
+void DespawnObj::OnEnable() {
+  CancelInvoke(&DespawnObj::Despawn);
+  Invoke(&DespawnObj::Despawn, time);
+}
 
 void DespawnObj::Despawn() { Main::Pool()->Despawn(engine::Ref<engine::GameObject>(&gameObject())); }

@@ -11,6 +11,9 @@
 #include "engine/scene/world.h"
 #include "game/data/game_data.h"
 #include "game/view/plain_popups.h"
+#include "sdk/ads/ads_manager.h"
+#include "sdk/analytics/analytics_manager.h"
+#include "sdk/config/data_sdk_manager.h"
 
 namespace {
 engine::Asset<engine::AudioClip> Clip(std::string_view id) {
@@ -90,11 +93,27 @@ void LocalGameServices::LogEvent(std::string_view name, EventParams params) {
   std::string line = fmt::format("analytics {}", name);
   for (const auto& [key, value] : params) line += fmt::format(" {}={}", key, value);
   engine::log::Info(line);
+  Nerav::Params sent;
+  for (const auto& [key, value] : params) sent.Set(key, Nerav::ParamValue(value));
+  Nerav::AnalyticsManager::LogEvent(std::string(name), &sent);
   events.push_back({std::string(name), std::move(params)});
 }
 
 void LocalGameServices::SetUserProperty(std::string_view name, std::string_view value) {
   engine::log::Info("analytics property {}={}", name, value);
+  Nerav::AnalyticsManager::SetUserProperty(std::string(name), std::string(value));
+}
+
+void LocalGameServices::ShowBanner() {
+  ++banners;
+  Nerav::AdsManager::Banner::Show("");
+}
+
+void LocalGameServices::LoadInterstitial() { Nerav::AdsManager::Interstitial::Load(); }
+void LocalGameServices::LoadRewarded() { Nerav::AdsManager::VideoReward::Load(); }
+
+bool LocalGameServices::IsRemoveNative() {
+  return removeNative ? *removeNative : Nerav::DataSdkManager::IsRemoveNative();
 }
 
 void LocalGameServices::StartRace() {

@@ -1,8 +1,10 @@
 // LocalGameServices: the board's services on this machine. Sounds play through the engine's audio on one
-// object of the scene; popups and toasts go to the scene's PlainPopups; analytics events are written to the
-// log. Each request is also kept, in order, for whoever wants to read back what the board asked for.
+// object of the scene; popups and toasts go to the scene's PlainPopups; analytics events and advertisements
+// go to the services SDK. Each request is also kept, in order, for whoever wants to read back what the
+// board asked for.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,7 @@ class LocalGameServices : public GameServices {
   std::vector<LoggedEvent> events;
   int vibrations = 0;
   int banners = 0;
-  bool removeNative = false;  // no native advertisement area: the camera sits higher
+  std::optional<bool> removeNative;  // set: overrides the SDK's answer on the native advertisement area
 
   void PlaySound(std::string_view id) override;
   void PlayMusic(std::string_view id, bool loop) override;
@@ -39,10 +41,10 @@ class LocalGameServices : public GameServices {
   void HideVipButton() override {}
   void LogEvent(std::string_view name, EventParams params) override;
   void SetUserProperty(std::string_view name, std::string_view value) override;
-  void ShowBanner() override { ++banners; }
-  void LoadInterstitial() override {}
-  void LoadRewarded() override {}
-  bool IsRemoveNative() override { return removeNative; }
+  void ShowBanner() override;
+  void LoadInterstitial() override;
+  void LoadRewarded() override;
+  bool IsRemoveNative() override;
   void StartRace() override;
 
   bool soundOn() const { return soundOn_; }

@@ -40,11 +40,16 @@ T* AdmobManager::FirstNamed(const Units<T>& units, const std::string& adName) {
   return nullptr;
 }
 
-AdmobInterstitial* AdmobManager::GetInterstitialBy(const std::string& n) const { return FirstNamed(interAdList_, n); }
-AdmobRewardedVideo* AdmobManager::GetRewardedVideoBy(const std::string& n) const { return FirstNamed(videoAdList_, n); }
+AdmobInterstitial* AdmobManager::GetInterstitialBy(const std::string& n) const {
+  return FirstNamed(interAdList_, n);
+}
+AdmobRewardedVideo* AdmobManager::GetRewardedVideoBy(const std::string& n) const {
+  return FirstNamed(videoAdList_, n);
+}
 AdmobNative* AdmobManager::GetNativeBy(const std::string& n) const { return FirstNamed(nativeAdList_, n); }
 
-AdmobBanner* AdmobManager::GetBannerBy(const std::string& adName, const std::vector<AdUnitSize>& sizes) const {
+AdmobBanner* AdmobManager::GetBannerBy(const std::string& adName,
+                                       const std::vector<AdUnitSize>& sizes) const {
   if (!bannerAdList_) return nullptr;
   for (const auto& b : *bannerAdList_) {
     if (In(b->BannerSize(), sizes) && (adName.empty() || b->AdName() == adName)) return b.get();
@@ -52,7 +57,8 @@ AdmobBanner* AdmobManager::GetBannerBy(const std::string& adName, const std::vec
   return nullptr;
 }
 
-AdmobBanner* AdmobManager::GetBannerByNot(const std::string& adName, const std::vector<AdUnitSize>& sizes) const {
+AdmobBanner* AdmobManager::GetBannerByNot(const std::string& adName,
+                                          const std::vector<AdUnitSize>& sizes) const {
   if (!bannerAdList_) return nullptr;
   for (const auto& b : *bannerAdList_) {
     if (!In(b->BannerSize(), sizes) && (adName.empty() || b->AdName() == adName)) return b.get();
@@ -118,7 +124,8 @@ void AdmobManager::RegisterNativeAdCustom(NativeAdAdmob& view) {
 
 void AdmobManager::UnregisterNativeAdCustom(NativeAdAdmob& view) {
   const engine::Ref<NativeAdAdmob> ref(view);
-  std::erase_if(nativeAdCustomList_, [&](const engine::Ref<NativeAdAdmob>& r) { return r.handle() == ref.handle(); });
+  std::erase_if(nativeAdCustomList_,
+                [&](const engine::Ref<NativeAdAdmob>& r) { return r.handle() == ref.handle(); });
 }
 
 void AdmobManager::LogAdEvent(const std::string& eventName, Params paramValues, bool isParamHasNumber) {
@@ -126,8 +133,8 @@ void AdmobManager::LogAdEvent(const std::string& eventName, Params paramValues, 
   AnalyticsManager::LogAdEvent(eventName, &paramValues, isParamHasNumber);
 }
 
-void AdmobManager::LogAdEvent(const std::string& eventName, const std::string& paramName, ParamValue paramValue,
-                              bool /*isParamHasNumber*/) {
+void AdmobManager::LogAdEvent(const std::string& eventName, const std::string& paramName,
+                              ParamValue paramValue, bool /*isParamHasNumber*/) {
   Params params;
   params.Set(paramName, std::move(paramValue));
   LogAdEvent(eventName, std::move(params), false);
@@ -149,14 +156,18 @@ void AdmobManager::HideAllBanner() {
 void AdmobManager::ShowInterstitial(const std::string& adName, AdDoneCallback callback) {
   if (AdmobInterstitial* unit = GetInterstitialBy(adName)) unit->ShowAd(std::move(callback));
 }
-void AdmobManager::LoadAndShowInterstitial(const std::string& adName, int timeOutLoad, AdDoneCallback callback) {
-  if (AdmobInterstitial* unit = GetInterstitialBy(adName)) unit->LoadAndShow(timeOutLoad, std::move(callback));
+void AdmobManager::LoadAndShowInterstitial(const std::string& adName, int timeOutLoad,
+                                           AdDoneCallback callback) {
+  if (AdmobInterstitial* unit = GetInterstitialBy(adName))
+    unit->LoadAndShow(timeOutLoad, std::move(callback));
 }
 void AdmobManager::ShowRewardedVideo(const std::string& adName, RewardDoneCallback callback) {
   if (AdmobRewardedVideo* unit = GetRewardedVideoBy(adName)) unit->ShowAd(std::move(callback));
 }
-void AdmobManager::LoadAndShowRewardedVideo(const std::string& adName, int timeOutLoad, RewardDoneCallback callback) {
-  if (AdmobRewardedVideo* unit = GetRewardedVideoBy(adName)) unit->LoadAndShow(timeOutLoad, std::move(callback));
+void AdmobManager::LoadAndShowRewardedVideo(const std::string& adName, int timeOutLoad,
+                                            RewardDoneCallback callback) {
+  if (AdmobRewardedVideo* unit = GetRewardedVideoBy(adName))
+    unit->LoadAndShow(timeOutLoad, std::move(callback));
 }
 void AdmobManager::LoadNative(const std::string& adName, bool /*isAutoShow*/) {
   if (AdmobNative* unit = GetNativeBy(adName)) unit->LoadAd();

@@ -83,7 +83,8 @@ void AdmobNative::LoadAd() {
   }
   timeStartLoading_ = Clock::now();
   NeravLogger::Log("AdmobManager:Native:" + AdName() + ": Loading native ad");
-  if (DataSdkManager::ANALYTICS_HIGH_MODE_ACTIVE()) AdmobManager::LogAdEvent("ad_native_load", "name", AdName(), false);
+  if (DataSdkManager::ANALYTICS_HIGH_MODE_ACTIVE())
+    AdmobManager::LogAdEvent("ad_native_load", "name", AdName(), false);
 }
 
 void AdmobNative::ShowAd() {

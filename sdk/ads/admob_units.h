@@ -67,7 +67,8 @@ class AdmobBanner : public AdmobUnit {
 
 class AdmobInterstitial : public AdmobUnit {
  public:
-  AdmobInterstitial(AdmobManager* context, std::optional<Data::AdUnitValue> unit) : AdmobUnit(context, std::move(unit)) {}
+  AdmobInterstitial(AdmobManager* context, std::optional<Data::AdUnitValue> unit)
+      : AdmobUnit(context, std::move(unit)) {}
   void ShowAd(AdDoneCallback callback);
   void LoadAndShow(int timeOutLoad, AdDoneCallback callback);
   float LastTimeShown = -99999.0f;

@@ -28,7 +28,8 @@ using Utilities::NeravLogger;
 void AdsManager::Describe(engine::Fields& f) {
   f("sdkSettings", sdkSettings)("admobManager", admobManager)("ironsourceManager", ironsourceManager);
   f("applovinManager", applovinManager)("neravCanvas", neravCanvas)("neravCanvasUI", neravCanvasUI);
-  f("nativeBannerLanscapePrefab", nativeBannerLanscapePrefab)("nativeBannerPortraitPrefab", nativeBannerPortraitPrefab);
+  f("nativeBannerLanscapePrefab", nativeBannerLanscapePrefab)("nativeBannerPortraitPrefab",
+                                                              nativeBannerPortraitPrefab);
   f("bannerBackground", bannerBackground);
 }
 
@@ -47,7 +48,8 @@ void AdsManager::Awake() {
 
 void AdsManager::Start() {
   if (!sdkSettings || !sdkSettings->PLAY_LOADING_PREFAB) return;
-  engine::Ref<engine::GameObject> curtain = engine::Instantiate(*sdkSettings->PLAY_LOADING_PREFAB, &transform());
+  engine::Ref<engine::GameObject> curtain =
+      engine::Instantiate(*sdkSettings->PLAY_LOADING_PREFAB, &transform());
   if (!curtain) return;
   playLoading_ = curtain->GetComponentInChildren<PlayLoading>(true);
 
@@ -94,7 +96,8 @@ void AdsManager::CheckInit() {
 bool AdsManager::IsEnable() {
   AdsManager* self = Instance();
   if (!self) return false;
-  return (self->ironsourceManager && self->ironsourceManager->IsEnable()) || static_cast<bool>(self->applovinManager);
+  return (self->ironsourceManager && self->ironsourceManager->IsEnable()) ||
+         static_cast<bool>(self->applovinManager);
 }
 
 void AdsManager::AddOnInitialized(Action callback) {
@@ -107,7 +110,8 @@ void AdsManager::AddOnRewardShowDone(Action callback) {
 engine::Ref<engine::GameObject> AdsManager::NativeBannerPrefab() {
   AdsManager* self = Instance();
   if (!self) return nullptr;
-  return Utilities::ScreenUtils::IsLandscape() ? self->nativeBannerLanscapePrefab : self->nativeBannerPortraitPrefab;
+  return Utilities::ScreenUtils::IsLandscape() ? self->nativeBannerLanscapePrefab
+                                               : self->nativeBannerPortraitPrefab;
 }
 
 engine::Transform* AdsManager::NeravCanvas() { return Instance() ? Instance()->neravCanvas.get() : nullptr; }
@@ -135,7 +139,8 @@ float AdsManager::GetBannerHeight(AdUnitSize /*adSize*/, float scaleFactor, bool
   AdsManager* self = Instance();
   const AdNetwork mediation = self && self->sdkSettings ? self->sdkSettings->MEDIATION : AdNetwork::None;
   float dp = 50;
-  if (mediation == AdNetwork::Applovin) dp = self->applovinManager ? self->applovinManager->GetAdaptiveBannerHeight(-1) : 0;
+  if (mediation == AdNetwork::Applovin)
+    dp = self->applovinManager ? self->applovinManager->GetAdaptiveBannerHeight(-1) : 0;
   if (mediation == AdNetwork::Admob) dp = 0;
   const Utilities::ScreenMetrics screen = Utilities::ScreenMetrics::Current();
   float pixels = static_cast<float>(Utilities::ScreenUtils::ConvertDpToPixel(dp, screen.dpi));
@@ -149,7 +154,8 @@ void AdsManager::OnFullAdShowSuccess() {
   const int32_t total = DataSdkManager::UserPropAdTotal() + 1;
   DataSdkManager::SetUserPropAdInterstitial(interstitials);
   DataSdkManager::SetUserPropAdTotal(total);
-  AnalyticsManager::SetUserProperty(std::string(Keys::UserProperty::AdInterstitial), std::to_string(interstitials));
+  AnalyticsManager::SetUserProperty(std::string(Keys::UserProperty::AdInterstitial),
+                                    std::to_string(interstitials));
   AnalyticsManager::SetUserProperty(std::string(Keys::UserProperty::AdTotal), std::to_string(total));
 }
 

@@ -88,7 +88,8 @@ class AdsManager : public SingleInstance<AdsManager> {
     static bool CheckIsLoaded(const std::string& adName);
     static void Load(const std::string& adName = "");
     static void Show(const std::string& adName = "", RewardDoneCallback onRewardDoneCallBack = {});
-    static void LoadAndShow(const std::string& adName, int timeOutLoad, RewardDoneCallback onRewardDoneCallBack);
+    static void LoadAndShow(const std::string& adName, int timeOutLoad,
+                            RewardDoneCallback onRewardDoneCallBack);
     static float GetShowTimeElapsed();
   };
   struct Native {

@@ -26,7 +26,8 @@ void AdsManager::OnReturnFromBackground() {
   const auto interval = static_cast<float>(RemoteConfig::GetDouble("ad_openad_time_interval_show", 15));
   const bool offered = !isCoroutineLoadShowOpenAdRunning_ && now - pauseBeginTime_ > interval &&
                        IsCanShowPopupOpenAd() && !DataSdkManager::IsRemoveOpenAd() &&
-                       now - lastTimeCallShowFullScreenAd_ > 120 && !IAPManager::IsBuyingProduct() && playLoading_;
+                       now - lastTimeCallShowFullScreenAd_ > 120 && !IAPManager::IsBuyingProduct() &&
+                       playLoading_;
   if (offered) {
     isCoroutineLoadShowOpenAdRunning_ = true;
     engine::Routine routine = LoadShowOpenAd();
@@ -50,7 +51,8 @@ engine::Routine AdsManager::LoadShowOpenAd() {
     const float now = SdkUtils::Now();
     const float elapsed = now - start;
     if (now - lastCheck > 1 && maxTime - elapsed > 3) {
-      if (!DataSdkManager::IsRemoveOpenAd() && !OpenAd::IsLoading() && !OpenAd::IsLoaded()) OpenAd::Load(false);
+      if (!DataSdkManager::IsRemoveOpenAd() && !OpenAd::IsLoading() && !OpenAd::IsLoaded())
+        OpenAd::Load(false);
       lastCheck = now;
       loaded = OpenAd::IsLoaded();
     }

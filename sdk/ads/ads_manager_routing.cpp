@@ -38,7 +38,9 @@ bool ViaAdmob() { return Mediation() == AdNetwork::Admob && Admob(); }
 // The main-thread hand-over: the caller's callback runs in a later frame on the main thread.
 AdDoneCallback Hop(AdDoneCallback cb) {
   if (!cb) return {};
-  return AdDoneCallback([cb](AdShowStatus status) { engine::World::Current().mainThread().Post([cb, status] { cb(status); }); });
+  return AdDoneCallback([cb](AdShowStatus status) {
+    engine::World::Current().mainThread().Post([cb, status] { cb(status); });
+  });
 }
 RewardDoneCallback Hop(RewardDoneCallback cb) {
   if (!cb) return {};
@@ -78,34 +80,48 @@ void AdsManager::OpenAd::Show() {
 }
 
 void AdsManager::BannerAllSize::PauseShowing() {
-  if (ViaApplovin()) Applovin()->PauseBannerAllSize();
-  else if (ViaAdmob()) Admob()->PauseBannerAllSize();
+  if (ViaApplovin())
+    Applovin()->PauseBannerAllSize();
+  else if (ViaAdmob())
+    Admob()->PauseBannerAllSize();
 }
 void AdsManager::BannerAllSize::UnpauseShowing() {
-  if (ViaApplovin()) Applovin()->UnpauseBannerAllSize();
-  else if (ViaAdmob()) Admob()->UnpauseBannerAllSize();
+  if (ViaApplovin())
+    Applovin()->UnpauseBannerAllSize();
+  else if (ViaAdmob())
+    Admob()->UnpauseBannerAllSize();
 }
 
 void AdsManager::MREC::Load(const std::string& adName) {
-  if (ViaApplovin()) Applovin()->LoadBannerMRec(adName, true);
-  else if (ViaAdmob()) Admob()->LoadMREC(adName, false);
+  if (ViaApplovin())
+    Applovin()->LoadBannerMRec(adName, true);
+  else if (ViaAdmob())
+    Admob()->LoadMREC(adName, false);
 }
 void AdsManager::MREC::Show(const std::string& adName) {
-  if (ViaApplovin()) Applovin()->ShowBannerMRec(adName, true);
-  else if (ViaAdmob()) Admob()->ShowMREC(adName);
+  if (ViaApplovin())
+    Applovin()->ShowBannerMRec(adName, true);
+  else if (ViaAdmob())
+    Admob()->ShowMREC(adName);
 }
 void AdsManager::MREC::Hide(const std::string& adName) {
-  if (ViaApplovin()) Applovin()->HideBannerMRec(adName, true);
-  else if (ViaAdmob()) Admob()->HideMREC(adName);
+  if (ViaApplovin())
+    Applovin()->HideBannerMRec(adName, true);
+  else if (ViaAdmob())
+    Admob()->HideMREC(adName);
 }
 void AdsManager::MREC::HideAll() {
-  if (ViaApplovin()) Applovin()->HideAllBannerMRec(true);
-  else if (ViaAdmob()) Admob()->HideAllMREC();
+  if (ViaApplovin())
+    Applovin()->HideAllBannerMRec(true);
+  else if (ViaAdmob())
+    Admob()->HideAllMREC();
 }
 
 void AdsManager::Banner::Load(const std::string& adName) {
-  if (ViaApplovin()) Applovin()->LoadBannerMRec(adName, false);
-  else if (ViaAdmob()) Admob()->LoadBanner(adName);
+  if (ViaApplovin())
+    Applovin()->LoadBannerMRec(adName, false);
+  else if (ViaAdmob())
+    Admob()->LoadBanner(adName);
 }
 void AdsManager::Banner::Show(const std::string& adName) {
   if (ViaApplovin()) {
@@ -118,22 +134,28 @@ void AdsManager::Banner::Show(const std::string& adName) {
 void AdsManager::Banner::Hide(const std::string& adName) {
   if (!ViaApplovin() && !ViaAdmob()) return;
   SetBackdropActive(false);
-  if (ViaApplovin()) Applovin()->HideBannerMRec(adName, false);
-  else Admob()->HideBanner(adName);
+  if (ViaApplovin())
+    Applovin()->HideBannerMRec(adName, false);
+  else
+    Admob()->HideBanner(adName);
 }
 void AdsManager::Banner::HideAll() {
   if (!ViaApplovin() && !ViaAdmob()) return;
   SetBackdropActive(false);
-  if (ViaApplovin()) Applovin()->HideAllBannerMRec(false);
-  else Admob()->HideAllBanner();
+  if (ViaApplovin())
+    Applovin()->HideAllBannerMRec(false);
+  else
+    Admob()->HideAllBanner();
 }
 
 bool AdsManager::Interstitial::CheckIsLoaded(const std::string& adName) {
   return ViaApplovin() && Applovin()->IsInterstitialLoaded(adName);
 }
 void AdsManager::Interstitial::Load(const std::string& adName) {
-  if (ViaApplovin() && !CheckIsLoaded(adName)) Applovin()->LoadInterstitial(adName, false, 0, {});
-  else if (ViaAdmob() && !Admob()->IsInterstitialLoaded(adName)) Admob()->LoadInterstitial(adName);
+  if (ViaApplovin() && !CheckIsLoaded(adName))
+    Applovin()->LoadInterstitial(adName, false, 0, {});
+  else if (ViaAdmob() && !Admob()->IsInterstitialLoaded(adName))
+    Admob()->LoadInterstitial(adName);
 }
 void AdsManager::Interstitial::Show(const std::string& adName, AdDoneCallback cb) {
   if (ViaApplovin()) return Applovin()->ShowInterstitial(adName, std::move(cb));
@@ -155,8 +177,10 @@ bool AdsManager::VideoReward::CheckIsLoaded(const std::string& adName) {
   return ViaApplovin() && Applovin()->IsRewardedVideoLoaded(adName);
 }
 void AdsManager::VideoReward::Load(const std::string& adName) {
-  if (ViaApplovin() && !CheckIsLoaded(adName)) Applovin()->LoadRewardedVideo(adName, false, 0, {});
-  else if (ViaAdmob() && !Admob()->IsRewardedVideoLoaded(adName)) Admob()->LoadRewardedVideo(adName);
+  if (ViaApplovin() && !CheckIsLoaded(adName))
+    Applovin()->LoadRewardedVideo(adName, false, 0, {});
+  else if (ViaAdmob() && !Admob()->IsRewardedVideoLoaded(adName))
+    Admob()->LoadRewardedVideo(adName);
 }
 void AdsManager::VideoReward::Show(const std::string& adName, RewardDoneCallback cb) {
   if (ViaApplovin()) return Applovin()->ShowRewardedVideo(adName, std::move(cb));

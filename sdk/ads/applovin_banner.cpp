@@ -23,15 +23,24 @@ MediationFormat FormatOf(bool isMRec) { return isMRec ? MediationFormat::MRec : 
 MediationBannerPosition ApplovinManager::BannerPosition(AdUnitPosition position, bool isMRec) {
   using P = MediationBannerPosition;
   switch (position) {
-    case AdUnitPosition::Top: return P::TopCenter;
-    case AdUnitPosition::TopLeft: return P::TopLeft;
-    case AdUnitPosition::TopRight: return P::TopRight;
-    case AdUnitPosition::BottomLeft: return P::BottomLeft;
-    case AdUnitPosition::BottomRight: return P::BottomRight;
-    case AdUnitPosition::Center: return isMRec ? P::Centered : P::BottomCenter;
-    case AdUnitPosition::LeftCenter: return isMRec ? P::CenterLeft : P::BottomCenter;
-    case AdUnitPosition::RightCenter: return isMRec ? P::CenterRight : P::BottomCenter;
-    default: return P::BottomCenter;  // Bottom and Custom
+    case AdUnitPosition::Top:
+      return P::TopCenter;
+    case AdUnitPosition::TopLeft:
+      return P::TopLeft;
+    case AdUnitPosition::TopRight:
+      return P::TopRight;
+    case AdUnitPosition::BottomLeft:
+      return P::BottomLeft;
+    case AdUnitPosition::BottomRight:
+      return P::BottomRight;
+    case AdUnitPosition::Center:
+      return isMRec ? P::Centered : P::BottomCenter;
+    case AdUnitPosition::LeftCenter:
+      return isMRec ? P::CenterLeft : P::BottomCenter;
+    case AdUnitPosition::RightCenter:
+      return isMRec ? P::CenterRight : P::BottomCenter;
+    default:
+      return P::BottomCenter;  // Bottom and Custom
   }
 }
 
@@ -64,7 +73,8 @@ void ApplovinManager::ShowOpenAd() {
   Service().Show(MediationFormat::AppOpen, openAd_->AdUnitId());
 }
 
-void ApplovinManager::OnOpenAdEvent(OpenAdEvent event, const MediationAdInfo* info, const MediationError* error) {
+void ApplovinManager::OnOpenAdEvent(OpenAdEvent event, const MediationAdInfo* info,
+                                    const MediationError* error) {
   using E = OpenAdEvent;
   if (event == E::Displayed) AdsManager::OnFullAdShowSuccess();  // counted even without a unit
   if (event == E::DisplayFailed || event == E::Hidden) AdsManager::SetLastTimeCallShowFullScreenAd(kNever);
@@ -75,20 +85,25 @@ void ApplovinManager::OnOpenAdEvent(OpenAdEvent event, const MediationAdInfo* in
     openAd_->TimeStartLoading = kNever;
     if (HighMode()) {
       LogAdEvent("ad_openad_load_success",
-                 Params{{"name", name}, {"duration", Seconds(info->latencyMillis)}, {"ad_source", source}}, false);
+                 Params{{"name", name}, {"duration", Seconds(info->latencyMillis)}, {"ad_source", source}},
+                 false);
     }
     if (openAd_->IsAutoShow || openAd_->IsAutoShowAfterLoaded()) ShowOpenAd();
   } else if (event == E::LoadFailed) {
     openAd_->TimeStartLoading = kNever;
     if (HighMode()) {
-      const std::string status = fmt::format("[{}] [{}]", SdkUtils::GetInternetString(), GetErrWaterfallInfo(error));
+      const std::string status =
+          fmt::format("[{}] [{}]", SdkUtils::GetInternetString(), GetErrWaterfallInfo(error));
       LogAdEvent("ad_openad_load_failed",
-                 Params{{"name", name}, {"message", ErrorMessage(*error)},
-                        {"duration", Seconds(error->latencyMillis)}, {"status", status}},
+                 Params{{"name", name},
+                        {"message", ErrorMessage(*error)},
+                        {"duration", Seconds(error->latencyMillis)},
+                        {"status", status}},
                  false);
     }
   } else if (event == E::Displayed) {
-    if (HighMode()) LogAdEvent("ad_openad_show_success", Params{{"name", name}, {"ad_source", source}}, false);
+    if (HighMode())
+      LogAdEvent("ad_openad_show_success", Params{{"name", name}, {"ad_source", source}}, false);
   } else if (event == E::DisplayFailed) {
     LogAdEvent("ad_openad_show_failed",
                Params{{"name", name}, {"message", ErrorMessage(*error)}, {"ad_source", source}}, false);
@@ -117,7 +132,8 @@ void ApplovinManager::LoadBannerMRec(const std::string& adName, bool isMRec) {
   unit->IsInitialized = true;
   Service().CreateBanner(FormatOf(isMRec), unit->AdUnitId(), BannerPosition(unit->Position(), isMRec));
   if (isMRec) return;
-  if (unit->Size() == AdUnitSize::Adaptive) Service().SetBannerExtraParameter(unit->AdUnitId(), "adaptive_banner", "true");
+  if (unit->Size() == AdUnitSize::Adaptive)
+    Service().SetBannerExtraParameter(unit->AdUnitId(), "adaptive_banner", "true");
   Service().SetBannerBackgroundColor(unit->AdUnitId(), kBannerBackground);
 }
 
@@ -178,7 +194,8 @@ void ApplovinManager::OnBannerLoaded(const MediationAdInfo& info) {
   unit->TimeStartLoading = kNever;
   if (HighMode()) {
     LogAdEvent("ad_banner_load_success",
-               Params{{"name", unit->AdName()}, {"ad_source", info.networkName},
+               Params{{"name", unit->AdName()},
+                      {"ad_source", info.networkName},
                       {"duration", Seconds(info.latencyMillis)}},
                false);
   }
@@ -189,10 +206,13 @@ void ApplovinManager::OnBannerLoadFailed(const std::string& adUnitId, const Medi
   BannerUnit* unit = GetBannerMRecByUnitId(adUnitId);
   if (!unit) return;
   unit->TimeStartLoading = kNever;
-  const std::string status = fmt::format("[{}] [{}]", SdkUtils::GetInternetString(), GetErrWaterfallInfo(&error));
+  const std::string status =
+      fmt::format("[{}] [{}]", SdkUtils::GetInternetString(), GetErrWaterfallInfo(&error));
   LogAdEvent("ad_banner_load_failed",
-             Params{{"name", unit->AdName()}, {"message", ErrorMessage(error)},
-                    {"duration", Seconds(error.latencyMillis)}, {"status", status}},
+             Params{{"name", unit->AdName()},
+                    {"message", ErrorMessage(error)},
+                    {"duration", Seconds(error.latencyMillis)},
+                    {"status", status}},
              false);
 }
 

@@ -13,8 +13,8 @@ void ApplovinManager::LogAdEvent(const std::string& eventName, Params paramValue
   AnalyticsManager::LogAdEvent(eventName, &paramValues, isParamHasNumber);
 }
 
-void ApplovinManager::LogAdEvent(const std::string& eventName, const std::string& paramName, ParamValue paramValue,
-                                 bool /*isParamHasNumber*/) {
+void ApplovinManager::LogAdEvent(const std::string& eventName, const std::string& paramName,
+                                 ParamValue paramValue, bool /*isParamHasNumber*/) {
   Params params;
   params.Set(paramName, std::move(paramValue));
   LogAdEvent(eventName, std::move(params), false);
@@ -36,7 +36,8 @@ std::string ApplovinManager::GetErrWaterfallInfo(const MediationError* error) {
 
 void ApplovinManager::LogRevenue(const MediationAdInfo* info, const std::string& adUnitId) {
   if (!info) {
-    Utilities::NeravLogger::LogError("ApplovinManager:LogRevenue: no ad information [AdUnitId: " + adUnitId + "]");
+    Utilities::NeravLogger::LogError("ApplovinManager:LogRevenue: no ad information [AdUnitId: " + adUnitId +
+                                     "]");
     return;
   }
   if (info->revenue < 0) {
@@ -45,8 +46,9 @@ void ApplovinManager::LogRevenue(const MediationAdInfo* info, const std::string&
                     info->revenue, adUnitId, info->format));
     return;
   }
-  AnalyticsManager::LogAdRevenue(info->revenue, "USD", AdNetwork::Applovin, info->networkName, adUnitId, info->format,
-                                 info->placement, Services::Current().mediation().CountryCode(), true, true);
+  AnalyticsManager::LogAdRevenue(info->revenue, "USD", AdNetwork::Applovin, info->networkName, adUnitId,
+                                 info->format, info->placement, Services::Current().mediation().CountryCode(),
+                                 true, true);
 }
 
 }  // namespace Nerav

@@ -47,7 +47,8 @@ bool ApplovinManager::IsFullscreenLoaded(FullscreenList list, const std::string&
   }
   FullscreenUnit* unit = ByName(list.units, adName);
   if (!unit) {
-    NeravLogger::Log(fmt::format("ApplovinManager:{}: Ad unit does not exist ({})", list.kind.loadedOperation, adName));
+    NeravLogger::Log(
+        fmt::format("ApplovinManager:{}: Ad unit does not exist ({})", list.kind.loadedOperation, adName));
     return false;
   }
   return Service().IsReady(list.kind.format, unit->AdUnitId());
@@ -63,7 +64,8 @@ void ApplovinManager::LoadFullscreen(FullscreenList list, const std::string& adN
   }
   FullscreenUnit* unit = ByName(list.units, adName);
   if (!unit) {
-    NeravLogger::Log(fmt::format("ApplovinManager:{}: Ad unit does not exist ({})", kind.loadOperation, adName));
+    NeravLogger::Log(
+        fmt::format("ApplovinManager:{}: Ad unit does not exist ({})", kind.loadOperation, adName));
     if (kind.loadRefusalsReachCallback) Answer(cb, AdShowStatus::AdUnitNotExists);
     return;
   }
@@ -74,8 +76,8 @@ void ApplovinManager::LoadFullscreen(FullscreenList list, const std::string& adN
   const float now = SdkUtils::Now();
   if (unit->IsShowing(now)) {
     if (kind.logsBusyShowing) {
-      NeravLogger::Log(fmt::format("ApplovinManager:{}: Ad unit busy showing another inter ({})", kind.loadOperation,
-                                   adName));
+      NeravLogger::Log(fmt::format("ApplovinManager:{}: Ad unit busy showing another inter ({})",
+                                   kind.loadOperation, adName));
     }
     Answer(cb, AdShowStatus::AdBusyShowing);
     return;
@@ -152,7 +154,8 @@ void ApplovinManager::ShowFullscreen(FullscreenList list, const std::string& adN
   }
   FullscreenUnit* unit = ByName(list.units, adName);
   if (!unit) {
-    NeravLogger::Log(fmt::format("ApplovinManager:{}: Ad unit does not exist ({})", kind.showOperation, adName));
+    NeravLogger::Log(
+        fmt::format("ApplovinManager:{}: Ad unit does not exist ({})", kind.showOperation, adName));
     return;
   }
   if (Removed(kind)) return AnswerRemoved(cb, kind.removedShowReward);

@@ -23,7 +23,8 @@ void ApplovinManager::OnFullscreenLoaded(FullscreenList list, const MediationAdI
   const bool late = StopCorTimeOut(*unit) && unit->CoroutineTimeOut.has_value();
   if (HighMode()) {
     LogAdEvent(std::string(list.kind.eventLoadSuccess),
-               Params{{"name", unit->AdName()}, {"duration", Seconds(info.latencyMillis)},
+               Params{{"name", unit->AdName()},
+                      {"duration", Seconds(info.latencyMillis)},
                       {"ad_source", info.networkName}},
                false);
   }
@@ -38,10 +39,13 @@ void ApplovinManager::OnFullscreenLoadFailed(FullscreenList list, const std::str
   if (!unit) return;
   unit->TimeStartLoading = kNever;
   const bool late = StopCorTimeOut(*unit) && unit->CoroutineTimeOut.has_value();
-  const std::string status = fmt::format("[{}] [{}]", SdkUtils::GetInternetString(), GetErrWaterfallInfo(&error));
+  const std::string status =
+      fmt::format("[{}] [{}]", SdkUtils::GetInternetString(), GetErrWaterfallInfo(&error));
   LogAdEvent(std::string(list.kind.eventLoadFailed),
-             Params{{"name", unit->AdName()}, {"message", ErrorMessage(error)},
-                    {"duration", Seconds(error.latencyMillis)}, {"status", status}},
+             Params{{"name", unit->AdName()},
+                    {"message", ErrorMessage(error)},
+                    {"duration", Seconds(error.latencyMillis)},
+                    {"status", status}},
              false);
   if (!late && unit->OnLoadShowDoneCallBack) unit->OnLoadShowDoneCallBack(AdShowStatus::LoadFailed);
 }
@@ -66,9 +70,10 @@ void ApplovinManager::OnFullscreenDisplayFailed(FullscreenList list, const Media
   AdsManager::SetLastTimeCallShowFullScreenAd(kNever);
   FullscreenUnit* unit = ByUnitId(list.units, info.adUnitId);
   if (!unit) return;
-  LogAdEvent(std::string(list.kind.eventShowFailed),
-             Params{{"name", unit->AdName()}, {"message", ErrorMessage(error)}, {"ad_source", info.networkName}},
-             false);
+  LogAdEvent(
+      std::string(list.kind.eventShowFailed),
+      Params{{"name", unit->AdName()}, {"message", ErrorMessage(error)}, {"ad_source", info.networkName}},
+      false);
   const FullscreenCallback cb = unit->OnShowDoneCallBack;
   if (list.kind.format == MediationFormat::Rewarded) unit->OnShowDoneCallBack = {};
   if (cb) cb(AdShowStatus::ShowFailed);
@@ -83,7 +88,8 @@ void ApplovinManager::OnFullscreenHidden(FullscreenList list, const MediationAdI
   AdsManager::SetLastTimeCallShowFullScreenAd(kNever);
   FullscreenUnit* unit = ByUnitId(list.units, info.adUnitId);
   if (!unit) return;
-  if (list.kind.closeReportsShowOK && unit->OnShowDoneCallBack) unit->OnShowDoneCallBack(AdShowStatus::ShowOK);
+  if (list.kind.closeReportsShowOK && unit->OnShowDoneCallBack)
+    unit->OnShowDoneCallBack(AdShowStatus::ShowOK);
   unit->LastTimeShown = SdkUtils::Now();
   unit->TimeStartShowing = kNever;
   if (unit->IsAutoLoad()) LoadFullscreen(list, unit->AdName(), false, 0, {});

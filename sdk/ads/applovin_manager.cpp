@@ -55,8 +55,11 @@ void ApplovinManager::InitAdUnit() {
       case AdUnitType::Video:
         videoAdList_.push_back(std::make_unique<FullscreenUnit>(FullscreenFormat::Rewarded(), unit));
         break;
-      case AdUnitType::OpenAd: openAd_ = std::make_unique<OpenAdUnit>(unit); break;  // the last one wins
-      default: break;  // native units are not this adapter's
+      case AdUnitType::OpenAd:
+        openAd_ = std::make_unique<OpenAdUnit>(unit);
+        break;  // the last one wins
+      default:
+        break;  // native units are not this adapter's
     }
   }
 }
@@ -64,7 +67,9 @@ void ApplovinManager::InitAdUnit() {
 void ApplovinManager::Init(Action onInitialized) {
   if (onInitialized) onInitialized_.Add(std::move(onInitialized));
   NeravLogger::Log("ApplovinManager: Initializing");
-  if (!door_) door_ = std::make_shared<MediationDoor>(engine::World::Current().mainThread(), engine::Ref<ApplovinManager>(this));
+  if (!door_)
+    door_ = std::make_shared<MediationDoor>(engine::World::Current().mainThread(),
+                                            engine::Ref<ApplovinManager>(this));
   MediationService& service = Services::Current().mediation();
   service.SetListener(door_);
   service.Initialize();
@@ -84,14 +89,28 @@ float ApplovinManager::GetAdaptiveBannerHeight(float width) const {
   return Services::Current().mediation().AdaptiveBannerHeight(width);
 }
 
-BannerUnit* ApplovinManager::GetBannerByName(const std::string& n) const { return FirstByName(bannerAdList_, n); }
+BannerUnit* ApplovinManager::GetBannerByName(const std::string& n) const {
+  return FirstByName(bannerAdList_, n);
+}
 BannerUnit* ApplovinManager::GetMRecByName(const std::string& n) const { return FirstByName(mrecAdList_, n); }
-FullscreenUnit* ApplovinManager::GetInterByName(const std::string& n) const { return ByName(interAdList_, n); }
-FullscreenUnit* ApplovinManager::GetVideoByName(const std::string& n) const { return ByName(videoAdList_, n); }
-BannerUnit* ApplovinManager::GetBannerByUnitId(const std::string& id) const { return FirstByUnitId(bannerAdList_, id); }
-BannerUnit* ApplovinManager::GetMRecByUnitId(const std::string& id) const { return FirstByUnitId(mrecAdList_, id); }
-FullscreenUnit* ApplovinManager::GetInterByUnitId(const std::string& id) const { return ByUnitId(interAdList_, id); }
-FullscreenUnit* ApplovinManager::GetVideoByUnitId(const std::string& id) const { return ByUnitId(videoAdList_, id); }
+FullscreenUnit* ApplovinManager::GetInterByName(const std::string& n) const {
+  return ByName(interAdList_, n);
+}
+FullscreenUnit* ApplovinManager::GetVideoByName(const std::string& n) const {
+  return ByName(videoAdList_, n);
+}
+BannerUnit* ApplovinManager::GetBannerByUnitId(const std::string& id) const {
+  return FirstByUnitId(bannerAdList_, id);
+}
+BannerUnit* ApplovinManager::GetMRecByUnitId(const std::string& id) const {
+  return FirstByUnitId(mrecAdList_, id);
+}
+FullscreenUnit* ApplovinManager::GetInterByUnitId(const std::string& id) const {
+  return ByUnitId(interAdList_, id);
+}
+FullscreenUnit* ApplovinManager::GetVideoByUnitId(const std::string& id) const {
+  return ByUnitId(videoAdList_, id);
+}
 
 BannerUnit* ApplovinManager::GetBannerMRecByUnitId(const std::string& adUnitId) const {
   BannerUnit* banner = GetBannerByUnitId(adUnitId);

@@ -97,7 +97,8 @@ class ApplovinManager : public engine::Component {
   void OnAdLoadedEvent(MediationFormat format, const MediationAdInfo& info);
   void OnAdLoadFailedEvent(MediationFormat format, const std::string& adUnitId, const MediationError& error);
   void OnAdDisplayedEvent(MediationFormat format, const MediationAdInfo& info);
-  void OnAdDisplayFailedEvent(MediationFormat format, const MediationAdInfo& info, const MediationError& error);
+  void OnAdDisplayFailedEvent(MediationFormat format, const MediationAdInfo& info,
+                              const MediationError& error);
   void OnAdHiddenEvent(MediationFormat format, const MediationAdInfo& info);
   void OnAdRevenuePaidEvent(MediationFormat format, const MediationAdInfo& info);
   void OnRewardedAdReceivedRewardEvent(const MediationAdInfo& info, const std::string& label, int amount);
@@ -123,7 +124,8 @@ class ApplovinManager : public engine::Component {
   void OnFullscreenLoaded(FullscreenList list, const MediationAdInfo& info);
   void OnFullscreenLoadFailed(FullscreenList list, const std::string& adUnitId, const MediationError& error);
   void OnFullscreenDisplayed(FullscreenList list, const MediationAdInfo& info);
-  void OnFullscreenDisplayFailed(FullscreenList list, const MediationAdInfo& info, const MediationError& error);
+  void OnFullscreenDisplayFailed(FullscreenList list, const MediationAdInfo& info,
+                                 const MediationError& error);
   void OnFullscreenHidden(FullscreenList list, const MediationAdInfo& info);
   void InitializeFullscreenAds(FullscreenList list);
   static float ShowTimeElapsed(const UnitList& units);
@@ -136,7 +138,9 @@ class ApplovinManager : public engine::Component {
   void OnOpenAdEvent(OpenAdEvent event, const MediationAdInfo* info, const MediationError* error);
   void OnBannerLoaded(const MediationAdInfo& info);
   void OnBannerLoadFailed(const std::string& adUnitId, const MediationError& error);
-  std::vector<std::unique_ptr<BannerUnit>>& BannerList(bool isMRec) { return isMRec ? mrecAdList_ : bannerAdList_; }
+  std::vector<std::unique_ptr<BannerUnit>>& BannerList(bool isMRec) {
+    return isMRec ? mrecAdList_ : bannerAdList_;
+  }
 
   std::vector<BannerUnit*> pausedBannerList_;
   std::vector<BannerUnit*> pausedMRecList_;

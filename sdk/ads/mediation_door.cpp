@@ -27,7 +27,8 @@ void MediationDoor::OnSdkInitialized() {
 void MediationDoor::OnAdLoaded(MediationFormat format, const MediationAdInfo& info) {
   Hand([format, info](ApplovinManager& a) { a.OnAdLoadedEvent(format, info); });
 }
-void MediationDoor::OnAdLoadFailed(MediationFormat format, const std::string& adUnitId, const MediationError& error) {
+void MediationDoor::OnAdLoadFailed(MediationFormat format, const std::string& adUnitId,
+                                   const MediationError& error) {
   Hand([format, adUnitId, error](ApplovinManager& a) { a.OnAdLoadFailedEvent(format, adUnitId, error); });
 }
 void MediationDoor::OnAdDisplayed(MediationFormat format, const MediationAdInfo& info) {

@@ -21,9 +21,11 @@ class MediationDoor final : public MediationListener {
 
   void OnSdkInitialized() override;
   void OnAdLoaded(MediationFormat format, const MediationAdInfo& info) override;
-  void OnAdLoadFailed(MediationFormat format, const std::string& adUnitId, const MediationError& error) override;
+  void OnAdLoadFailed(MediationFormat format, const std::string& adUnitId,
+                      const MediationError& error) override;
   void OnAdDisplayed(MediationFormat format, const MediationAdInfo& info) override;
-  void OnAdDisplayFailed(MediationFormat format, const MediationAdInfo& info, const MediationError& error) override;
+  void OnAdDisplayFailed(MediationFormat format, const MediationAdInfo& info,
+                         const MediationError& error) override;
   void OnAdClicked(MediationFormat format, const MediationAdInfo& info) override;
   void OnAdHidden(MediationFormat format, const MediationAdInfo& info) override;
   void OnAdRevenuePaid(MediationFormat format, const MediationAdInfo& info) override;

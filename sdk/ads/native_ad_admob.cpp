@@ -22,7 +22,8 @@ void NativeAdBanner::Describe(engine::Fields& f) {
 }
 
 void NativeAdAdmob::Describe(engine::Fields& f) {
-  f("TIMEOUT_LOAD", TIMEOUT_LOAD)("adName", adName)("adIconTexture", adIconTexture)("adButtonCTA", adButtonCTA);
+  f("TIMEOUT_LOAD", TIMEOUT_LOAD)("adName", adName)("adIconTexture", adIconTexture)("adButtonCTA",
+                                                                                    adButtonCTA);
   f("isShowOnStart", isShowOnStart);
 }
 
@@ -33,7 +34,8 @@ void NativeAdAdmob::Initialization() {
   timeStartLoading_ = -99999.0f;
   isLoaded_ = false;
   countTimeRefresh_ = std::numeric_limits<float>::max();  // the first refresh step loads at once
-  const std::vector<Data::AdUnitValue> units = DataSdkManager::GetAdmobAdUnit(AdUnitType::NativeCustom, adName);
+  const std::vector<Data::AdUnitValue> units =
+      DataSdkManager::GetAdmobAdUnit(AdUnitType::NativeCustom, adName);
   if (!units.empty()) adUnitValue_ = units.front();
   AdsManager::Native::RegisterNativeAdmobCustom(*this);
   if (!isShowing_) isShowing_ = isShowOnStart && !AdUnitId().empty() && !DataSdkManager::IsRemoveNative();
@@ -47,7 +49,8 @@ void NativeAdAdmob::LoadAd() {
   if (!isInitialized_) Initialization();
   const float now = Utilities::SdkUtils::Now();
   if (now - timeStartLoading_ < TIMEOUT_LOAD) {
-    NeravLogger::Log("NativeAdAdmob:" + adName + ": Native ad is still loading. Do not create additional ad load request");
+    NeravLogger::Log("NativeAdAdmob:" + adName +
+                     ": Native ad is still loading. Do not create additional ad load request");
     return;
   }
   timeStartLoading_ = now;

@@ -57,15 +57,16 @@ void AnalyticsManager::LogEvent(const std::string& eventName, const Params* para
   }
 }
 
-void AnalyticsManager::LogEvent(const std::string& eventName, const std::string& paramName, ParamValue paramValue,
-                                bool isLogAll, std::optional<bool> isLogFirebase,
+void AnalyticsManager::LogEvent(const std::string& eventName, const std::string& paramName,
+                                ParamValue paramValue, bool isLogAll, std::optional<bool> isLogFirebase,
                                 std::optional<bool> isLogAppsflyer, bool isParamHasNumber) {
   Params params;
   params.Set(paramName, std::move(paramValue));
   LogEvent(eventName, &params, isLogAll, isLogFirebase, isLogAppsflyer, isParamHasNumber);
 }
 
-void AnalyticsManager::LogAdEvent(const std::string& eventName, const Params* paramValues, bool isParamHasNumber) {
+void AnalyticsManager::LogAdEvent(const std::string& eventName, const Params* paramValues,
+                                  bool isParamHasNumber) {
   LogEvent(eventName, paramValues, false, true, std::nullopt, isParamHasNumber);
 }
 
@@ -116,9 +117,9 @@ void AnalyticsManager::Init(bool isStartAppsflyer) {
   }
   if (appsflyerManager) {
     appsflyerManager->Init(isStartAppsflyer, Action::Bind(*this, [this] {
-      APPSFLYER_INIT = true;
-      CheckInit();
-    }));
+                             APPSFLYER_INIT = true;
+                             CheckInit();
+                           }));
   }
 }
 

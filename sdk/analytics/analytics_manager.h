@@ -24,20 +24,21 @@ class AnalyticsManager : public SingleInstance<AnalyticsManager> {
   static inline bool APPSFLYER_INIT = false;
 
   // Firebase gets the event when isLogFirebase is true, or unset while isLogAll is true; AppsFlyer likewise.
-  static void LogEvent(const std::string& eventName, const Params* paramValues = nullptr, bool isLogAll = true,
-                       std::optional<bool> isLogFirebase = {}, std::optional<bool> isLogAppsflyer = {},
-                       bool isParamHasNumber = false);
+  static void LogEvent(const std::string& eventName, const Params* paramValues = nullptr,
+                       bool isLogAll = true, std::optional<bool> isLogFirebase = {},
+                       std::optional<bool> isLogAppsflyer = {}, bool isParamHasNumber = false);
   static void LogEvent(const std::string& eventName, const std::string& paramName, ParamValue paramValue,
                        bool isLogAll = true, std::optional<bool> isLogFirebase = {},
                        std::optional<bool> isLogAppsflyer = {}, bool isParamHasNumber = false);
   static void LogAdEvent(const std::string& eventName, const Params* paramValues, bool isParamHasNumber);
-  static void LogFirebaseEvent(const std::string& eventName, const std::string& paramName, ParamValue paramValue,
+  static void LogFirebaseEvent(const std::string& eventName, const std::string& paramName,
+                               ParamValue paramValue, bool isParamHasNumber);
+  static void LogFirebaseEvent(const std::string& eventName, const Params* paramValues,
                                bool isParamHasNumber);
-  static void LogFirebaseEvent(const std::string& eventName, const Params* paramValues, bool isParamHasNumber);
   static void LogAdRevenue(double revenue, const std::string& currency, AdNetwork adPlatform,
-                           const std::string& adSource, const std::string& adUnit, const std::string& adFormat,
-                           const std::string& placement, const std::string& countryCode, bool isLogFirebase,
-                           bool isLogAppsflyer);
+                           const std::string& adSource, const std::string& adUnit,
+                           const std::string& adFormat, const std::string& placement,
+                           const std::string& countryCode, bool isLogFirebase, bool isLogAppsflyer);
   static void SetUserProperty(const std::string& key, const std::string& value);
   static bool IsInitialized();
   static void AddOnInitialized(Action callback);

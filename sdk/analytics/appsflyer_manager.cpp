@@ -18,8 +18,10 @@ int MediationCode(AdNetwork network) {
   switch (network) {
     case AdNetwork::Admob:
     case AdNetwork::Ironsource:
-    case AdNetwork::Applovin: return static_cast<int>(network);
-    default: return 12;
+    case AdNetwork::Applovin:
+      return static_cast<int>(network);
+    default:
+      return 12;
   }
 }
 
@@ -77,22 +79,24 @@ void AppsflyerManager::LogEvent(const std::string& eventName, const Params* para
   }
   NeravLogger::Log("AppsflyerManager: Log Queued Event: " + text);
   if (static_cast<int>(queuedEvents_.size()) >= LimitQueuedEvents) {
-    NeravLogger::Log(fmt::format("AppsflyerManager: QueuedEvents has reached the limit of {}", LimitQueuedEvents));
+    NeravLogger::Log(
+        fmt::format("AppsflyerManager: QueuedEvents has reached the limit of {}", LimitQueuedEvents));
     return;
   }
   queuedEvents_.emplace_back(eventName, paramValues ? *paramValues : Params{});
 }
 
-void AppsflyerManager::LogEvent(const std::string& eventName, const std::string& paramName, ParamValue paramValue) {
+void AppsflyerManager::LogEvent(const std::string& eventName, const std::string& paramName,
+                                ParamValue paramValue) {
   Params params;
   params.Set(paramName, std::move(paramValue));
   LogEvent(eventName, &params);
 }
 
 void AppsflyerManager::LogAdRevenue(const std::string& monetizationNetwork, AdNetwork mediationNetwork,
-                                    double revenue, const std::string& revenueCurrency, const std::string& adUnit,
-                                    const std::string& adType, const std::string& placement,
-                                    const std::string& countryCode) {
+                                    double revenue, const std::string& revenueCurrency,
+                                    const std::string& adUnit, const std::string& adType,
+                                    const std::string& placement, const std::string& countryCode) {
   if (!isStarted_) {
     NeravLogger::Log("AppsflyerManager:LogAdRevenue: SDK not started");
     return;
@@ -100,7 +104,8 @@ void AppsflyerManager::LogAdRevenue(const std::string& monetizationNetwork, AdNe
   TextValues extras{{"ad_unit", adUnit}, {"ad_type", adType}};
   if (!countryCode.empty()) extras.emplace_back("country", countryCode);
   if (!placement.empty()) extras.emplace_back("placement", placement);
-  Service().LogAdRevenue(monetizationNetwork, MediationCode(mediationNetwork), revenue, revenueCurrency, extras);
+  Service().LogAdRevenue(monetizationNetwork, MediationCode(mediationNetwork), revenue, revenueCurrency,
+                         extras);
 
   Params logged;
   logged.Set("adMediation", mediationNetwork)
@@ -117,7 +122,9 @@ void AppsflyerManager::onConversionDataSuccess(const std::string& data) {
 void AppsflyerManager::onConversionDataFail(const std::string& error) {
   Service().Log("didReceiveConversionDataWithError", error);
 }
-void AppsflyerManager::onAppOpenAttribution(const std::string& data) { Service().Log("onAppOpenAttribution", data); }
+void AppsflyerManager::onAppOpenAttribution(const std::string& data) {
+  Service().Log("onAppOpenAttribution", data);
+}
 void AppsflyerManager::onAppOpenAttributionFailure(const std::string& error) {
   Service().Log("onAppOpenAttributionFailure", error);
 }

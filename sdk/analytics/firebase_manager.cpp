@@ -36,8 +36,8 @@ void FirebaseManager::OnDependencies(DependencyStatus status) {
   if (status != DependencyStatus::Available) {
     isInitialized_ = true;
     isInitCompleted_ = false;
-    NeravLogger::LogError(
-        fmt::format("FirebaseManager: Could not resolve all Firebase dependencies: {}", engine::EnumName(status)));
+    NeravLogger::LogError(fmt::format("FirebaseManager: Could not resolve all Firebase dependencies: {}",
+                                      engine::EnumName(status)));
   } else {
     Services::Current().analytics().SetCrashReportsFatal(true);
     isInitialized_ = true;
@@ -48,7 +48,8 @@ void FirebaseManager::OnDependencies(DependencyStatus status) {
   onInitialized_.Invoke();
 }
 
-void FirebaseManager::LogEvent(const std::string& eventName, const Params* paramValues, bool isParamHasNumber) {
+void FirebaseManager::LogEvent(const std::string& eventName, const Params* paramValues,
+                               bool isParamHasNumber) {
   const std::string text = EventUtils::ConvertEventToString(eventName, paramValues);
   if (!isInitCompleted_) {
     NeravLogger::Log("FirebaseManager:LogEvent: Event is queued: " + text);
@@ -64,8 +65,8 @@ void FirebaseManager::LogEvent(const std::string& eventName, const Params* param
   Send(eventName, paramValues, isParamHasNumber);
 }
 
-void FirebaseManager::LogEvent(const std::string& eventName, const std::string& paramName, ParamValue paramValue,
-                               bool /*isParamHasNumber*/) {
+void FirebaseManager::LogEvent(const std::string& eventName, const std::string& paramName,
+                               ParamValue paramValue, bool /*isParamHasNumber*/) {
   Params params;
   params.Set(paramName, std::move(paramValue));
   LogEvent(eventName, &params, false);
@@ -102,7 +103,8 @@ void FirebaseManager::LogAdRevenue(double revenue, const std::string& currency, 
 void FirebaseManager::SetUserProperty(const std::string& name, const std::string& value) {
   const std::string text = fmt::format("{{\"{}\": \"{}\"}}", name, value);
   if (!isInitCompleted_) {
-    NeravLogger::Log("FirebaseManager:SetUserProperty: " + text + " failed, details: Firebase is not Initialized");
+    NeravLogger::Log("FirebaseManager:SetUserProperty: " + text +
+                     " failed, details: Firebase is not Initialized");
     return;
   }
   NeravLogger::Log("FirebaseManager:SetUserProperty: " + text);

@@ -25,8 +25,8 @@ class FirebaseManager : public engine::Component {
   void LogEvent(const std::string& eventName, const Params* paramValues, bool isParamHasNumber);
   void LogEvent(const std::string& eventName, const std::string& paramName, ParamValue paramValue,
                 bool isParamHasNumber);
-  void LogAdRevenue(double revenue, const std::string& currency, AdNetwork adPlatform, const std::string& adSource,
-                    const std::string& adUnit, const std::string& adFormat);
+  void LogAdRevenue(double revenue, const std::string& currency, AdNetwork adPlatform,
+                    const std::string& adSource, const std::string& adUnit, const std::string& adFormat);
   void SetUserProperty(const std::string& name, const std::string& value);
   // Texts of more than 100 characters lose their outer white space and keep their first 99 characters;
   // characters are counted whole, never cut inside.

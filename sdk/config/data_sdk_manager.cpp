@@ -65,7 +65,9 @@ int32_t DataSdkManager::SESSION_TIME_OUT() {
   return value < 10 ? 1800 : value;
 }
 
-bool DataSdkManager::ANALYTICS_LOW_MODE_ACTIVE() { return Settings() && Settings()->ANALYTICS_LOW_MODE_ACTIVE; }
+bool DataSdkManager::ANALYTICS_LOW_MODE_ACTIVE() {
+  return Settings() && Settings()->ANALYTICS_LOW_MODE_ACTIVE;
+}
 std::string DataSdkManager::APPSFLYER_DEV_KEY() { return Settings() ? Settings()->APPSFLYER_DEV_KEY : ""; }
 std::string DataSdkManager::APPSFLYER_APP_ID() { return Settings() ? Settings()->APPSFLYER_APP_ID : ""; }
 bool DataSdkManager::APPSFLYER_IS_DEBUG() { return Settings() && Settings()->APPSFLYER_IS_DEBUG; }
@@ -114,8 +116,12 @@ std::optional<Data::IapItem> DataSdkManager::GetMemIapProductByPackId(const std:
   return std::nullopt;
 }
 
-int32_t DataSdkManager::UserPropAdInterstitial() { return Prefs().GetInt(Keys::Prefs::UserPropAdInterstitial); }
-void DataSdkManager::SetUserPropAdInterstitial(int32_t v) { Prefs().SetInt(Keys::Prefs::UserPropAdInterstitial, v); }
+int32_t DataSdkManager::UserPropAdInterstitial() {
+  return Prefs().GetInt(Keys::Prefs::UserPropAdInterstitial);
+}
+void DataSdkManager::SetUserPropAdInterstitial(int32_t v) {
+  Prefs().SetInt(Keys::Prefs::UserPropAdInterstitial, v);
+}
 int32_t DataSdkManager::UserPropAdReward() { return Prefs().GetInt(Keys::Prefs::UserPropAdReward); }
 void DataSdkManager::SetUserPropAdReward(int32_t v) { Prefs().SetInt(Keys::Prefs::UserPropAdReward, v); }
 int32_t DataSdkManager::UserPropAdTotal() { return Prefs().GetInt(Keys::Prefs::UserPropAdTotal); }

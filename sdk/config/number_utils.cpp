@@ -1,11 +1,12 @@
 #include "sdk/config/number_utils.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <fmt/format.h>
 #include <limits>
 
 namespace Nerav {
@@ -45,10 +46,14 @@ std::optional<Plain> Simplify(std::string_view text) {
     s = Trim(s.substr(1, s.size() - 2));
   }
   int signs = 0;
-  if (StripPrefix(s, "-")) plain.negative = !plain.negative, ++signs;
-  else if (StripPrefix(s, "+")) ++signs;
-  if (StripSuffix(s, "-")) plain.negative = !plain.negative, ++signs;
-  else if (StripSuffix(s, "+")) ++signs;
+  if (StripPrefix(s, "-"))
+    plain.negative = !plain.negative, ++signs;
+  else if (StripPrefix(s, "+"))
+    ++signs;
+  if (StripSuffix(s, "-"))
+    plain.negative = !plain.negative, ++signs;
+  else if (StripSuffix(s, "+"))
+    ++signs;
   if (signs > 1 || s.empty()) return std::nullopt;
 
   bool point = false, exponent = false, digit = false;

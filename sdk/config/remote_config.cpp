@@ -56,7 +56,9 @@ void RemoteConfig::BuildDefaults() {
   if (!defaultValues) return;
   for (const RemoteParam& param : defaultValues->remoteDefaults) {
     switch (param.type) {
-      case RemoteParamType::String: defaults_[param.key] = param.value; break;
+      case RemoteParamType::String:
+        defaults_[param.key] = param.value;
+        break;
       case RemoteParamType::Long: {
         char* end = nullptr;
         errno = 0;
@@ -88,7 +90,8 @@ std::optional<std::string> RemoteConfig::LiveText(const std::string& key) const 
 }
 
 template <class T>
-T RemoteConfig::Read(const std::string& key, std::optional<T> defaultValue, T (*convert)(std::string_view, T)) {
+T RemoteConfig::Read(const std::string& key, std::optional<T> defaultValue,
+                     T (*convert)(std::string_view, T)) {
   RemoteConfig* self = Live();
   T fallback{};
   if (defaultValue) {
@@ -141,7 +144,8 @@ void RemoteConfig::Init(Action onInitialized) {
   NeravLogger::Log("RemoteConfig: Check Init");
   if (onInitialized) onInitialized_.Add(std::move(onInitialized));
   if (firebaseManager && !firebaseManager->IsInitialized()) {
-    NeravLogger::Log("RemoteConfig: Initialization process is waiting for Firebase to complete initialization");
+    NeravLogger::Log(
+        "RemoteConfig: Initialization process is waiting for Firebase to complete initialization");
     firebaseManager->AddOnInitialized(Action::Bind(*this, [this] { ContinueAfterFirebase(); }));
     return;
   }
@@ -169,7 +173,8 @@ void RemoteConfig::ContinueAfterFirebase() {
 
 void RemoteConfig::OnFetched(TaskStatus status) {
   if (status != TaskStatus::RanToCompletion) {
-    NeravLogger::Log(fmt::format("RemoteConfig: {} incomplete: Status '{}'", "FetchAsync", engine::EnumName(status)));
+    NeravLogger::Log(
+        fmt::format("RemoteConfig: {} incomplete: Status '{}'", "FetchAsync", engine::EnumName(status)));
     EndWithoutFreshValues();
     return;
   }

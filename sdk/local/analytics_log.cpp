@@ -13,11 +13,11 @@ AnalyticsLog::AnalyticsLog(std::filesystem::path folder, uintmax_t capBytes)
 
 std::filesystem::path AnalyticsLog::rotatedFile() const { return file_.parent_path() / "analytics.1.jsonl"; }
 
-void AnalyticsLog::Append(const std::string& provider, const std::string& event, const nlohmann::json& params) {
-  const std::string line =
-      nlohmann::json{{"provider", provider}, {"event", event}, {"params", params}}.dump(-1, ' ', false,
-                                                                                        nlohmann::json::error_handler_t::replace) +
-      "\n";
+void AnalyticsLog::Append(const std::string& provider, const std::string& event,
+                          const nlohmann::json& params) {
+  const std::string line = nlohmann::json{{"provider", provider}, {"event", event}, {"params", params}}.dump(
+                               -1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                           "\n";
   std::lock_guard<std::mutex> guard(lock_);
   std::error_code error;
   const uintmax_t size = std::filesystem::exists(file_, error) ? std::filesystem::file_size(file_, error) : 0;

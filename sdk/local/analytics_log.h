@@ -1,6 +1,6 @@
 // AnalyticsLog: analytics.jsonl in the data folder, where the local analytics and attribution services write
-// what they would have sent: one JSON object a line, {"provider", "event", "params"}. When the file would pass
-// its cap it is moved to analytics.1.jsonl (replacing the older one) and a new file begins.
+// what they would have sent: one JSON object a line, {"provider", "event", "params"}. When the file would
+// pass its cap it is moved to analytics.1.jsonl (replacing the older one) and a new file begins.
 #pragma once
 
 #include <cstdint>

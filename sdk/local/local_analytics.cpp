@@ -30,7 +30,8 @@ void LocalAnalytics::SetUserProperty(const std::string& name, const std::string&
 LocalRemoteConfig::LocalRemoteConfig(LocalScheduler& scheduler, const ServicesConfig& config)
     : scheduler_(scheduler), config_(config) {}
 
-void LocalRemoteConfig::SetDefaults(const std::map<std::string, std::string>& defaults, std::function<void()> done) {
+void LocalRemoteConfig::SetDefaults(const std::map<std::string, std::string>& defaults,
+                                    std::function<void()> done) {
   defaults_ = defaults;
   for (const auto& [key, value] : defaults_) active_.try_emplace(key, value);
   scheduler_.After(0, std::move(done));
@@ -61,7 +62,8 @@ std::optional<std::string> LocalRemoteConfig::Value(const std::string& key) cons
   return it->second;
 }
 
-void LocalAttribution::Init(const std::string& devKey, const std::string& appId, AttributionReceiver* receiver) {
+void LocalAttribution::Init(const std::string& devKey, const std::string& appId,
+                            AttributionReceiver* receiver) {
   devKey_ = devKey;
   appId_ = appId;
   if (receiver) receiver->onConversionDataSuccess("{\"af_status\":\"Organic\",\"is_first_launch\":true}");

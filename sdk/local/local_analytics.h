@@ -79,7 +79,8 @@ class LocalAttribution final : public AttributionService {
 
 class LocalSocial final : public SocialService {
  public:
-  LocalSocial(LocalScheduler& scheduler, const ServicesConfig& config) : scheduler_(scheduler), config_(config) {}
+  LocalSocial(LocalScheduler& scheduler, const ServicesConfig& config)
+      : scheduler_(scheduler), config_(config) {}
   bool IsInitialized() const override { return initialized_; }
   void Init(std::function<void()> done, std::function<void(bool)> onHide) override;
   void ActivateApp() override { activated_ = true; }
@@ -98,7 +99,9 @@ class LocalSocial final : public SocialService {
 // Answers as the maker's plugin does on a phone: 50 dp, or 90 dp from a width of 728 dp.
 class LocalBannerHeight final : public BannerHeightPlugin {
  public:
-  float AdaptiveBannerHeight(int widthDp, bool /*isPortrait*/) override { return widthDp >= 728 ? 90.0f : 50.0f; }
+  float AdaptiveBannerHeight(int widthDp, bool /*isPortrait*/) override {
+    return widthDp >= 728 ? 90.0f : 50.0f;
+  }
 };
 
 }  // namespace Nerav

@@ -36,7 +36,8 @@ json ToJson(const StoreProduct& p) {
 
 }  // namespace
 
-LocalBilling::LocalBilling(LocalScheduler& scheduler, const ServicesConfig& config, std::filesystem::path dataFolder)
+LocalBilling::LocalBilling(LocalScheduler& scheduler, const ServicesConfig& config,
+                           std::filesystem::path dataFolder)
     : scheduler_(scheduler), config_(config), pendingFile_(std::move(dataFolder) / "pending_purchases.json") {
   LoadOpenTransactions();
 }
@@ -56,8 +57,9 @@ void LocalBilling::Initialize(std::shared_ptr<BillingListener> listener,
   scheduler_.After(config_.storeLatency, [this, products] {
     if (!listener_) return;
     if (config_.offline || config_.Fails("store")) {
-      listener_->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable,
-                                    config_.offline ? "The test store needs a network" : "The test store is down");
+      listener_->OnInitializeFailed(
+          InitializationFailureReason::PurchasingUnavailable,
+          config_.offline ? "The test store needs a network" : "The test store is down");
       return;
     }
     products_.clear();
@@ -84,7 +86,8 @@ void LocalBilling::Purchase(const std::string& id) {
   if (!product || !listener_) return;
   if (config_.offline) {
     scheduler_.After(config_.storeLatency, [this, p = *product] {
-      listener_->OnPurchaseFailed(p, PurchaseFailureReason::PurchasingUnavailable, "The test store needs a network");
+      listener_->OnPurchaseFailed(p, PurchaseFailureReason::PurchasingUnavailable,
+                                  "The test store needs a network");
     });
     return;
   }
@@ -96,7 +99,8 @@ void LocalBilling::CancelSheet() {
   const StoreProduct product = *sheet_;
   sheet_.reset();
   scheduler_.After(0, [this, product] {
-    listener_->OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled, "The player cancelled the purchase");
+    listener_->OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled,
+                                "The player cancelled the purchase");
   });
 }
 
@@ -106,7 +110,8 @@ void LocalBilling::ConfirmSheet() {
   sheet_.reset();
   if (config_.Fails("purchase")) {
     scheduler_.After(config_.storeLatency, [this, product] {
-      listener_->OnPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined, "The test store declined the payment");
+      listener_->OnPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined,
+                                  "The test store declined the payment");
     });
     return;
   }
@@ -119,7 +124,8 @@ void LocalBilling::ConfirmSheet() {
 
 void LocalBilling::Deliver(const StoreProduct& purchased) {
   if (!listener_ || !initialized_) return;
-  if (listener_->ProcessPurchase(purchased) == PurchaseProcessingResult::Complete) Forget(purchased.definitionId);
+  if (listener_->ProcessPurchase(purchased) == PurchaseProcessingResult::Complete)
+    Forget(purchased.definitionId);
 }
 
 bool LocalBilling::IsDeferred(const std::string& /*id*/) const { return config_.deferPurchases; }
@@ -127,14 +133,17 @@ bool LocalBilling::IsDeferred(const std::string& /*id*/) const { return config_.
 void LocalBilling::ConfirmPendingPurchase(const std::string& id) { Forget(id); }
 
 void LocalBilling::Forget(const std::string& id) {
-  auto it = std::find_if(open_.begin(), open_.end(), [&](const StoreProduct& p) { return p.definitionId == id; });
+  auto it =
+      std::find_if(open_.begin(), open_.end(), [&](const StoreProduct& p) { return p.definitionId == id; });
   if (it == open_.end()) return;
   open_.erase(it);
   SaveOpenTransactions();
 }
 
-std::string LocalBilling::MakeReceipt(const std::string& productId, const std::string& transactionId, int quantity) {
-  const json purchase{{"orderId", transactionId}, {"productId", productId}, {"purchaseState", 0}, {"quantity", quantity}};
+std::string LocalBilling::MakeReceipt(const std::string& productId, const std::string& transactionId,
+                                      int quantity) {
+  const json purchase{
+      {"orderId", transactionId}, {"productId", productId}, {"purchaseState", 0}, {"quantity", quantity}};
   const json payload{{"json", purchase.dump()}, {"signature", "local-test-store"}};
   return json{{"Store", "GooglePlay"}, {"TransactionID", transactionId}, {"Payload", payload.dump()}}.dump();
 }
@@ -157,7 +166,8 @@ void LocalBilling::LoadOpenTransactions() {
     nextTransaction_ += static_cast<int>(open_.size());
   } catch (const std::exception& e) {
     open_.clear();
-    Utilities::NeravLogger::LogError(pendingFile_.string() + ": " + e.what() + "; its open purchases are set aside");
+    Utilities::NeravLogger::LogError(pendingFile_.string() + ": " + e.what() +
+                                     "; its open purchases are set aside");
     std::error_code error;
     std::filesystem::rename(pendingFile_, pendingFile_.string() + ".damaged", error);
   }
@@ -171,7 +181,8 @@ void LocalBilling::SaveOpenTransactions() const {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out << json{{"open", open}}.dump(2);
     if (!out) {
-      Utilities::NeravLogger::LogError(temporary.string() + ": cannot be written; open purchases are not kept");
+      Utilities::NeravLogger::LogError(temporary.string() +
+                                       ": cannot be written; open purchases are not kept");
       return;
     }
   }

@@ -39,7 +39,8 @@ class LocalBilling final : public BillingService {
   void CancelSheet();
 
   // The receipt of a purchase: {"Store", "TransactionID", "Payload": "{\"json\": \"{...quantity...}\"}"}.
-  static std::string MakeReceipt(const std::string& productId, const std::string& transactionId, int quantity);
+  static std::string MakeReceipt(const std::string& productId, const std::string& transactionId,
+                                 int quantity);
   std::filesystem::path pendingFile() const { return pendingFile_; }
   size_t openTransactions() const { return open_.size(); }
 

@@ -9,11 +9,16 @@ namespace {
 
 const char* FormatText(MediationFormat format) {
   switch (format) {
-    case MediationFormat::AppOpen: return "APPOPEN";
-    case MediationFormat::Banner: return "BANNER";
-    case MediationFormat::MRec: return "MREC";
-    case MediationFormat::Interstitial: return "INTER";
-    default: return "REWARDED";
+    case MediationFormat::AppOpen:
+      return "APPOPEN";
+    case MediationFormat::Banner:
+      return "BANNER";
+    case MediationFormat::MRec:
+      return "MREC";
+    case MediationFormat::Interstitial:
+      return "INTER";
+    default:
+      return "REWARDED";
   }
 }
 
@@ -29,17 +34,22 @@ LocalMediation::LocalMediation(LocalScheduler& scheduler, const ServicesConfig& 
 
 double LocalMediation::RevenueOf(MediationFormat format) {
   switch (format) {
-    case MediationFormat::AppOpen: return 0.004;
-    case MediationFormat::Banner: return 0.0005;
-    case MediationFormat::MRec: return 0.001;
-    case MediationFormat::Interstitial: return 0.006;
-    default: return 0.012;
+    case MediationFormat::AppOpen:
+      return 0.004;
+    case MediationFormat::Banner:
+      return 0.0005;
+    case MediationFormat::MRec:
+      return 0.001;
+    case MediationFormat::Interstitial:
+      return 0.006;
+    default:
+      return 0.012;
   }
 }
 
 MediationAdInfo LocalMediation::Info(MediationFormat format, const std::string& adUnitId) const {
-  return {adUnitId, FormatText(format), "LocalTestAds", "", RevenueOf(format),
-          static_cast<int64_t>(config_.adsLatency * 1000)};
+  return {adUnitId, FormatText(format), "LocalTestAds",
+          "",       RevenueOf(format),  static_cast<int64_t>(config_.adsLatency * 1000)};
 }
 
 // Events leave through the scheduler, never inside the call that caused them, as a real service's do.
@@ -62,8 +72,8 @@ void LocalMediation::Load(MediationFormat format, const std::string& adUnitId) {
   if (config_.offline) {
     return Raise(latency, [format, adUnitId, latency](MediationListener& l) {
       l.OnAdLoadFailed(format, adUnitId,
-                       {MediationErrorCode::NoNetwork, "No network connection", static_cast<int64_t>(latency * 1000),
-                        std::nullopt});
+                       {MediationErrorCode::NoNetwork, "No network connection",
+                        static_cast<int64_t>(latency * 1000), std::nullopt});
     });
   }
   if (config_.noFill.count(format)) {
@@ -84,10 +94,11 @@ bool LocalMediation::IsReady(MediationFormat format, const std::string& adUnitId
 void LocalMediation::Show(MediationFormat format, const std::string& adUnitId) {
   const MediationAdInfo info = Info(format, adUnitId);
   if (!IsReady(format, adUnitId) || showing_ || config_.Fails("adDisplay")) {
-    const MediationError error{showing_ ? MediationErrorCode::FullscreenAdAlreadyShowing
-                                        : MediationErrorCode::FullscreenAdNotReady,
-                               "The test ad could not be displayed", 0, std::nullopt};
-    return Raise(0, [format, info, error](MediationListener& l) { l.OnAdDisplayFailed(format, info, error); });
+    const MediationError error{
+        showing_ ? MediationErrorCode::FullscreenAdAlreadyShowing : MediationErrorCode::FullscreenAdNotReady,
+        "The test ad could not be displayed", 0, std::nullopt};
+    return Raise(0,
+                 [format, info, error](MediationListener& l) { l.OnAdDisplayFailed(format, info, error); });
   }
   ready_.erase({format, adUnitId});
   showing_ = ShowingAd{format, adUnitId, scheduler_.now()};

@@ -42,7 +42,8 @@ class LocalMediation final : public MediationService {
   void Load(MediationFormat format, const std::string& adUnitId) override;
   bool IsReady(MediationFormat format, const std::string& adUnitId) const override;
   void Show(MediationFormat format, const std::string& adUnitId) override;
-  void CreateBanner(MediationFormat format, const std::string& adUnitId, MediationBannerPosition position) override;
+  void CreateBanner(MediationFormat format, const std::string& adUnitId,
+                    MediationBannerPosition position) override;
   void SetBannerExtraParameter(const std::string&, const std::string&, const std::string&) override {}
   void SetBannerBackgroundColor(const std::string&, engine::Color) override {}
   void ShowBanner(MediationFormat format, const std::string& adUnitId) override;

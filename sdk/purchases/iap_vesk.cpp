@@ -30,7 +30,8 @@ class VeskListener final : public BillingListener {
   PurchaseProcessingResult ProcessPurchase(const StoreProduct& product) override {
     return vesk_ ? vesk_->ProcessPurchase(product) : PurchaseProcessingResult::Pending;
   }
-  void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason, const std::string& m) override {
+  void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason,
+                        const std::string& m) override {
     if (vesk_) vesk_->OnPurchaseFailed(product, reason, m);
   }
   void OnDeferredPurchase(const StoreProduct& product) override {
@@ -47,8 +48,9 @@ void IAPVesk::Init(InitializedCallback callback) {
   onIapInitialized_ = std::move(callback);
   const ServicesState state = Store().CoreState();
   if (state != ServicesState::Uninitialized) {
-    NeravLogger::Log(fmt::format("IAPVesk: Vesk Services has already initialized or is initializing, state: {}",
-                                 engine::EnumName(state)));
+    NeravLogger::Log(
+        fmt::format("IAPVesk: Vesk Services has already initialized or is initializing, state: {}",
+                    engine::EnumName(state)));
     InitializePurchasing();
     return;
   }
@@ -71,8 +73,9 @@ void IAPVesk::InitializePurchasing() {
 void IAPVesk::OnInitialized() {
   storeReady_ = true;
   for (const StoreProduct& p : Store().Products()) {
-    NeravLogger::Log(fmt::format("{} | {} | {} | {} | {} | {}", p.availableToPurchase ? "True" : "False", p.title,
-                                 p.description, p.isoCurrencyCode, p.localizedPrice, p.localizedPriceString));
+    NeravLogger::Log(fmt::format("{} | {} | {} | {} | {} | {}", p.availableToPurchase ? "True" : "False",
+                                 p.title, p.description, p.isoCurrencyCode, p.localizedPrice,
+                                 p.localizedPriceString));
     WritePrice(p);
   }
   onIapInitialized_(IsInitialized());
@@ -80,7 +83,8 @@ void IAPVesk::OnInitialized() {
 }
 
 void IAPVesk::OnInitializeFailed(InitializationFailureReason reason, const std::string& message) {
-  std::string line = fmt::format("IAPVesk: Purchasing failed to initialize. Reason: {}", engine::EnumName(reason));
+  std::string line =
+      fmt::format("IAPVesk: Purchasing failed to initialize. Reason: {}", engine::EnumName(reason));
   if (!message.empty()) line += ". More details: " + message;
   NeravLogger::Log(line);
   onIapInitialized_(IsInitialized());
@@ -108,7 +112,8 @@ std::string IAPVesk::GetPriceString(const std::string& storeId, const std::strin
     const std::string cached = info.value("PriceString", std::string());
     return cached.empty() ? priceDefault : cached;
   } catch (const std::exception& e) {
-    NeravLogger::LogError("IAPVesk:GetPriceString:" + storeId + " There is an unknown error, details: " + e.what());
+    NeravLogger::LogError("IAPVesk:GetPriceString:" + storeId +
+                          " There is an unknown error, details: " + e.what());
     return priceDefault;
   }
 }
@@ -127,7 +132,9 @@ void IAPVesk::AddOnPurchaseSuccess(PurchaseSuccessListener listener) {
   DeliverHeldPurchases();
 }
 
-void IAPVesk::RemoveOnPurchaseSuccess(const PurchaseSuccessListener& listener) { onPurchaseSuccess_.Remove(listener); }
+void IAPVesk::RemoveOnPurchaseSuccess(const PurchaseSuccessListener& listener) {
+  onPurchaseSuccess_.Remove(listener);
+}
 
 bool IAPVesk::IsProccessAnotherPurchase() const {
   return Utilities::SdkUtils::Now() - timeStartPurchaseProcessing_ < PURCHASE_PROCESS_TIMEOUT;

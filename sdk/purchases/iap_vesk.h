@@ -40,14 +40,16 @@ class IAPVesk : public engine::Component {
   void OnInitialized();
   void OnInitializeFailed(InitializationFailureReason reason, const std::string& message);
   PurchaseProcessingResult ProcessPurchase(const StoreProduct& product);
-  void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason, const std::string& message);
+  void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason,
+                        const std::string& message);
   void OnDeferredPurchase(const StoreProduct& product);
 
   engine::Routine BuyPackInitialize(std::string storeId, PurchaseDoneCallback onPurchaseDone);
 
  private:
   void InitializePurchasing();
-  void PurchaseProccessDone(const std::string& storeId, PurchaseResultStatus status, const std::string& message);
+  void PurchaseProccessDone(const std::string& storeId, PurchaseResultStatus status,
+                            const std::string& message);
   void Deliver(const StoreProduct& product);
   void DeliverHeldPurchases();
   void WritePrice(const StoreProduct& product);

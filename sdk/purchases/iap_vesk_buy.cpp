@@ -47,9 +47,11 @@ engine::Routine IAPVesk::BuyPackInitialize(std::string storeId, PurchaseDoneCall
     NeravLogger::Log("IAPVesk:BuyPackId:" + storeId + ": Purchasing product");
     co_return;
   }
-  onPurchaseDone(PurchaseResult(storeId, product ? PurchaseResultStatus::NotAvailable : PurchaseResultStatus::NotExist));
+  onPurchaseDone(
+      PurchaseResult(storeId, product ? PurchaseResultStatus::NotAvailable : PurchaseResultStatus::NotExist));
   NeravLogger::Log("IAPVesk:BuyPackId:" + storeId + ": " +
-                   (product ? "Product is not available for purchase" : "Product is not found") + " - " + storeId);
+                   (product ? "Product is not available for purchase" : "Product is not found") + " - " +
+                   storeId);
 }
 
 // Only the answer for the purchase under way finishes it; an answer for another product (a purchase the store
@@ -72,7 +74,8 @@ PurchaseProcessingResult IAPVesk::ProcessPurchase(const StoreProduct& product) {
     return PurchaseProcessingResult::Pending;
   }
   if (onPurchaseSuccess_.Empty()) {
-    NeravLogger::Log("IAPVesk:ProcessPurchase:" + id + ": held until a purchase-success listener is registered");
+    NeravLogger::Log("IAPVesk:ProcessPurchase:" + id +
+                     ": held until a purchase-success listener is registered");
     heldPurchases_.push_back(product);
     return PurchaseProcessingResult::Pending;
   }
@@ -103,7 +106,8 @@ void IAPVesk::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReaso
   const std::string& id = product.definitionId;
   if (reason == PurchaseFailureReason::DuplicateTransaction) {
     PurchaseProccessDone(id, PurchaseResultStatus::DupTransaction, "");
-    NeravLogger::Log(fmt::format("IAPVesk:OnPurchaseFailed: {}, details: {}", engine::EnumName(reason), message));
+    NeravLogger::Log(
+        fmt::format("IAPVesk:OnPurchaseFailed: {}, details: {}", engine::EnumName(reason), message));
   } else if (reason == PurchaseFailureReason::UserCancelled) {
     PurchaseProccessDone(id, PurchaseResultStatus::UserCancelled, "");
     NeravLogger::Log("IAPVesk:OnPurchaseFailed:" + id + ": User cancelled");

@@ -9,8 +9,8 @@
 
 namespace Nerav {
 
-ENGINE_ENUM(PurchaseResultStatus, int32_t, NotInitialized = 0, BusyProcessing = 1, NotExist = 2, NotAvailable = 3,
-            Success = 4, Failed = 5, Deferred = 6, UserCancelled = 8, DupTransaction = 9)
+ENGINE_ENUM(PurchaseResultStatus, int32_t, NotInitialized = 0, BusyProcessing = 1, NotExist = 2,
+            NotAvailable = 3, Success = 4, Failed = 5, Deferred = 6, UserCancelled = 8, DupTransaction = 9)
 
 struct PurchaseResult {
   PurchaseResult(std::string packageId, PurchaseResultStatus status, std::string message = {})

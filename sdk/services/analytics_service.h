@@ -40,7 +40,8 @@ class RemoteConfigService {
  public:
   virtual ~RemoteConfigService() = default;
   // Defaults as text; each call answers later on the main thread.
-  virtual void SetDefaults(const std::map<std::string, std::string>& defaults, std::function<void()> done) = 0;
+  virtual void SetDefaults(const std::map<std::string, std::string>& defaults,
+                           std::function<void()> done) = 0;
   // Asks the server, with no cache.
   virtual void Fetch(std::function<void(TaskStatus)> done) = 0;
   // The last fetch's outcome, or nothing when it cannot be read.

@@ -15,8 +15,9 @@ namespace Nerav {
 
 ENGINE_ENUM(ServicesState, int32_t, Uninitialized, Initializing, Initialized)
 ENGINE_ENUM(InitializationFailureReason, int32_t, PurchasingUnavailable, NoProductsAvailable, AppNotKnown)
-ENGINE_ENUM(PurchaseFailureReason, int32_t, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable,
-            SignatureInvalid, UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown)
+ENGINE_ENUM(PurchaseFailureReason, int32_t, PurchasingUnavailable, ExistingPurchasePending,
+            ProductUnavailable, SignatureInvalid, UserCancelled, PaymentDeclined, DuplicateTransaction,
+            Unknown)
 ENGINE_ENUM(PurchaseProcessingResult, int32_t, Complete, Pending)
 
 struct StoreProductDefinition {

@@ -17,8 +17,8 @@ ENGINE_ENUM(MediationFormat, int32_t, AppOpen, Banner, MRec, Interstitial, Rewar
 
 // The service's error codes; a code without a name here is written as its number.
 ENGINE_ENUM(MediationErrorCode, int32_t, Unspecified = -1, NoFill = 204, AdLoadFailed = -5001,
-            NetworkError = -1000, NetworkTimeout = -1001, NoNetwork = -1009,
-            FullscreenAdAlreadyShowing = -23, FullscreenAdNotReady = -24, DontKeepActivitiesEnabled = -5602)
+            NetworkError = -1000, NetworkTimeout = -1001, NoNetwork = -1009, FullscreenAdAlreadyShowing = -23,
+            FullscreenAdNotReady = -24, DontKeepActivitiesEnabled = -5602)
 
 // The service's screen positions of a banner view, in its own numbering.
 ENGINE_ENUM(MediationBannerPosition, int32_t, TopLeft = 0, TopCenter = 1, TopRight = 2, Centered = 3,
@@ -29,7 +29,7 @@ struct MediationAdInfo {
   std::string format;       // "INTER", "REWARDED", "BANNER", "MREC", "APPOPEN"
   std::string networkName;  // the network that filled the ad
   std::string placement;
-  double revenue = 0;       // US dollars
+  double revenue = 0;  // US dollars
   int64_t latencyMillis = 0;
 };
 

@@ -12,9 +12,12 @@ engine::Reachability SdkUtils::InternetReachability() {
 
 std::string SdkUtils::GetInternetString() {
   switch (InternetReachability()) {
-    case engine::Reachability::ViaLocalArea: return "Wifi";
-    case engine::Reachability::ViaCarrier: return "Carrier";
-    default: return "NoConnection";
+    case engine::Reachability::ViaLocalArea:
+      return "Wifi";
+    case engine::Reachability::ViaCarrier:
+      return "Carrier";
+    default:
+      return "NoConnection";
   }
 }
 

@@ -9,7 +9,9 @@ namespace Nerav {
 
 void PlayLoading::Describe(engine::Fields& f) { f("typeTextLoading", typeTextLoading); }
 
-std::string PlayLoading::GenDots(int n) { return n > 0 ? std::string(static_cast<size_t>(n), '.') : std::string(); }
+std::string PlayLoading::GenDots(int n) {
+  return n > 0 ? std::string(static_cast<size_t>(n), '.') : std::string();
+}
 
 // Tablets see the curtain's content a quarter larger.
 void PlayLoading::OnEnable() {

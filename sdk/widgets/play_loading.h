@@ -1,5 +1,5 @@
-// PlayLoading: the loading curtain the ads facade shows while it waits for an app-open ad: a progress bar with
-// either a percentage or an animated "Loading..." text.
+// PlayLoading: the loading curtain the ads facade shows while it waits for an app-open ad: a progress bar
+// with either a percentage or an animated "Loading..." text.
 #pragma once
 
 #include <string>

@@ -38,11 +38,13 @@ struct GameOptions {
   bool draw = false;  // an offscreen GL screen that can take screenshots
   bool removeAds = false;
   int fps = 60;
+  std::filesystem::path assets;  // empty: the repository's
 };
 
 class GameRun {
  public:
-  explicit GameRun(const GameOptions& options = {}) : options_(options) {
+  explicit GameRun(const GameOptions& options = {})
+      : t(options.assets.empty() ? RepositoryAssets() : options.assets), options_(options) {
     if (std::getenv("GAME_TEST_LOG"))
       engine::log::SetSink([](engine::LogLevel, std::string_view l) {
         std::fprintf(stderr, "%.*s\n", int(l.size()), l.data());

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/render/texture.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/play_helpers.h"
 
 namespace tests {
 namespace {
@@ -23,22 +23,16 @@ TEST_P(Screenshots, MidPlay) {
   const Shot shot = GetParam();
   GameRun run({.screen = shot.size, .level = shot.level, .draw = true, .removeAds = shot.removeAds});
   auto game = run.game();
-  for (const auto& line : run.t.log().lines()) std::printf("%s\n", line.c_str());
   ASSERT_TRUE(game);
-  // Two cars that can leave drive off; the queue boards them.
-  for (int taps = 0, tried = 0; taps < 2 && tried < int(game->listCarOnArea.size()) + 4; ++tried) {
-    auto cars = game->listCarOnArea;
-    for (auto& car : cars) {
-      const size_t before = game->listCarOnArea.size();
-      run.TapWorld(glm::vec2(car->transform().position()));
-      if (game->listCarOnArea.size() < before) {
-        ++taps;
-        break;
-      }
-      run.Run(0.3);
+  // Cars the queue wants drive to the slots, and the guests are boarding when the picture is taken.
+  for (int taps = 0; taps < 3; ++taps) {
+    const int head = game->listCurrGuest.front()->color;
+    if (!TapClearCar(run, [&](const BaseCar& car) { return car.color == head; })) {
+      TapClearCar(run, [](const BaseCar&) { return true; });
     }
+    run.Run(0.6);
   }
-  run.Run(1.6);
+  run.Run(0.4);
   const auto frame = run.graphics()->Screenshot();
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame->width(), shot.size.x);

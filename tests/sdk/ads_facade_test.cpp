@@ -15,7 +15,8 @@ using namespace Nerav;
 
 class FakeScreen final : public engine::Screen {
  public:
-  FakeScreen(glm::ivec2 size, float dpi, float safeBottom) : size_(size), dpi_(dpi), safeBottom_(safeBottom) {}
+  FakeScreen(glm::ivec2 size, float dpi, float safeBottom)
+      : size_(size), dpi_(dpi), safeBottom_(safeBottom) {}
   glm::ivec2 size() const override { return size_; }
   float dpi() const override { return dpi_; }
   glm::vec4 safeArea() const override { return {0, safeBottom_, size_.x, size_.y - safeBottom_}; }
@@ -35,7 +36,8 @@ TEST_F(AdsTest, WithoutANetworkEveryAnswerIsNoMediationAndReadyAtOnce) {
   AdsManager::Interstitial::Show("", AdDoneCallback([&](AdShowStatus s) { answers.push_back(s); }));
   EXPECT_EQ(answers, std::vector<AdShowStatus>{AdShowStatus::NoMediation}) << "before Show returns";
   bool nullReward = false;
-  AdsManager::VideoReward::Show("", RewardDoneCallback([&](AdShowStatus s, std::optional<Data::AdRewarded> r) {
+  AdsManager::VideoReward::Show("",
+                                RewardDoneCallback([&](AdShowStatus s, std::optional<Data::AdRewarded> r) {
                                   nullReward = s == AdShowStatus::NoMediation && !r;
                                 }));
   EXPECT_TRUE(nullReward);

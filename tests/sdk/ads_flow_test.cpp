@@ -29,8 +29,8 @@ TEST_F(AdsTest, AnInterstitialLoadsShowsClosesAndLoadsAgain) {
   EXPECT_EQ(DataSdkManager::UserPropAdInterstitial(), 1);
   EXPECT_EQ(DataSdkManager::UserPropAdTotal(), 1);
   const std::vector<std::string> names = FirebaseEventNames();
-  for (const char* event : {"ad_inters_load", "ad_inters_load_success", "ad_inters_show", "ad_inters_show_success",
-                            "ad_impression"}) {
+  for (const char* event : {"ad_inters_load", "ad_inters_load_success", "ad_inters_show",
+                            "ad_inters_show_success", "ad_impression"}) {
     EXPECT_TRUE(Has(names, event)) << event;
   }
   const nlohmann::json impression = FirebaseEvents("ad_impression").back()["params"];
@@ -38,14 +38,16 @@ TEST_F(AdsTest, AnInterstitialLoadsShowsClosesAndLoadsAgain) {
   EXPECT_EQ(impression["currency"], "USD");
   EXPECT_GT(impression["value"].get<double>(), 0);
   EXPECT_EQ(FirebaseEvents("ad_inters_load_success")[0]["params"]["ad_platform"], "MaxMediation");
-  ASSERT_TRUE(RunUntil([] { return AdsManager::Interstitial::IsLoaded(); }, 5)) << "the unit loads itself again";
+  ASSERT_TRUE(RunUntil([] { return AdsManager::Interstitial::IsLoaded(); }, 5))
+      << "the unit loads itself again";
 }
 
 TEST_F(AdsTest, ARewardedAdClosedEarlyEarnsNothingAndAfterThreeSecondsEarnsItsReward) {
   StartAds();
   ASSERT_TRUE(RunUntil([] { return AdsManager::VideoReward::IsLoaded(); }, 5));
   std::vector<std::pair<AdShowStatus, std::optional<Data::AdRewarded>>> answers;
-  const RewardDoneCallback record([&](AdShowStatus s, std::optional<Data::AdRewarded> r) { answers.emplace_back(s, r); });
+  const RewardDoneCallback record(
+      [&](AdShowStatus s, std::optional<Data::AdRewarded> r) { answers.emplace_back(s, r); });
   AdsManager::VideoReward::Show("", record);
   t.RunFor(1);
   EXPECT_GT(Mediation().RewardSecondsLeft(), 1.5);
@@ -88,7 +90,8 @@ TEST_F(AdsTest, RemoveAdsAnswersForTheFormatsItRemoves) {
   EXPECT_EQ(inter, std::vector<AdShowStatus>{AdShowStatus::RemoveAd});
   Settings().IS_NOAD_REMOVE_REWARD = true;
   std::optional<Data::AdRewarded> reward;
-  AdsManager::VideoReward::Show("", RewardDoneCallback([&](AdShowStatus s, std::optional<Data::AdRewarded> r) {
+  AdsManager::VideoReward::Show("",
+                                RewardDoneCallback([&](AdShowStatus s, std::optional<Data::AdRewarded> r) {
                                   EXPECT_EQ(s, AdShowStatus::ShowOK);
                                   reward = r;
                                 }));

@@ -23,7 +23,8 @@ std::vector<json> AnalyticsLines(const std::filesystem::path& folder) {
   return lines;
 }
 
-std::vector<json> EventsOf(const std::vector<json>& lines, const std::string& provider, const std::string& event) {
+std::vector<json> EventsOf(const std::vector<json>& lines, const std::string& provider,
+                           const std::string& event) {
   std::vector<json> found;
   for (const json& l : lines) {
     if (l["provider"] == provider && l["event"] == event) found.push_back(l);
@@ -56,7 +57,8 @@ TEST_F(AnalyticsTest, RoutesEachEventByItsFlags) {
       {"nobody", false, {}, {}, false, false},
       {"only_firebase", false, true, false, true, false},
   };
-  for (const Case& c : cases) AnalyticsManager::LogEvent(c.event, nullptr, c.isLogAll, c.firebase, c.appsflyer);
+  for (const Case& c : cases)
+    AnalyticsManager::LogEvent(c.event, nullptr, c.isLogAll, c.firebase, c.appsflyer);
   Params params{{"level_id", std::string("0003")}};
   AnalyticsManager::LogAdEvent("ad_event", &params, false);
   AnalyticsManager::LogFirebaseEvent("firebase_event", "k", 1, false);
@@ -91,7 +93,8 @@ TEST(TrimParamValue, CountsCharactersAndNeverCutsInsideOne) {
   const std::string hundred(100, 'a');
   EXPECT_EQ(FirebaseManager::TrimParamValue(hundred), hundred);
   EXPECT_EQ(FirebaseManager::TrimParamValue(hundred + "b"), std::string(99, 'a'));
-  EXPECT_EQ(FirebaseManager::TrimParamValue(std::string(10, ' ') + std::string(91, 'c')), std::string(91, 'c'));
+  EXPECT_EQ(FirebaseManager::TrimParamValue(std::string(10, ' ') + std::string(91, 'c')),
+            std::string(91, 'c'));
   // 100 two-byte characters are 100 characters: sent whole, though they take 200 bytes.
   std::string accents;
   for (int i = 0; i < 100; ++i) accents += "\xC3\xA9";
@@ -128,7 +131,8 @@ TEST_F(AnalyticsTest, UserPropertiesBeforeReadinessAreLost) {
   AnalyticsManager::SetUserProperty("early", "1");
   ASSERT_TRUE(RunUntil([] { return AnalyticsManager::IsInitialized(); }));
   AnalyticsManager::SetUserProperty("late", "2");
-  const std::vector<json> properties = EventsOf(AnalyticsLines(t.dataFolder()), "firebase", "set_user_property");
+  const std::vector<json> properties =
+      EventsOf(AnalyticsLines(t.dataFolder()), "firebase", "set_user_property");
   std::vector<std::string> names;
   for (const json& p : properties) names.push_back(p["params"]["name"]);
   EXPECT_EQ(std::count(names.begin(), names.end(), "early"), 0);
@@ -140,7 +144,8 @@ TEST_F(AnalyticsTest, UserPropertiesBeforeReadinessAreLost) {
 TEST_F(AnalyticsTest, AFailedFirebaseStartStillEndsTheStartAndRemoteConfigFallsBack) {
   WriteDataFile("services.json", R"({"fail": ["analytics"]})");
   StartAnalytics();
-  EXPECT_TRUE(t.log().Contains("FirebaseManager: Could not resolve all Firebase dependencies: UnavailableOther"));
+  EXPECT_TRUE(
+      t.log().Contains("FirebaseManager: Could not resolve all Firebase dependencies: UnavailableOther"));
   ASSERT_TRUE(RunUntil([] { return RemoteConfig::IsInitialized(); }));
   EXPECT_FALSE(RemoteConfig::IsInitCompleted());
   EXPECT_TRUE(t.log().Contains("RemoteConfig: Init failed: Firebase initialization did not complete"));
@@ -150,7 +155,9 @@ TEST_F(AnalyticsTest, AFailedFirebaseStartStillEndsTheStartAndRemoteConfigFallsB
 TEST_F(AnalyticsTest, ASessionStartsAgainOnlyAfterMoreThanTheTimeOut) {
   Settings().SESSION_TIME_OUT = 60;
   StartAnalytics();
-  auto sessions = [&] { return EventsOf(AnalyticsLines(t.dataFolder()), "firebase", "app_sesion_start").size(); };
+  auto sessions = [&] {
+    return EventsOf(AnalyticsLines(t.dataFolder()), "firebase", "app_sesion_start").size();
+  };
   const size_t atLaunch = sessions();
   EXPECT_EQ(atLaunch, 1u);
   for (const double away : {60.0, 61.0}) {

@@ -23,10 +23,13 @@ Data::AdUnitValue Unit(const std::string& name, const std::string& id, AdUnitTyp
 }
 
 TEST_F(AdsTest, TheRegistryFindsUnitsByExactNameAndByUnitId) {
-  Settings().APPLOVIN_AD_UNIT = {Unit("Inter", "i1", AdUnitType::Interstitial), Unit("second", "i2", AdUnitType::Interstitial),
+  Settings().APPLOVIN_AD_UNIT = {Unit("Inter", "i1", AdUnitType::Interstitial),
+                                 Unit("second", "i2", AdUnitType::Interstitial),
                                  Unit("strip", "b1", AdUnitType::Banner, AdUnitSize::Adaptive),
-                                 Unit("box", "m1", AdUnitType::Banner, AdUnitSize::MREC), Unit("", "o1", AdUnitType::OpenAd),
-                                 Unit("", "o2", AdUnitType::OpenAd), Unit("n", "n1", AdUnitType::NativeCustom)};
+                                 Unit("box", "m1", AdUnitType::Banner, AdUnitSize::MREC),
+                                 Unit("", "o1", AdUnitType::OpenAd),
+                                 Unit("", "o2", AdUnitType::OpenAd),
+                                 Unit("n", "n1", AdUnitType::NativeCustom)};
   MakeSdk();
   ApplovinManager& a = Applovin();
   EXPECT_EQ(a.GetInterByName("")->AdUnitId(), "i1");
@@ -62,7 +65,8 @@ class TimeOutTest : public AdsTest {
     StartAds();
   }
   void LoadAndShow(int timeOut) {
-    Applovin().LoadInterstitial("", true, timeOut, AdDoneCallback([this](AdShowStatus s) { answers.push_back(s); }));
+    Applovin().LoadInterstitial("", true, timeOut,
+                                AdDoneCallback([this](AdShowStatus s) { answers.push_back(s); }));
   }
   std::vector<AdShowStatus> answers;
 };
@@ -128,7 +132,8 @@ TEST_F(TimeOutTest, ARewardedShowWithinThirtySecondsOfAnotherIsBusy) {
   ASSERT_TRUE(RunUntil([] { return AdsManager::VideoReward::IsLoaded(); }, 3));
   AdsManager::VideoReward::Show("", {});
   std::optional<AdShowStatus> second;
-  AdsManager::VideoReward::Show("", RewardDoneCallback([&](AdShowStatus s, std::optional<Data::AdRewarded>) { second = s; }));
+  AdsManager::VideoReward::Show(
+      "", RewardDoneCallback([&](AdShowStatus s, std::optional<Data::AdRewarded>) { second = s; }));
   EXPECT_EQ(second, AdShowStatus::AdBusyShowing);
 }
 
@@ -143,7 +148,8 @@ TEST_F(AdsTest, ElapsedShowTimeIsLargestWithoutUnitsAndCountsFromNeverBeforeAnyS
 
 TEST_F(AdsTest, LowAnalyticsModeSendsOnlyTheSixAlwaysEvents) {
   Settings().ANALYTICS_LOW_MODE_ACTIVE = true;
-  WriteDataFile("services.json", R"({"noFill": ["Banner", "Interstitial", "Rewarded", "AppOpen"], "latency": {"ads": 0.2}})");
+  WriteDataFile("services.json",
+                R"({"noFill": ["Banner", "Interstitial", "Rewarded", "AppOpen"], "latency": {"ads": 0.2}})");
   StartAds();
   AdsManager::OpenAd::Load();
   t.RunFor(2);
@@ -151,7 +157,8 @@ TEST_F(AdsTest, LowAnalyticsModeSendsOnlyTheSixAlwaysEvents) {
   for (const std::string& name : FirebaseEventNames()) {
     if (name.rfind("ad_", 0) == 0) sent.insert(name);
   }
-  EXPECT_EQ(sent, (std::set<std::string>{"ad_banner_load_failed", "ad_inters_load_failed", "ad_reward_load_failed"}));
+  EXPECT_EQ(sent, (std::set<std::string>{"ad_banner_load_failed", "ad_inters_load_failed",
+                                         "ad_reward_load_failed"}));
 }
 
 TEST(ApplovinTexts, WaterfallAndMessageTexts) {
@@ -159,7 +166,7 @@ TEST(ApplovinTexts, WaterfallAndMessageTexts) {
   EXPECT_EQ(ApplovinManager::GetErrWaterfallInfo(&error), "");
   EXPECT_EQ(ApplovinManager::GetErrWaterfallInfo(nullptr), "");
   error.waterfall = std::vector<MediationNetworkResponse>{{"First", MediationErrorCode::NoFill},
-                                                           {"Second", static_cast<MediationErrorCode>(-7)}};
+                                                          {"Second", static_cast<MediationErrorCode>(-7)}};
   EXPECT_EQ(ApplovinManager::GetErrWaterfallInfo(&error), "First NoFill,Second -7");
   error.code = static_cast<MediationErrorCode>(42);
   EXPECT_EQ(ApplovinManager::ErrorMessage(error), "[Error 42] No Fill");
@@ -171,7 +178,9 @@ TEST_F(AdsTest, ANegativeRevenueIsAnErrorAndReportedNowhere) {
   const size_t before = FirebaseEvents("ad_impression").size();
   MediationAdInfo info{"local-inter", "INTER", "Net", "", -0.5, 0};
   Applovin().LogRevenue(&info, info.adUnitId);
-  EXPECT_TRUE(t.log().Contains("ApplovinManager:LogRevenue: The value of Revenue is error -0.5 [AdUnitId: local-inter, AdType: INTER]"));
+  EXPECT_TRUE(
+      t.log().Contains("ApplovinManager:LogRevenue: The value of Revenue is error -0.5 [AdUnitId: "
+                       "local-inter, AdType: INTER]"));
   EXPECT_EQ(FirebaseEvents("ad_impression").size(), before);
   info.revenue = 0;
   Applovin().LogRevenue(&info, info.adUnitId);

@@ -15,12 +15,15 @@ using namespace Nerav;
 TEST(Keys, PriceKeysTurnDotsIntoUnderscoresAndFirstOpenKeysAreCrossed) {
   EXPECT_EQ(Keys::Prefs::ConvertKeyIapPrice("com.tozzle.game.coin1"), "nv_iap_price_com_tozzle_game_coin1");
   EXPECT_EQ(Keys::Prefs::ConvertKeyRemote("ad_inters_step"), "nv_rc_ad_inters_step");
-  EXPECT_EQ(Keys::Prefs::UserPropFirstOpenDate, Keys::Prefs::ConvertKeyUserProp(Keys::UserProperty::FirstOpenVersion));
-  EXPECT_EQ(Keys::Prefs::UserPropFirstOpenVersion, Keys::Prefs::ConvertKeyUserProp(Keys::UserProperty::FirstOpenDate));
+  EXPECT_EQ(Keys::Prefs::UserPropFirstOpenDate,
+            Keys::Prefs::ConvertKeyUserProp(Keys::UserProperty::FirstOpenVersion));
+  EXPECT_EQ(Keys::Prefs::UserPropFirstOpenVersion,
+            Keys::Prefs::ConvertKeyUserProp(Keys::UserProperty::FirstOpenDate));
 }
 
 TEST(Records, RefreshNeverBelowTenAndBlankStoreIdsFallBack) {
-  for (const auto& [stored, expected] : std::vector<std::pair<int, int>>{{0, 10}, {5, 10}, {10, 10}, {11, 11}}) {
+  for (const auto& [stored, expected] :
+       std::vector<std::pair<int, int>>{{0, 10}, {5, 10}, {10, 10}, {11, 11}}) {
     Data::AdUnitValue unit;
     unit.timeRefresh = stored;
     EXPECT_EQ(unit.TimeRefresh(), expected) << stored;
@@ -40,14 +43,17 @@ TEST(NumberUtils, ParsesLenientlyAndFallsBack) {
     const char* text;
     int64_t expected;
   };
-  for (const Case& c : {Case{"1,000", 1000}, Case{"12.0", 12}, Case{"12.5", -7}, Case{" 42 ", 42}, Case{"(5)", -5},
-                        Case{"5-", -5}, Case{"1e3", 1000}, Case{"$7", 7}, Case{"abc", -7}, Case{"", -7}}) {
+  for (const Case& c :
+       {Case{"1,000", 1000}, Case{"12.0", 12}, Case{"12.5", -7}, Case{" 42 ", 42}, Case{"(5)", -5},
+        Case{"5-", -5}, Case{"1e3", 1000}, Case{"$7", 7}, Case{"abc", -7}, Case{"", -7}}) {
     EXPECT_EQ(NumberUtils::ConvertStringToLong(c.text, -7), c.expected) << c.text;
   }
   EXPECT_DOUBLE_EQ(NumberUtils::ConvertStringToDouble("1,234.5", 0), 1234.5);
   EXPECT_DOUBLE_EQ(NumberUtils::ConvertStringToDouble("nope", 2.5), 2.5);
-  for (const char* yes : {"YES", "on", "1", "True", "t"}) EXPECT_TRUE(NumberUtils::ConvertStringToBool(yes, false)) << yes;
-  for (const char* no : {"Off", "0", "no", "", "F"}) EXPECT_FALSE(NumberUtils::ConvertStringToBool(no, true)) << no;
+  for (const char* yes : {"YES", "on", "1", "True", "t"})
+    EXPECT_TRUE(NumberUtils::ConvertStringToBool(yes, false)) << yes;
+  for (const char* no : {"Off", "0", "no", "", "F"})
+    EXPECT_FALSE(NumberUtils::ConvertStringToBool(no, true)) << no;
   EXPECT_TRUE(NumberUtils::ConvertStringToBool("maybe", true));
   EXPECT_FALSE(NumberUtils::ConvertStringToBool("maybe", false));
 }
@@ -119,7 +125,8 @@ TEST_F(SdkTest, RemoveAdsRulesFollowThePackTheSwitchesAndRemoteConfiguration) {
 
 TEST_F(SdkTest, SessionTimeOutBelowTenFallsBackToHalfAnHour) {
   MakeSdk();
-  for (const auto& [stored, expected] : std::vector<std::pair<int, int>>{{9, 1800}, {10, 10}, {-3, 1800}, {90, 90}}) {
+  for (const auto& [stored, expected] :
+       std::vector<std::pair<int, int>>{{9, 1800}, {10, 10}, {-3, 1800}, {90, 90}}) {
     Settings().SESSION_TIME_OUT = stored;
     EXPECT_EQ(DataSdkManager::SESSION_TIME_OUT(), expected) << stored;
   }
@@ -144,10 +151,13 @@ TEST_F(SdkTest, ShippedSettingsRouteAppLovinAndListEveryProduct) {
   EXPECT_EQ(units[AdUnitType::Interstitial], 1);
   EXPECT_EQ(units[AdUnitType::Video], 1);
   EXPECT_EQ(units[AdUnitType::OpenAd], 1);
-  for (const auto& [key, value] : std::vector<std::pair<const char*, int64_t>>{
-           {"ad_inters_level_start", 5}, {"ad_inters_step", 2}, {"ad_inters_time_interval", 90},
-           {"ad_inters_time_reduce_reward", 60}, {"ad_inters_time_play_to_show", 60},
-           {"ad_inters_time_first_open_to_show", 180}}) {
+  for (const auto& [key, value] :
+       std::vector<std::pair<const char*, int64_t>>{{"ad_inters_level_start", 5},
+                                                    {"ad_inters_step", 2},
+                                                    {"ad_inters_time_interval", 90},
+                                                    {"ad_inters_time_reduce_reward", 60},
+                                                    {"ad_inters_time_play_to_show", 60},
+                                                    {"ad_inters_time_first_open_to_show", 180}}) {
     EXPECT_EQ(RemoteConfig::GetLong(key), value) << key;
   }
 }

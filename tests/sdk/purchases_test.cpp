@@ -25,12 +25,13 @@ class PurchasesTest : public SdkTest {
   LocalBilling& Store() { return Services().localBilling(); }
   // Buys and waits for the store's sheet.
   void BuyAndWaitForSheet(const std::string& id) {
-    IAPManager::BuyProduct(id, PurchaseDoneCallback([this](const PurchaseResult& r) { results.push_back(r); }));
+    IAPManager::BuyProduct(id,
+                           PurchaseDoneCallback([this](const PurchaseResult& r) { results.push_back(r); }));
     ASSERT_TRUE(RunUntil([this] { return Store().sheet().has_value(); }, 2));
   }
   void ListenForGrants() {
-    IAPManager::AddPurchaseSuccessListener(
-        PurchaseSuccessListener([this](const std::string& id, int quantity) { grants.emplace_back(id, quantity); }));
+    IAPManager::AddPurchaseSuccessListener(PurchaseSuccessListener(
+        [this](const std::string& id, int quantity) { grants.emplace_back(id, quantity); }));
   }
 
   std::vector<PurchaseResult> results;
@@ -54,7 +55,8 @@ TEST_F(PurchasesTest, AConfirmedPurchaseIsGrantedOnceAndReported) {
 TEST_F(PurchasesTest, OnePurchaseAtATimeAndACancelFreesTheNext) {
   StartStore();
   BuyAndWaitForSheet(kCoin1);
-  IAPManager::BuyProduct(kCoin2, PurchaseDoneCallback([this](const PurchaseResult& r) { results.push_back(r); }));
+  IAPManager::BuyProduct(kCoin2,
+                         PurchaseDoneCallback([this](const PurchaseResult& r) { results.push_back(r); }));
   t.RunFrames(1);
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].Status, PurchaseResultStatus::BusyProcessing);
@@ -71,15 +73,18 @@ TEST_F(PurchasesTest, UnknownProductsAndAnUnreachableStoreAnswerAtOnce) {
   MakeSdk();
   t.RunFor(1);
   ASSERT_FALSE(IAPManager::IsInitialized());
-  IAPManager::BuyProduct("not.in.catalogue", PurchaseDoneCallback([this](const PurchaseResult& r) { results.push_back(r); }));
+  IAPManager::BuyProduct("not.in.catalogue",
+                         PurchaseDoneCallback([this](const PurchaseResult& r) { results.push_back(r); }));
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].Status, PurchaseResultStatus::NotExist);
-  IAPManager::BuyProduct(kCoin1, PurchaseDoneCallback([this](const PurchaseResult& r) { results.push_back(r); }));
+  IAPManager::BuyProduct(kCoin1,
+                         PurchaseDoneCallback([this](const PurchaseResult& r) { results.push_back(r); }));
   ASSERT_EQ(results.size(), 2u) << "no network reachability: no wait for the store";
   EXPECT_EQ(results[1].Status, PurchaseResultStatus::NotInitialized);
 }
 
-// A purchase that completes while nobody listens would otherwise be finished with the store and never granted.
+// A purchase that completes while nobody listens would otherwise be finished with the store and never
+// granted.
 TEST_F(PurchasesTest, APurchaseWithoutAListenerStaysOpenUntilOneIsRegistered) {
   StartStore();
   BuyAndWaitForSheet(kCoin1);
@@ -116,9 +121,10 @@ TEST_F(PurchasesTest, AnAnswerForAnotherProductLeavesThePendingPurchaseOpen) {
 
 TEST_F(PurchasesTest, AnUnfinishedPurchaseIsDeliveredAgainAtTheNextStart) {
   WriteDataFile("pending_purchases.json",
-                nlohmann::json{{"open", {{{"id", kCoin2},
-                                          {"receipt", LocalBilling::MakeReceipt(kCoin2, "LOCAL.1", 3)},
-                                          {"transactionId", "LOCAL.1"}}}}}
+                nlohmann::json{{"open",
+                                {{{"id", kCoin2},
+                                  {"receipt", LocalBilling::MakeReceipt(kCoin2, "LOCAL.1", 3)},
+                                  {"transactionId", "LOCAL.1"}}}}}
                     .dump());
   MakeSdk();
   ListenForGrants();
@@ -147,8 +153,8 @@ TEST(IAPVeskQuantity, ReadsTheInnerRecordOrFallsBack) {
     const std::string inner = "{\"quantity\": " + quantity + "}";
     return nlohmann::json{{"Payload", nlohmann::json{{"json", inner}}.dump()}}.dump();
   };
-  for (const std::string& bad : {std::string("0"), std::string("-2"), std::string("\"x\""),
-                                 std::string("99999999999")}) {
+  for (const std::string& bad :
+       {std::string("0"), std::string("-2"), std::string("\"x\""), std::string("99999999999")}) {
     EXPECT_EQ(IAPVesk::GetQuantity(withQuantity(bad), 1), 1) << bad;
   }
   EXPECT_EQ(IAPVesk::GetQuantity(withQuantity("\" 7 \""), 1), 7);

@@ -26,8 +26,8 @@ size_t LineOf(const tests::LogCapture& log, const std::string& text) {
 }
 
 bool AllStarted() {
-  return AdsManager::IsInitialized() && AnalyticsManager::IsInitialized() && RemoteConfig::IsInitCompleted() &&
-         IAPManager::IsInitialized();
+  return AdsManager::IsInitialized() && AnalyticsManager::IsInitialized() &&
+         RemoteConfig::IsInitCompleted() && IAPManager::IsInitialized();
 }
 
 TEST_F(SdkTest, StartsEveryServiceInOnePassInTheFixedOrder) {
@@ -77,7 +77,9 @@ TEST_F(SdkTest, AnInstallationMissingOneFirstOpenKeyGetsOnlyThatOne) {
     object->AddComponent<NeravSDK>()->autoInit = false;
     EXPECT_EQ(NeravSDK::IsFirstOpen(), c.firstOpen) << c.present;
     EXPECT_EQ(services.prefs().GetString(c.present), c.presentValue) << "kept as it was";
-    EXPECT_FALSE(services.prefs().GetString(c.firstOpen ? "nv_prop_first_open_version" : "nv_prop_first_open_date").empty());
+    EXPECT_FALSE(services.prefs()
+                     .GetString(c.firstOpen ? "nv_prop_first_open_version" : "nv_prop_first_open_date")
+                     .empty());
     engine::Destroy(object);
     t.RunFrames(1);
   }
@@ -86,7 +88,8 @@ TEST_F(SdkTest, AnInstallationMissingOneFirstOpenKeyGetsOnlyThatOne) {
 TEST_F(SdkTest, ASecondSdkObjectDestroysItselfAndLeavesTheFirstAlone) {
   engine::Ref<engine::GameObject> first = MakeSdk();
   NeravSDK* root = NeravSDK::Instance();
-  engine::Ref<engine::GameObject> second = engine::Instantiate(*t.assets().LoadTemplate("Templates/NeravSDK"));
+  engine::Ref<engine::GameObject> second =
+      engine::Instantiate(*t.assets().LoadTemplate("Templates/NeravSDK"));
   EXPECT_FALSE(second);
   EXPECT_TRUE(first);
   EXPECT_EQ(NeravSDK::Instance(), root);

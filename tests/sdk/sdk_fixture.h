@@ -24,13 +24,16 @@ class SdkTest : public ::testing::Test {
 
   // The services over the data folder as it is now: write services.json first when a test needs one.
   Nerav::LocalServices& Services() {
-    if (!services_) services_ = std::make_unique<Nerav::LocalServices>(t.world(), t.dataFolder(), std::move(prefs_));
+    if (!services_)
+      services_ = std::make_unique<Nerav::LocalServices>(t.world(), t.dataFolder(), std::move(prefs_));
     return *services_;
   }
   // The preferences store the services will get (to carry one store across two runs, say).
   void UsePreferences(std::unique_ptr<Nerav::Preferences> prefs) { prefs_ = std::move(prefs); }
 
-  Nerav::SdkSettings& Settings() { return *t.assets().LoadData<Nerav::SdkSettings>("Settings/NeravSdkSettings"); }
+  Nerav::SdkSettings& Settings() {
+    return *t.assets().LoadData<Nerav::SdkSettings>("Settings/NeravSdkSettings");
+  }
 
   // Makes the SDK's object from the template; its start-up runs in the next frame.
   engine::Ref<engine::GameObject> MakeSdk() {

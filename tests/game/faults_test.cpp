@@ -1,0 +1,128 @@
+// What must hold however fast the player taps and whenever a level starts again.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "framework/registry/main.h"
+#include "game/board/car_sources.h"
+#include "game/data/game_data.h"
+#include "game/play/game_events.h"
+#include "tests/game/play_helpers.h"
+#include "tests/game/solution_player.h"
+
+namespace tests {
+namespace {
+
+TEST(Faults, FastTapsOnABlockedCarLeaveItAndItsBlockerAtRest) {
+  GameRun run({.level = 27});
+  auto game = run.game();
+  engine::Ref<BaseCar> blocked;
+  for (const auto& car : game->listCarOnArea) {
+    if (!IsClear(*car) && FrontCarAt(*game, car->startPos) == car) blocked = car;
+  }
+  ASSERT_TRUE(blocked);
+  std::map<BaseCar*, glm::vec2> rest;
+  for (const auto& car : game->listCarOnArea) rest[car.get()] = car->startPos;
+  for (int i = 0; i < 12; ++i) {
+    run.TapWorld(blocked->startPos);
+    run.Step();
+  }
+  EXPECT_FALSE(blocked->hasLeft()) << "a blocked car never drives through its blocker";
+  run.Run(1);
+  for (const auto& car : game->listCarOnArea) {
+    EXPECT_EQ(glm::vec2(car->transform().position()), rest[car.get()]) << "every car is back where it rests";
+  }
+}
+
+TEST(Faults, ALevelStartLeavesNothingOfTheOldLevelRunning) {
+  GameRun run({.level = 1});
+  auto game = run.game();
+  ASSERT_TRUE(TapClearCar(run, [](const BaseCar&) { return true; }));
+  ASSERT_TRUE(TapClearCar(run, [](const BaseCar&) { return true; }));
+  run.Run(0.05);
+  game->StopAllConveyor(false);  // as a belt car's bump does
+  game->ReplayGame();
+  EXPECT_EQ(game->countStopAllConveyor, 0);
+  run.Run(3);
+  EXPECT_TRUE(game->listCarOnPark.empty()) << "no car of the old level arrives in the new one";
+  EXPECT_EQ(game->countCarMove, 0);
+  EXPECT_EQ(game->listCarOnArea.size(), 4u);
+  for (const auto& car : game->listCarOnArea)
+    EXPECT_EQ(glm::vec2(car->transform().position()), car->startPos);
+  EXPECT_EQ(game->parkingCtrl->GetParkAvailable(), 4);
+}
+
+TEST(Faults, ALevelIsWonOnceAndEachFullCarPaysOnce) {
+  GameRun run({.level = 1});
+  auto game = run.game();
+  int coins = 0;
+  Main::EventBus()->Subscribe<AddCoinGameEvent>(
+      engine::Delegate<void(AddCoinGameEvent&)>([&](AddCoinGameEvent& e) { coins += e.Coin; }));
+  SolutionPlayer player(run, "NewLevels", 1);
+  ASSERT_TRUE(player.PlayAll()) << player.failure;
+  ASSERT_TRUE(run.RunUntil([&] { return game->isWon(); }, 30));
+  game->SortGuest(5);  // a booster in the second after the win
+  game->CheckNextGuest(false, false);
+  run.Run(3);
+  EXPECT_EQ(game->LevelTotal(), 2);
+  EXPECT_EQ(std::count(run.services().popups.begin(), run.services().popups.end(), GamePopup::Win), 1);
+  EXPECT_EQ(coins, 4 * 6) << "four cars, six coins each";
+}
+
+TEST(Faults, AParkedCarShowsItsOpenTop) {
+  GameRun run({.level = 1});
+  auto game = run.game();
+  auto car =
+      TapClearCar(run, [&](const BaseCar& c) { return c.color != game->listCurrGuest.front()->color; });
+  ASSERT_TRUE(car);
+  ASSERT_TRUE(run.RunUntil([&] { return !game->listCarOnPark.empty(); }, 3));
+  run.Step();
+  EXPECT_EQ(car->spriteRenderer->sprite.path, fmt::format("Cars/{}/Size{}/Open", car->color, car->size));
+  EXPECT_FALSE(car->spriteRenderer->flipX);
+}
+
+TEST(Faults, SoundOffSilencesEffectsAndTheContinueAndOnStartsTheMusic) {
+  GameRun run({.level = 2});
+  auto game = run.game();
+  GameData::SetMusic(false);
+  game->ReplayGame();
+  run.services().sounds.clear();
+  ASSERT_TRUE(FillWithUnwantedCars(run));
+  run.Run(3);
+  game->UnlockAndSort();
+  run.Step();
+  EXPECT_TRUE(run.services().sounds.empty());
+  EXPECT_FALSE(run.services().musicSource()->isPlaying());
+  GameData::SetMusic(true);
+  game->ApplySoundSetting();
+  EXPECT_TRUE(run.services().musicSource()->isPlaying());
+  EXPECT_EQ(run.services().musicSource()->clip().path, "Sounds/music_ingame");
+}
+
+TEST(Faults, RecyclingABeltCarMovesEveryOtherCarExactlyOnce) {
+  GameRun run({.level = 103});
+  auto game = run.game();
+  ASSERT_FALSE(game->listConveyorBelt.empty());
+  ConveyorBelt& belt = *game->listConveyorBelt.front();
+  int checked = 0;
+  for (int frame = 0; frame < 60 * 8 && checked < 2; ++frame) {
+    std::map<BaseCar*, float> x;
+    for (const auto& car : belt.listCarTf) {
+      // The car at the exit goes back to the pool, which may hand the same object out again at once.
+      if (car->transform().position().x < ConveyorBelt::kExitX) x[car.get()] = car->transform().position().x;
+    }
+    const int recycled = belt.recycled;
+    run.Step();
+    if (belt.recycled == recycled) continue;
+    ++checked;
+    for (const auto& car : belt.listCarTf) {
+      if (!x.count(car.get())) continue;  // a car that came onto the belt this frame
+      EXPECT_NEAR(car->transform().position().x - x[car.get()], float(run.frame()), 1e-4);
+    }
+  }
+  EXPECT_EQ(checked, 2);
+}
+
+}  // namespace
+}  // namespace tests
