@@ -14,6 +14,7 @@
 #include "sdk/purchases/iap_manager.h"
 #include "sdk/utility/sdk_timer.h"
 #include "sdk/widgets/banner_background.h"
+#include "sdk/widgets/other_games.h"
 #include "sdk/widgets/play_loading.h"
 
 namespace Nerav {
@@ -43,6 +44,7 @@ void RegisterSdkTypes() {
   Types::Register<NativeAdBanner>("NativeAdBanner", space);
   Types::Register<PlayLoading>("PlayLoading", space);
   Types::Register<BannerBackground>("BannerBackground", space);
+  Types::Register<OtherGames>("OtherGames", space).Method("OnClickBtnGame", &OtherGames::OnClickBtnGame);
 }
 
 }  // namespace Nerav

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -38,7 +39,10 @@ json ToJson(const StoreProduct& p) {
 
 LocalBilling::LocalBilling(LocalScheduler& scheduler, const ServicesConfig& config,
                            std::filesystem::path dataFolder)
-    : scheduler_(scheduler), config_(config), pendingFile_(std::move(dataFolder) / "pending_purchases.json") {
+    : scheduler_(scheduler),
+      config_(config),
+      pendingFile_(std::move(dataFolder) / "pending_purchases.json"),
+      runStamp_(static_cast<int64_t>(std::time(nullptr))) {
   LoadOpenTransactions();
 }
 
@@ -115,7 +119,8 @@ void LocalBilling::ConfirmSheet() {
     });
     return;
   }
-  product.transactionId = fmt::format("LOCAL.{}.{}", product.definitionId, nextTransaction_++);
+  // The run's start time keeps ids of different runs apart.
+  product.transactionId = fmt::format("LOCAL.{}.{}.{}", product.definitionId, runStamp_, nextTransaction_++);
   product.receipt = MakeReceipt(product.definitionId, product.transactionId, 1);
   open_.push_back(product);
   SaveOpenTransactions();
@@ -163,7 +168,6 @@ void LocalBilling::LoadOpenTransactions() {
       p.availableToPurchase = true;
       open_.push_back(std::move(p));
     }
-    nextTransaction_ += static_cast<int>(open_.size());
   } catch (const std::exception& e) {
     open_.clear();
     Utilities::NeravLogger::LogError(pendingFile_.string() + ": " + e.what() +

@@ -59,6 +59,7 @@ class LocalBilling final : public BillingService {
   std::vector<StoreProduct> open_;  // purchased, not yet completed
   std::optional<StoreProduct> sheet_;
   bool initialized_ = false;
+  int64_t runStamp_;
   int nextTransaction_ = 1;
 };
 

@@ -27,6 +27,11 @@ MediationError NoFill(double latency) {
           std::vector<MediationNetworkResponse>{{"LocalTestAds", MediationErrorCode::NoFill}}};
 }
 
+MediationError Offline(double latency) {
+  return {MediationErrorCode::NoNetwork, "No network connection", static_cast<int64_t>(latency * 1000),
+          std::nullopt};
+}
+
 }  // namespace
 
 LocalMediation::LocalMediation(LocalScheduler& scheduler, const ServicesConfig& config)
@@ -71,9 +76,7 @@ void LocalMediation::Load(MediationFormat format, const std::string& adUnitId) {
   const double latency = config_.adsLatency;
   if (config_.offline) {
     return Raise(latency, [format, adUnitId, latency](MediationListener& l) {
-      l.OnAdLoadFailed(format, adUnitId,
-                       {MediationErrorCode::NoNetwork, "No network connection",
-                        static_cast<int64_t>(latency * 1000), std::nullopt});
+      l.OnAdLoadFailed(format, adUnitId, Offline(latency));
     });
   }
   if (config_.noFill.count(format)) {
@@ -128,8 +131,13 @@ void LocalMediation::CloseShowing() {
 void LocalMediation::CreateBanner(MediationFormat format, const std::string& adUnitId,
                                   MediationBannerPosition position) {
   banners_[adUnitId] = BannerView{format, position, false, false};
-  if (config_.offline || config_.noFill.count(format)) {
-    const double latency = config_.adsLatency;
+  const double latency = config_.adsLatency;
+  if (config_.offline) {
+    return Raise(latency, [format, adUnitId, latency](MediationListener& l) {
+      l.OnAdLoadFailed(format, adUnitId, Offline(latency));
+    });
+  }
+  if (config_.noFill.count(format)) {
     return Raise(latency, [format, adUnitId, latency](MediationListener& l) {
       l.OnAdLoadFailed(format, adUnitId, NoFill(latency));
     });

@@ -145,3 +145,20 @@ TEST_F(SdkTest, TimerWithoutALiveInstanceSchedulesNothing) {
 
 }  // namespace
 }  // namespace sdk_tests
+
+namespace sdk_tests {
+namespace {
+
+TEST_F(SdkTest, WithoutAutoInitNothingStartsButTheFirstOpenIsRecorded) {
+  Services();
+  engine::Ref<engine::GameObject> prefab = t.assets().LoadTemplate("Templates/NeravSDK");
+  prefab->GetComponent<Nerav::NeravSDK>()->autoInit = false;
+  engine::Instantiate(*prefab);
+  t.RunFor(3);
+  EXPECT_FALSE(t.log().Contains("AnalyticsManager: Initializing"));
+  EXPECT_FALSE(t.log().Contains("AdsManager: Initializing"));
+  EXPECT_TRUE(Services().prefs().HasKey("nv_prop_first_open_version"));
+}
+
+}  // namespace
+}  // namespace sdk_tests

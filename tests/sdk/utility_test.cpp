@@ -2,6 +2,7 @@
 
 #include "sdk/utility/file_prefs.h"
 #include "sdk/utility/nerav_logger.h"
+#include "sdk/utility/player_prefs_extra.h"
 #include "sdk/utility/screen_utils.h"
 #include "sdk/utility/sdk_utils.h"
 #include "sdk/widgets/play_loading.h"
@@ -64,6 +65,37 @@ TEST_F(SdkTest, TheCurtainShowsWholePercentsOrCyclingDots) {
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"Loading.", "Loading..", "Loading...", "Loading."}));
   EXPECT_EQ(PlayLoading::GenDots(-1), "");
+}
+
+}  // namespace
+}  // namespace sdk_tests
+
+namespace sdk_tests {
+namespace {
+
+struct Score {
+  std::string name;
+  int32_t points = 0;
+  void Describe(engine::Fields& f) { f("name", name)("points", points); }
+};
+
+TEST_F(SdkTest, TypedPreferencesRoundTripAndMissingKeysGiveTheDefault) {
+  using Nerav::Utilities::PlayerPrefsExtra;
+  Services();
+  EXPECT_TRUE(PlayerPrefsExtra::GetBool("switch", true));
+  PlayerPrefsExtra::SetBool("switch", false);
+  EXPECT_FALSE(PlayerPrefsExtra::GetBool("switch", true));
+  PlayerPrefsExtra::SetVector3("spot", {1.5f, -2, 3});
+  EXPECT_EQ(PlayerPrefsExtra::GetVector3("spot"), glm::vec3(1.5f, -2, 3));
+  EXPECT_EQ(Services().prefs().GetString("spot"), R"({"x":1.5,"y":-2.0,"z":3.0})");
+  PlayerPrefsExtra::SetList<Score>("board", {{"ann", 3}, {"bob", 5}});
+  const std::vector<Score> board = PlayerPrefsExtra::GetList<Score>("board");
+  ASSERT_EQ(board.size(), 2u);
+  EXPECT_EQ(board[1].name, "bob");
+  EXPECT_EQ(board[1].points, 5);
+  EXPECT_TRUE(PlayerPrefsExtra::GetList<Score>("missing").empty());
+  Services().prefs().SetString("broken", "{not json");
+  EXPECT_EQ(PlayerPrefsExtra::GetObject<Score>("broken", {"kept", 1}).name, "kept");
 }
 
 }  // namespace

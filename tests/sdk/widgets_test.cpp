@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "sdk/config/remote_config.h"
+#include "sdk/widgets/other_games.h"
+#include "tests/sdk/sdk_fixture.h"
+
+namespace sdk_tests {
+namespace {
+
+using namespace Nerav;
+
+class OtherGamesTest : public SdkTest {
+ protected:
+  engine::Ref<OtherGames> MakeBadge(float refresh, const std::string& name, const std::string& link) {
+    MakeSdk();
+    badge = engine::GameObject::Create("badge");
+    engine::Ref<OtherGames> games = engine::GameObject::Create("other games")->AddComponent<OtherGames>();
+    games->objOtherGame = badge;
+    games->timeRefresh = refresh;
+    games->defaultName = name;
+    games->defaultLink = link;
+    return games;
+  }
+  engine::Ref<engine::GameObject> badge;
+};
+
+TEST_F(OtherGamesTest, WithoutGamesTheBadgeHidesAndATapDoesNothing) {
+  engine::Ref<OtherGames> games = MakeBadge(10, "", "");
+  t.RunFrames(2);
+  EXPECT_FALSE(badge->activeSelf());
+  EXPECT_EQ(games->currentGameIndex(), -1);
+  games->OnClickBtnGame();
+  EXPECT_TRUE(t.network().openedUrls().empty());
+}
+
+TEST_F(OtherGamesTest, TheDefaultGameShowsOnceAndATapLogsAndOpensItsLink) {
+  engine::Ref<OtherGames> games = MakeBadge(10, "Tozzle Two", "https://example.org/tozzle-two");
+  t.RunFrames(2);
+  EXPECT_TRUE(badge->activeSelf());
+  EXPECT_FLOAT_EQ(games->timeRefresh, 15) << "10 s rises to 15";
+  EXPECT_EQ(games->shownName(), "Tozzle Two");
+  games->OnClickBtnGame();
+  EXPECT_EQ(t.network().openedUrls(), std::vector<std::string>{"https://example.org/tozzle-two"});
+  EXPECT_TRUE(t.log().Contains(R"(other_game_click {"name": "Tozzle Two"})"));
+  t.RunFor(40);
+  EXPECT_EQ(games->currentGameIndex(), 0) << "a single game stays";
+}
+
+}  // namespace
+}  // namespace sdk_tests
