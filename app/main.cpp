@@ -37,7 +37,8 @@ int Play(const app::Options& options, const std::filesystem::path& assets) {
 
   engine::Engine engine(std::move(platform), seed);
   auto services = app::StartServices(engine);
-  engine::Display display(engine.world(), *engine.platform().screen, [&](bool bg) { engine.SetBackground(bg); });
+  engine::Display display(engine.world(), *engine.platform().screen,
+                          [&](bool bg) { engine.SetBackground(bg); });
   if (engine.scenes().buildList().empty() || !engine.scenes().LoadScene(0)) {
     engine::log::Error("{}: no scene to start with", engine.assets().root().string());
     return 1;
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   const auto options = app::ParseOptions(argc, argv, exitCode);
   if (!options) return exitCode;
-  const std::filesystem::path assets = options->assetsDir.empty() ? app::FindAssets(argv[0]) : options->assetsDir;
+  const std::filesystem::path assets =
+      options->assetsDir.empty() ? app::FindAssets(argv[0]) : options->assetsDir;
   app::RegisterAllTypes();
   if (!options->shotsDir.empty()) return app::RenderShots(assets, options->shotsDir);
   return Play(*options, assets);

@@ -50,6 +50,10 @@ void FillWithLargestValues() {
   GameData::SetIsInterstitialShown(true);
   GameData::SetTimeRaceRanking(172799);
   GameData::SetIsRaceActive(true);
+  // The level's own popups count as shown, so that the board's shot has the HUD alone.
+  for (const char* key : {"NoAdDiscountShown", "RankingPopupShown", "SupperGoldPopupShown",
+                          "ParkingSpacePopupShown", "RatingPopupShown", "RatingPopupShown1"})
+    prefs.SetInt(key, 1);
 }
 
 class ShotRun {
@@ -87,7 +91,8 @@ class ShotRun {
   }
   void Save(const std::string& name) {
     const auto file = folder_ / (name + ".png");
-    if (!display_->graphics().SaveScreenshot(file)) engine::log::Error("{}: the shot could not be written", file.string());
+    if (!display_->graphics().SaveScreenshot(file))
+      engine::log::Error("{}: the shot could not be written", file.string());
   }
   engine::Engine& engine() { return *engine_; }
 
@@ -109,14 +114,22 @@ void ShootSize(const std::filesystem::path& assets, const std::filesystem::path&
   run.Run(2.5);
   run.Save("board");
   const std::vector<Shot> shots = {
-      PopupShot<WinPopup>("win"),         PopupShot<LosePopup>("lose"),
-      PopupShot<ContinuePopup>("continue"), PopupShot<ReplayPopup>("replay"),
-      PopupShot<ShuffleCarPopup>("shuffle"), PopupShot<SortGuestPopup>("sort"),
-      PopupShot<VipParkingPopup>("vip"),  PopupShot<UnlockParkingPopup>("unlock"),
-      PopupShot<ShopPopup>("shop"),       PopupShot<RemoveAdsPopup>("offer_noads"),
-      PopupShot<SupperGoldPopup>("offer_coins"), PopupShot<ParkingSpacePopup>("offer_slot"),
-      PopupShot<RankingPopup>("ranking"), PopupShot<SettingPopup>("settings"),
-      PopupShot<RatingPopup>("rating"),   PopupShot<LoadingAdsPopup>("spinner"),
+      PopupShot<WinPopup>("win"),
+      PopupShot<LosePopup>("lose"),
+      PopupShot<ContinuePopup>("continue"),
+      PopupShot<ReplayPopup>("replay"),
+      PopupShot<ShuffleCarPopup>("shuffle"),
+      PopupShot<SortGuestPopup>("sort"),
+      PopupShot<VipParkingPopup>("vip"),
+      PopupShot<UnlockParkingPopup>("unlock"),
+      PopupShot<ShopPopup>("shop"),
+      PopupShot<RemoveAdsPopup>("offer_noads"),
+      PopupShot<SupperGoldPopup>("offer_coins"),
+      PopupShot<ParkingSpacePopup>("offer_slot"),
+      PopupShot<RankingPopup>("ranking"),
+      PopupShot<SettingPopup>("settings"),
+      PopupShot<RatingPopup>("rating"),
+      PopupShot<LoadingAdsPopup>("spinner"),
   };
   for (const Shot& shot : shots) {
     engine::Ref<UIManager> ui = Main::UI();

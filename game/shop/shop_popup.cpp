@@ -101,7 +101,7 @@ void ShopPopup::Show() {
   Nerav::AdsManager::Banner::Hide("");
   Popup::Show();
   if (auto hud = Hud(); hud && hud->GetCoinUI() && _topContent)
-    hud->GetCoinUI()->transform().SetParent(_topContent.get(), true);
+    hud->GetCoinUI()->transform().SetParent(_topContent.get(), false);
   RefreshNoAds();
   if (_removeAdsSubButton) _removeAdsSubButton->RefreshData();
 }

@@ -157,7 +157,7 @@ void GameplayUI::OffVipSlotBtn() {
 }
 
 void GameplayUI::ResetParentCoin() {
-  if (_coinUI && _coinParent) _coinUI->transform().SetParent(_coinParent.get(), true);
+  if (_coinUI && _coinParent) _coinUI->transform().SetParent(_coinParent.get(), false);
 }
 
 void GameplayUI::TickOffer(ButtonPack* button, StoredCountdown& countdown) {

@@ -40,7 +40,7 @@ def gameplay_ui():
                                               {"type": "CoinUI", "_coinText": ref("coinText"),
                                                "_coinRoot": ref("coinIcon"), "_addCoinButton": ref("coinPlus")}], [
         picture("Coin", "Icons/Coin", (-112, 0), (92, 92), id="coinIcon"),
-        label("Amount", "0", (-8, 0), (140, 64), 44, id="coinText", color=INK, outline=None),
+        label("Amount", "0", (-6, 0), (144, 60), 44, id="coinText", color=INK, outline=None),
         button("Plus", "Icons/CoinPlus", (112, 0), (76, 76), id="coinPlus", sliced=False),
     ], id="coin")
     coin_home = tl("CoinHome", (0, 0), (0, 0), [], [coin], id="coinHome")

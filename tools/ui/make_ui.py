@@ -21,11 +21,16 @@ def write(path, data):
         f.write("\n")
 
 
+def template(data):
+    """A template file is its one root node."""
+    return data["objects"][0]
+
+
 for name, make in popups.ALL.items():
-    write(os.path.join(templates, name + ".json"), make())
-write(os.path.join(templates, "GameplayUI.json"), hud.gameplay_ui())
-write(os.path.join(templates, "CoinIcon.json"), hud.coin_icon())
-write(os.path.join(templates, "GameUI.json"), hud.game_ui())
+    write(os.path.join(templates, name + ".json"), template(make()))
+write(os.path.join(templates, "GameplayUI.json"), template(hud.gameplay_ui()))
+write(os.path.join(templates, "CoinIcon.json"), template(hud.coin_icon()))
+write(os.path.join(templates, "GameUI.json"), template(hud.game_ui()))
 write(os.path.join(lists, "Popups.json"), {"_popups": [{"template": "Templates/UI/" + n} for n in popups.ALL]})
 write(os.path.join(lists, "Screens.json"), {"_uiScreens": [{"template": "Templates/UI/GameplayUI"}]})
 write(os.path.join(root, "assets/Scenes/Splash.json"), splash.splash_scene())

@@ -5,7 +5,7 @@ GREEN, GOLD, BLUE = "UI/Button/Green", "UI/Button/Gold", "UI/Button/Blue"
 
 
 def body_text(s, y, width=720, height=130, size=44):
-    return label("Text", s, (0, y), (width, height), size, color=INK, outline=None)
+    return label("Text", s, (0, y), (width, height), size, color=INK, outline=None, wrap=True)
 
 
 def coin_or_video(kind, title, picture_sprite, line, cost, coin_field, video_field, cost_text="_goldCostText"):
@@ -69,7 +69,7 @@ def shop():
     cells = []
     packs = [(3000, 1), (10000, 2), (25000, 3), (60000, 4), (135000, 5), (200000, 6)]
     for i, (coins, n) in enumerate(packs):
-        x, y = -300 + 300 * (i % 3), -60 - 400 * (i // 3)
+        x, y = -300 + 300 * (i % 3), 60 - 400 * (i // 3)
         price_id = f"price{n}"
         cells.append(node(f"Pack{n}", rect((x, y), (280, 380)), [image("UI/Panel/Box", sliced=True)], [
             label("Amount", f"×{coins}", (0, 140), (260, 70), 48, color=INK, outline=None),
@@ -78,7 +78,7 @@ def shop():
         ] , ) )
         cells[-1]["components"].append({"type": "BuyGoldButton", "_pack": f"coin{n}", "_buyButton": ref(f"buy{n}"),
                                         "_txtPrice": ref(price_id)})
-    no_ads = node("NoAds", rect((0, 380), (880, 200)), [image("UI/Panel/CardPurple", sliced=True),
+    no_ads = node("NoAds", rect((0, 400), (880, 200)), [image("UI/Panel/CardPurple", sliced=True),
                                                          {"type": "RemoveAdsInterButton", "_buyButton": ref("noAdsBuy"),
                                                           "_priceText": ref("noAdsPrice")}], [
         picture("Icon", "Icons/Offer/NoAds", (-350, 0), (150, 150)),
@@ -87,17 +87,19 @@ def shop():
         button("Buy", GREEN, (270, 0), (260, 110), "", id="noAdsBuy", caption_id="noAdsPrice", font_size=48),
     ], id="noAds")
     body = [no_ads] + cells
-    top = node("TopContent", rect((402, 860), (244, 80)), [], id="top")
+    # As large as the HUD's own home of the counter, so that the counter keeps its place on the screen.
+    top = node("TopContent", stretch(), [], id="top")
     p = popup("ShopPopup", {"_closeButton": ref("close"), "_topContent": ref("top"),
                             "_removeAdInterButton": ref("noAds")}, (960, 1260), "Shop", body, close_id="close",
-              extra_children=[top])
+              over=[top])
     return p
 
 
 def offer(kind, title, art, line):
     body = [
         node("Picture", rect((0, 130), (720, 330)), [image("UI/Panel/BoxCream", sliced=True)],
-             [picture("Art", art, (0, 0), (600, 300)), picture("Sale", "UI/Badge/Sale", (290, 120), (150, 150))]),
+             [picture("Art", art, (0, 0), (600, 300)), node("Sale", rect((290, 120), (150, 150)), [image("UI/Badge/Sale")],
+                                    [label("Off", "-50%", (0, 0), (110, 60), 40)])]),
         node("TimePill", rect((0, -80), (300, 70)), [image("UI/Panel/Pill", sliced=True)], [
             picture("Clock", "Icons/Clock", (-115, 0), (52, 52)),
             label("Time", "23h 59m", (25, 0), (220, 60), 40, id="time")]),
@@ -118,30 +120,31 @@ def ranking():
     for i in range(5):
         rid = f"row{i}"
         row_ids.append(ref(rid))
-        rows.append(node(f"Row{i}", rect((0, 260 - 150 * i), (840, 136)), [
+        rows.append(node(f"Row{i}", rect((0, 240 - 150 * i), (840, 136)), [
             image("UI/Panel/CardWhite", sliced=True),
             {"type": "ContentRankUI", "_nameText": ref(f"name{i}"), "_rankText": ref(f"rank{i}"),
              "_positionText": ref(f"pos{i}"), "carRaceImage": ref(f"car{i}"), "_playerObject": ref(f"me{i}"),
              "laneUnit": 13}], [
             node("Me", rect((0, 0), (840, 136)), [image("UI/Panel/CardGold", sliced=True)], id=f"me{i}"),
             label("Rank", "1", (-370, 0), (70, 80), 54, id=f"rank{i}"),
-            label("Name", "Player", (-250, 30), (160, 56), 38, id=f"name{i}", color=INK, outline=None),
-            node("Lane", rect((60, -20), (560, 56)), [image("UI/Race/Lane", sliced=True)], [
-                node("Start", rect((-250, 0), (0, 0)), [], [picture("Car", "Icons/Race/Car/0", (0, 0), (96, 56),
+            label("Name", "Player", (-200, 36), (260, 50), 36, id=f"name{i}", color=INK, outline=None,
+                  align="MiddleLeft"),
+            node("Lane", rect((20, -24), (520, 56)), [image("UI/Race/Lane", sliced=True)], [
+                node("Start", rect((-210, 0), (0, 0)), [], [picture("Car", "Icons/Race/Car/0", (0, 0), (96, 56),
                                                                   id=f"car{i}")])]),
-            label("Tickets", "0/30", (355, 0), (120, 60), 40, id=f"pos{i}", color=INK, outline=None),
+            label("Tickets", "0/30", (350, 0), (130, 60), 40, id=f"pos{i}", color=INK, outline=None),
         ], id=rid))
     body = [
-        node("TimePill", rect((0, 440), (320, 74)), [image("UI/Panel/Pill", sliced=True)], [
+        node("TimePill", rect((0, 400), (320, 74)), [image("UI/Panel/Pill", sliced=True)], [
             picture("Flag", "Icons/Race/Flag", (-120, 0), (56, 56)),
             label("Time", "1d 23h", (25, 0), (230, 64), 42, id="time")]),
         node("Rows", rect((0, 20), (840, 760)), [], rows),
-        button("Claim", GREEN, (0, -520), (420, 140), "Claim", id="claim", font_size=60),
-        button("Next", BLUE, (0, -520), (420, 140), "Next race", id="nextRace", font_size=56),
+        button("Claim", GREEN, (0, -460), (420, 130), "Claim", id="claim", font_size=60),
+        button("Next", BLUE, (0, -460), (420, 130), "Next race", id="nextRace", font_size=56),
     ]
     return popup("RankingPopup", {"_closeButton": ref("close"), "_timeRaceText": ref("time"),
                                   "_nextRaceButton": ref("nextRace"), "_claimRewardButton": ref("claim"),
-                                  "_contentRankUIs": row_ids}, (940, 1240), "Race", body, "Purple", close_id="close")
+                                  "_contentRankUIs": row_ids}, (940, 1120), "Race", body, "Purple", close_id="close")
 
 
 def settings():
@@ -152,12 +155,12 @@ def settings():
             button("Switch", BLUE, (230, 0), (200, 100), "On", id=btn_id, caption_id=status_id, font_size=46),
         ])
     body = [
-        row("Music", 120, "musicImage", "musicStatus", "music", "Music"),
-        row("Vibration", -50, "vibrateImage", "vibrateStatus", "vibrate", "Vibration"),
-        button("OkButton", GREEN, (0, -230), (360, 130), "OK", id="ok", font_size=60),
+        row("Music", 80, "musicImage", "musicStatus", "music", "Music"),
+        row("Vibration", -80, "vibrateImage", "vibrateStatus", "vibrate", "Vibration"),
+        button("OkButton", GREEN, (0, -235), (360, 120), "OK", id="ok", font_size=60),
         button("Restore", BLUE, (0, -380), (460, 110), "Restore purchases", id="restore", font_size=40,
                active=False),
-        node("Secret", rect((-330, 260), (120, 120)), [image("UI/White", color="#FFFFFF00", raycast=True, aspect=False),
+        node("Secret", rect((-360, 270), (110, 110)), [image("UI/White", color="#FFFFFF00", raycast=True, aspect=False),
                                                        {"type": "Button"}], id="cheat"),
     ]
     fields = {"_closeButton": ref("close"), "_musicButton": ref("music"), "_vibrateButton": ref("vibrate"),
@@ -172,13 +175,13 @@ def settings():
 def rating():
     stars, lit, buttons = [], [], []
     for i in range(5):
-        stars.append(button(f"Star{i}", "Icons/StarEmpty", (-280 + 140 * i, 60), (124, 124), id=f"star{i}",
+        stars.append(button(f"Star{i}", "Icons/StarEmpty", (-280 + 140 * i, 0), (124, 124), id=f"star{i}",
                             sliced=False, children=[picture("Lit", "Icons/Star", (0, 0), (124, 124), id=f"lit{i}",
                                                             active=False)]))
         lit.append(ref(f"lit{i}"))
         buttons.append(ref(f"star{i}"))
-    body = [body_text("Enjoying Tozzle? Tell us with a few stars!", 220)] + stars + [
-        button("RateButton", GREEN, (0, -170), (400, 140), "Rate", id="rate", font_size=62)]
+    body = [body_text("Enjoying Tozzle? Tell us with a few stars!", 150, height=100, size=40)] + stars + [
+        button("RateButton", GREEN, (0, -180), (400, 130), "Rate", id="rate", font_size=62)]
     return popup("RatingPopup", {"_rateButton": ref("rate"), "_closeButton": ref("close"), "_starImages": lit,
                                  "_starButtons": buttons}, (860, 640), "Rate us", body, close_id="close")
 
@@ -192,9 +195,9 @@ def spinner():
 
 
 def toast():
-    """Under the HUD's top rows, over the road: clear of the lot, the slots and the queue's head."""
-    strip = node("Strip", rect((0, -360), (900, 100), (0.5, 1)), [image("UI/Panel/Toast", sliced=True)],
-                 [label("Message", "Not enough gold", (0, 0), (860, 80), 46, id="msg")])
+    """Over the road between the slots and the lot, where no car waits for a tap."""
+    strip = node("Strip", rect((0, -590), (1000, 96), (0.5, 1)), [image("UI/Panel/Toast", sliced=True)],
+                 [label("Message", "Not enough gold", (0, 0), (940, 70), 44, id="msg")])
     comps = [{"type": "CanvasGroup", "blocksRaycasts": False},
              {"type": "UITransition", "contentUI": {"ref": "content"},
               "_openingTweenSettings": {"transition": "Fade", "time": 0.15},

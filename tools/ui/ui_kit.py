@@ -43,10 +43,11 @@ def image(sprite, sliced=False, color=None, raycast=False, aspect=True):
     return c
 
 
-def text(s, size, color="#FFFFFF", outline=INK, align="MiddleCenter", least=24):
+def text(s, size, color="#FFFFFF", outline=INK, align="MiddleCenter", least=24, wrap=False):
+    """Best fit down to the least size; one line unless `wrap`, so that a long number shrinks, never breaks."""
     c = {"type": "Text", "text": s, "font": FONT, "fontSize": size, "alignment": align, "color": color,
          "resizeTextForBestFit": True, "resizeTextMinSize": least, "resizeTextMaxSize": size,
-         "horizontalOverflow": "Wrap", "raycastTarget": False}
+         "horizontalOverflow": "Wrap" if wrap else "Overflow", "raycastTarget": False}
     if outline:
         c.update({"outlineWidth": 0.085, "outlineColor": outline, "shadowOffset": [0, -0.06],
                   "shadowColor": outline + "80"})
@@ -91,7 +92,7 @@ def ribbon(title, width=640, y=0, color="Orange"):
 
 
 def popup(kind, fields, panel_size, title, body, ribbon_color="Orange", close_id=None, extra_children=(),
-          dim=True, opening="Scale"):
+          dim=True, opening="Scale", over=()):
     """A popup template: a dimmed backdrop that takes taps, and a panel that scales in and the whole fades out."""
     w, h = panel_size
     panel_kids = [ribbon(title, min(w - 80, 680), h / 2 - 10, ribbon_color)] if title else []
@@ -100,7 +101,7 @@ def popup(kind, fields, panel_size, title, body, ribbon_color="Orange", close_id
         panel_kids.append(close_button((w / 2 - 30, h / 2 - 30), close_id))
     panel = node("Panel", rect((0, 0), panel_size), [image("UI/Panel/Popup", sliced=True, raycast=True)],
                  panel_kids, id="panel")
-    content = node("Content", rect((0, 0), (0, 0), (0, 0), (1, 1)), [], list(extra_children) + [panel],
+    content = node("Content", rect((0, 0), (0, 0), (0, 0), (1, 1)), [], list(extra_children) + [panel] + list(over),
                    id="content")
     kids = []
     if dim:
