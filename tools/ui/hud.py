@@ -8,7 +8,16 @@ def top(x, y):
 
 
 def tl(name, pos, size, comps, kids=(), id=None):
-    return node(name, rect(top(*pos), size, (0, 1)), comps, kids, id=id)
+    """Placed by its centre on the 1080-wide reference, held to the nearest side: left third to the left edge,
+    right third to the right edge, the middle to the centre, so that wider screens spread the HUD out."""
+    x, y = pos
+    if x < 360:
+        anchor, ax = (0, 1), x
+    elif x > 720:
+        anchor, ax = (1, 1), x - 1080
+    else:
+        anchor, ax = (0.5, 1), x - 540
+    return node(name, rect((ax, -y), size, anchor), comps, kids, id=id)
 
 
 def hud_button(name, icon, pos, id):
@@ -29,7 +38,8 @@ def offer_button(name, icon, pos, pack_id):
 
 
 def bottom_button(name, icon, caption, x, id, sprite="UI/Button/Blue"):
-    return node(name, rect((x, 92), (190, 120), (0, 0)), [image(sprite, sliced=True, raycast=True), {"type": "Button"},
+    """The bottom row keeps its spacing about the centre of the screen."""
+    return node(name, rect((x - 540, 92), (190, 120), (0.5, 0)), [image(sprite, sliced=True, raycast=True), {"type": "Button"},
                                                            {"type": "ButtonEffect", "hoverScale": 0.9,
                                                             "duration": 0.2}],
                 [picture("Icon", icon, (0, 14), (76, 76)), label("Label", caption, (0, -36), (170, 44), 32)], id=id)
@@ -40,14 +50,14 @@ def gameplay_ui():
                                               {"type": "CoinUI", "_coinText": ref("coinText"),
                                                "_coinRoot": ref("coinIcon"), "_addCoinButton": ref("coinPlus")}], [
         picture("Coin", "Icons/Coin", (-112, 0), (92, 92), id="coinIcon"),
-        label("Amount", "0", (-6, 0), (144, 60), 44, id="coinText", color=INK, outline=None),
+        label("Amount", "0", (4, 0), (134, 60), 44, id="coinText", color=INK, outline=None),
         button("Plus", "Icons/CoinPlus", (112, 0), (76, 76), id="coinPlus", sliced=False),
     ], id="coin")
     coin_home = tl("CoinHome", (0, 0), (0, 0), [], [coin], id="coinHome")
     coin_home["transform"] = stretch()
     level = tl("Level", (540, 68), (270, 88), [image("UI/Panel/Level", sliced=True)],
                [label("Label", "Level 1", (0, 2), (250, 72), 50, id="level")])
-    special = node("Boosters", rect((0, 0), (1080, 0), (0, 0), pivot=(0, 0)), [], [
+    special = node("Boosters", rect((0, 0), (0, 0), (0, 0), (1, 0), pivot=(0.5, 0)), [], [
         bottom_button("Vip", "Icons/Vip", "VIP", 425, "vip"),
         bottom_button("Sort", "Icons/Sort", "Sort", 655, "sort"),
         bottom_button("Shuffle", "Icons/Shuffle", "Shuffle", 885, "shuffle"),
@@ -80,7 +90,7 @@ def game_ui():
     """The UI root of the game scene: canvas, screens, popups, coin burst, and the services that own them."""
     root = node("GameUI", stretch(), [
         {"type": "Canvas", "sortingOrder": 20},
-        {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "screenMatchMode": "Shrink"},
+        {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "screenMatchMode": "Expand"},
         {"type": "HUD", "_screenManager": ref("screens"), "_popupManager": ref("popups"), "_canvas": ref("root"),
          "_uiMoveEffect": ref("burst")},
     ], [
