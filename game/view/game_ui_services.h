@@ -1,21 +1,21 @@
-// GameUiServices: the board's services on the real game around it. Popups and toasts open through the UI
-// service, analytics events go to the analytics facade, advertisements to the ads facade and the race to
-// its manager; sounds and vibration stay with the local services underneath.
+// The board's requests on the game's own HUD, popups, toast and race, through the UI service.
+// LocalGameServices uses them when its `gameUi` switch is on, as the game does.
 #pragma once
 
-#include "game/view/local_game_services.h"
+#include <string_view>
 
-class GameUiServices final : public LocalGameServices {
- public:
-  void ShowHud() override;
-  void ShowPopup(GamePopup popup) override;
-  void ShowToast(std::string_view text, float seconds) override;
-  void ShowUnlockParkingPopup(engine::Delegate<void()> earned) override;
-  void HideVipButton() override;
-  void LogEvent(std::string_view name, EventParams params) override;
-  void SetUserProperty(std::string_view name, std::string_view value) override;
-  void ShowBanner() override;
-  void LoadInterstitial() override;
-  void LoadRewarded() override;
-  void StartRace() override;
-};
+#include "engine/core/delegate.h"
+#include "game/play/game_services.h"
+
+namespace game_ui {
+
+void ShowHud();
+void ShowPopup(GamePopup popup);
+void ShowToast(std::string_view text, float seconds);
+// A second tap on a locked slot while the popup shows gets null back: the showing popup takes the new slot.
+void ShowUnlockParkingPopup(engine::Delegate<void()> earned);
+void HideVipButton();
+// Starts a new race through the race's manager; false when the scene has none.
+bool StartRace();
+
+}  // namespace game_ui
