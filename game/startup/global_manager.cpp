@@ -65,10 +65,19 @@ void GlobalManager::Awake() {
   lastNumWinShow = -999;
 }
 
-void GlobalManager::Start() {
-  if (instance.get() != this) return;
+void GlobalManager::Start() { ListenForPurchases(); }
+
+// The purchase service may come up after this manager; until it does, each frame asks again.
+void GlobalManager::Update() {
+  if (!listening_) ListenForPurchases();
+}
+
+void GlobalManager::ListenForPurchases() {
+  if (instance.get() != this || !Nerav::IAPManager::Instance() || !Nerav::IAPManager::Instance()->iapVesk)
+    return;
   Nerav::IAPManager::AddPurchaseSuccessListener(
       Nerav::PurchaseSuccessListener(this, &GlobalManager::OnBuyPackSuccess));
+  listening_ = true;
 }
 
 void GlobalManager::OnDestroy() {

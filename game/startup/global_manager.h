@@ -23,6 +23,7 @@ class GlobalManager : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
   void OnBuyPackSuccess(const std::string& packId, int quantity);
@@ -36,4 +37,7 @@ class GlobalManager : public engine::Component {
  private:
   void Grant(std::string_view suffix, int quantity, bool inGame);
   void RefreshViews();
+  void ListenForPurchases();
+
+  bool listening_ = false;
 };

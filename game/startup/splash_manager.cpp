@@ -60,7 +60,8 @@ void SplashManager::Update() {
 }
 
 void SplashManager::RetryOpenAd(bool wanted) const {
-  if (wanted && AdsManager::IsInitialized() && !AdsManager::OpenAd::IsLoading() && !AdsManager::OpenAd::IsLoaded())
+  if (wanted && AdsManager::IsInitialized() && !AdsManager::OpenAd::IsLoading() &&
+      !AdsManager::OpenAd::IsLoaded())
     AdsManager::OpenAd::Load(false);
 }
 
@@ -69,7 +70,8 @@ engine::Routine SplashManager::LoadScene() {
   const double started = engine::Time::realtimeSinceStartup();
   std::shared_ptr<engine::SceneLoad> load = engine::SceneManager::Current().LoadSceneAsync(1);
   if (load) load->allowSceneActivation = false;
-  const bool firstOpenWithout = Nerav::NeravSDK::IsFirstOpen() && !Nerav::DataSdkManager::IsOpenAdShowInFirstOpen();
+  const bool firstOpenWithout =
+      Nerav::NeravSDK::IsFirstOpen() && !Nerav::DataSdkManager::IsOpenAdShowInFirstOpen();
   const bool wanted = !firstOpenWithout && !Nerav::DataSdkManager::IsRemoveOpenAd();
   float check = 0;
   while (load && load->progress() < 0.9f && !load->failed()) {
@@ -104,7 +106,7 @@ engine::Routine SplashManager::LoadScene() {
   }
   AdsManager::SetIsCanShowPopupOpenAd(true);
   if (load) load->allowSceneActivation = true;
-  Nerav::AnalyticsManager::LogEvent("loading_end", "duration",
-                                    Nerav::ParamValue(int32_t(engine::Time::realtimeSinceStartup() - started)), true,
-                                    {}, {}, true);
+  Nerav::AnalyticsManager::LogEvent(
+      "loading_end", "duration", Nerav::ParamValue(int32_t(engine::Time::realtimeSinceStartup() - started)),
+      true, {}, {}, true);
 }
