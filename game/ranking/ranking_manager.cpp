@@ -107,6 +107,8 @@ void RankingManager::OnUpdateRankingEvent(UpdateRankingEvent&) { OnLevelWin(); }
 
 void RankingManager::OnLevelWin() {
   if (!GameData::IsRaceActive()) return;
+  // A race started without its standings (by an older build, say) gets its opponents at its first win.
+  if (int(fakePlayers.size()) < kEntries) InitPlayer();
   GameData::SetTicketsPlayer(coins::SaturatedSum(GameData::TicketsPlayer(), 1));
   AddDataFakePlayer();
 }
