@@ -8,6 +8,7 @@
 #include "game/startup/global_manager.h"
 #include "game/startup/splash_manager.h"
 #include "game/view/booster_popups.h"
+#include "game/view/press_feedback.h"
 #include "game/view/coin_ui.h"
 #include "game/view/gameplay_ui.h"
 #include "game/view/level_end_popups.h"
@@ -20,6 +21,7 @@ void RegisterAroundTypes() {
   Types::Register<GlobalManager>("GlobalManager");
   Types::Register<SplashManager>("SplashManager");
   Types::Register<GameplayUI>("GameplayUI");
+  Types::Register<PressFeedback>("PressFeedback");
   Types::Register<ButtonPack>("ButtonPack");
   Types::Register<CoinUI>("CoinUI");
   Types::Register<NotificationAlert>("NotificationAlert");

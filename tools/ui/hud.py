@@ -22,14 +22,14 @@ def tl(name, pos, size, comps, kids=(), id=None):
 
 def hud_button(name, icon, pos, id):
     # A larger touch area than the picture: the button is 120 x 120, the picture 100 x 100.
-    return tl(name, pos, (120, 120), [image(None, color="#FFFFFF00", raycast=True, aspect=False), {"type": "Button"},
+    return tl(name, pos, (120, 120), [{"type": "PressFeedback"}, image(None, color="#FFFFFF00", raycast=True, aspect=False), {"type": "Button"},
                                       {"type": "ButtonEffect", "hoverScale": 0.9, "duration": 0.2}],
               [node("Face", rect((0, 0), (100, 100)), [image("UI/Button/Blue", sliced=True)],
                     [picture("Icon", icon, (0, 2), (66, 66))])], id=id)
 
 
 def offer_button(name, icon, pos, pack_id):
-    return tl(name, pos, (124, 146), [image(None, color="#FFFFFF00", raycast=True, aspect=False), {"type": "Button"},
+    return tl(name, pos, (124, 146), [{"type": "PressFeedback"}, image(None, color="#FFFFFF00", raycast=True, aspect=False), {"type": "Button"},
                                       {"type": "ButtonEffect", "hoverScale": 0.9, "duration": 0.2},
                                       {"type": "ButtonPack", "_btnClick": ref(pack_id), "_txtTime": ref(pack_id + "T")}],
               [picture("Icon", icon, (0, 14), (114, 114)),
@@ -39,7 +39,7 @@ def offer_button(name, icon, pos, pack_id):
 
 def bottom_button(name, icon, caption, x, id, sprite="UI/Button/Blue"):
     """The bottom row keeps its spacing about the centre of the screen."""
-    return node(name, rect((x - 540, 92), (190, 120), (0.5, 0)), [image(sprite, sliced=True, raycast=True), {"type": "Button"},
+    return node(name, rect((x - 540, 92), (190, 120), (0.5, 0)), [{"type": "PressFeedback"}, image(sprite, sliced=True, raycast=True), {"type": "Button"},
                                                            {"type": "ButtonEffect", "hoverScale": 0.9,
                                                             "duration": 0.2}],
                 [picture("Icon", icon, (0, 14), (76, 76)), label("Label", caption, (0, -36), (170, 44), 32)], id=id)

@@ -76,7 +76,7 @@ def button(name, sprite, pos, size, caption=None, icon=None, id=None, font_size=
         cw = w - (icon_size + 60 if icon else 40)
         kids.append(label("Label", caption, (cx, 4), (cw, h - 30), font_size, id=caption_id))
     kids.extend(children)
-    comps = [image(sprite, sliced=sliced, raycast=True), {"type": "Button"},
+    comps = [{"type": "PressFeedback"}, image(sprite, sliced=sliced, raycast=True), {"type": "Button"},
              {"type": "ButtonEffect", "hoverScale": 0.92, "duration": 0.2}]
     comps.extend(extra)
     return node(name, rect(pos, size), comps, kids, id=id, active=active)

@@ -30,6 +30,8 @@ TEST(PaidFlowTest, EachBoosterForCoinsOrForAVideo) {
   GameData::SetCoinData(999);
   flow.Tap(flow.Hud()->_ShuffleCarButton);
   ASSERT_TRUE(flow.IsOpen<ShuffleCarPopup>());
+  const auto& sounds = flow.run.services().sounds;
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "ui_click"), sounds.end()) << "a pressed button clicks";
   flow.Tap(flow.Popup<ShuffleCarPopup>()->_coinButton);
   EXPECT_EQ(Toast(), "Not enough gold");
   EXPECT_EQ(flow.Last("shuffle_failed")["params"]["status"], "NotEnoughCoin");
