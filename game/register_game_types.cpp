@@ -11,6 +11,7 @@
 #include "game/data/car_data.h"
 #include "game/data/level_data.h"
 #include "game/play/game_play.h"
+#include "game/startup/register_around_types.h"
 #include "game/view/fx_motion.h"
 #include "game/view/plain_popups.h"
 
@@ -40,6 +41,7 @@ void RegisterGameTypes() {
       .Method("ReplayGame", &GamePlay::ReplayGame);
   Types::Register<PlainPopups>("PlainPopups");
   Types::Register<FxMotion>("FxMotion");
+  RegisterAroundTypes();  // the HUD and popups of the game scene
   // Back to front: the ground, the cars, the marks on their roofs, the guests, the effects.
   engine::SortingLayers::Set({"Default", "Ground", "Scenery", "Cars", "Marks", "Guests", "Fx"});
 }

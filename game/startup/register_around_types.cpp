@@ -1,6 +1,7 @@
 #include "game/startup/register_around_types.h"
 
 #include "engine/assets/types.h"
+#include "framework/register_ui_types.h"
 #include "game/ranking/ranking_manager.h"
 #include "game/ranking/ranking_popup.h"
 #include "game/shop/offer_popups.h"
@@ -8,15 +9,16 @@
 #include "game/startup/global_manager.h"
 #include "game/startup/splash_manager.h"
 #include "game/view/booster_popups.h"
-#include "game/view/press_feedback.h"
 #include "game/view/coin_ui.h"
 #include "game/view/gameplay_ui.h"
 #include "game/view/level_end_popups.h"
 #include "game/view/notice_popups.h"
 #include "game/view/notification_alert.h"
+#include "game/view/press_feedback.h"
 #include "game/view/setting_popup.h"
 
 void RegisterAroundTypes() {
+  RegisterFrameworkUiTypes();  // the popups, screens and effects these stand on
   using engine::Types;
   Types::Register<GlobalManager>("GlobalManager");
   Types::Register<SplashManager>("SplashManager");
