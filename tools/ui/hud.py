@@ -46,12 +46,12 @@ def bottom_button(name, icon, caption, x, id, sprite="UI/Button/Blue"):
 
 
 def gameplay_ui():
-    coin = tl("Coins", (942, 68), (244, 80), [image("UI/Panel/Counter", sliced=True),
+    coin = tl("Coins", (928, 68), (272, 80), [image("UI/Panel/Counter", sliced=True),
                                               {"type": "CoinUI", "_coinText": ref("coinText"),
                                                "_coinRoot": ref("coinIcon"), "_addCoinButton": ref("coinPlus")}], [
-        picture("Coin", "Icons/Coin", (-112, 0), (92, 92), id="coinIcon"),
-        label("Amount", "0", (4, 0), (134, 60), 44, id="coinText", color=INK, outline=None),
-        button("Plus", "Icons/CoinPlus", (112, 0), (76, 76), id="coinPlus", sliced=False),
+        picture("Coin", "Icons/Coin", (-124, 0), (92, 92), id="coinIcon"),
+        label("Amount", "0", (-6, 0), (150, 60), 44, id="coinText", color=INK, outline=None),
+        button("Plus", "Icons/CoinPlus", (100, 0), (70, 70), id="coinPlus", sliced=False),
     ], id="coin")
     coin_home = tl("CoinHome", (0, 0), (0, 0), [], [coin], id="coinHome")
     coin_home["transform"] = stretch()
