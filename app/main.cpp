@@ -1,6 +1,8 @@
-// Tozzle: builds the platform, the engine and the local services, and runs the game from its first scene.
+// Tozzle: builds the platform, the engine and the local services, and runs the game from its first scene;
+// with --shots, renders every screen instead.
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include "app/game_setup.h"
 #include "app/options.h"
@@ -14,46 +16,30 @@
 #include "engine/platform/haptics_devices.h"
 #include "engine/render/display.h"
 #include "sdk/local/local_services.h"
+#include "sdk/local/test_ad_overlay.h"
 
 namespace {
 
-int Play(const app::Options& options, const std::filesystem::path& assets) {
+// The desktop's window, sound, rumble and network, and the folders; nothing when no window can be opened.
+std::optional<engine::Platform> OpenPlatform(const app::Options& options, const char* argv0) {
   engine::Platform platform;
-  platform.folders.assets = assets;
+  platform.folders.assets = options.assetsDir.empty() ? app::FindAssets(argv0) : options.assetsDir;
   platform.folders.data = options.dataDir.empty() ? engine::DefaultDataFolder() : options.dataDir;
   std::filesystem::create_directories(platform.folders.data);
-  engine::ScreenOptions screen;
-  if (options.size) screen.size = {options.size->first, options.size->second};
   try {
+    engine::ScreenOptions screen;
+    if (options.size) screen.size = {options.size->first, options.size->second};
+    screen.icon = platform.folders.assets / "icon.png";
+    screen.offscreen = !options.shotsDir.empty();
     platform.screen = engine::DesktopScreen::Open(screen);
-  } catch (const engine::ScreenError& error) {
-    std::fprintf(stderr, "%s\n", error.what());
-    return 1;
+  } catch (const engine::ScreenError& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return std::nullopt;
   }
   platform.audio = engine::OpenAudioOut();
   platform.haptics = std::make_unique<engine::SdlHaptics>();
   platform.network = std::make_unique<engine::DesktopNetwork>();
-  const uint64_t seed = options.seed ? options.seed : static_cast<uint64_t>(std::time(nullptr));
-
-  engine::Engine engine(std::move(platform), seed);
-  auto services = app::StartServices(engine);
-  engine::Display display(engine.world(), *engine.platform().screen,
-                          [&](bool bg) { engine.SetBackground(bg); });
-  if (engine.scenes().buildList().empty() || !engine.scenes().LoadScene(0)) {
-    engine::log::Error("{}: no scene to start with", engine.assets().root().string());
-    return 1;
-  }
-  engine::ClockSource& clock = *engine.platform().clock;
-  double next = clock.Now();
-  while (!engine.world().quitRequested()) {
-    if (display.Pump().quit) break;
-    engine.Frame();
-    next += 1.0 / std::max(engine.targetFrameRate(), 1);
-    if (next < clock.Now() - 0.25) next = clock.Now();  // after a stall, keep the pace from here
-    clock.SleepUntil(next);
-  }
-  engine.Quit();
-  return 0;
+  return platform;
 }
 
 }  // namespace
@@ -62,9 +48,24 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   const auto options = app::ParseOptions(argc, argv, exitCode);
   if (!options) return exitCode;
-  const std::filesystem::path assets =
-      options->assetsDir.empty() ? app::FindAssets(argv[0]) : options->assetsDir;
   app::RegisterAllTypes();
-  if (!options->shotsDir.empty()) return app::RenderShots(assets, options->shotsDir);
-  return Play(*options, assets);
+  if (!options->shotsDir.empty())
+    return app::RenderShots(options->assetsDir.empty() ? app::FindAssets(argv[0]) : options->assetsDir,
+                            options->shotsDir);
+  auto platform = OpenPlatform(*options, argv[0]);
+  if (!platform) return 1;
+
+  const uint64_t seed = options->seed ? options->seed : static_cast<uint64_t>(std::time(nullptr));
+  engine::Engine engine(std::move(*platform), seed);
+  engine::Display display(engine);
+  engine.SetEventPump([&display] { display.Pump(); });
+  // The outside services run on local stand-ins: test ads, a test store, analytics into the data folder.
+  auto services = app::StartServices(engine);
+  Nerav::TestAdOverlay::Make(*services);
+  if (engine.scenes().buildList().empty() || !engine.scenes().LoadScene(0)) {
+    engine::log::Error("{}: no scene to start with", engine.assets().root().string());
+    return 1;
+  }
+  engine.Run();
+  return 0;
 }

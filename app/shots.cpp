@@ -28,6 +28,7 @@
 #include "game/view/notification_alert.h"
 #include "game/view/setting_popup.h"
 #include "sdk/local/local_services.h"
+#include "sdk/local/test_ad_overlay.h"
 
 namespace app {
 namespace {
@@ -73,7 +74,8 @@ class ShotRun {
     platform.folders.data = folder_ / "data";
     engine_ = std::make_unique<engine::Engine>(std::move(platform), 7);
     services_ = StartServices(*engine_);
-    display_ = std::make_unique<engine::Display>(engine_->world(), *engine_->platform().screen);
+    Nerav::TestAdOverlay::Make(*services_);
+    display_ = std::make_unique<engine::Display>(*engine_);
     display_->graphics().presentEachFrame = false;
   }
   ~ShotRun() {

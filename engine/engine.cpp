@@ -67,11 +67,16 @@ Engine& Engine::Current() {
 void Engine::Frame() { world_->Frame(platform_.clock->Now()); }
 
 void Engine::Run() {
+  constexpr double kBackgroundPeriod = 0.1;
   double next = platform_.clock->Now();
   while (!world_->quitRequested()) {
-    Frame();
-    if (targetFrameRate_ <= 0) continue;
-    next += 1.0 / targetFrameRate_;
+    if (pump_) pump_();
+    if (world_->quitRequested()) break;
+    const bool asleep = world_->inBackground();
+    if (!asleep) Frame();
+    const double period = asleep ? kBackgroundPeriod : targetFrameRate_ > 0 ? 1.0 / targetFrameRate_ : 0;
+    if (period <= 0) continue;
+    next += period;
     const double now = platform_.clock->Now();
     if (next < now - 0.25)
       next = now;  // after a stall, keep the pace from here instead of racing to catch up

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/assets/assets.h"
@@ -38,9 +39,13 @@ class Engine {
   int targetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
+  // Work done before every frame of Run, also while in the background: the window's events.
+  void SetEventPump(std::function<void()> pump) { pump_ = std::move(pump); }
+
   // Runs one frame at the platform clock's time.
   void Frame();
-  // Frames until something asks to quit, sleeping to keep the target frame rate.
+  // Frames until something asks to quit, sleeping to keep the target frame rate; in the background it only
+  // looks at the window's events, ten times a second.
   void Run();
   // The application goes to the background (game time stops, preferences are flushed) or comes back.
   void SetBackground(bool background);
@@ -55,6 +60,7 @@ class Engine {
   std::unique_ptr<tween::Runner> tweens_;
   std::unique_ptr<Assets> assets_;
   std::unique_ptr<SceneManager> scenes_;
+  std::function<void()> pump_;
   int targetFrameRate_ = 60;
   Engine* previous_ = nullptr;
 };

@@ -10,10 +10,12 @@
 #include "framework/patterns/worker_behaviour.h"
 #include "framework/pool/pool_manager.h"
 #include "framework/register_rest_types.h"
+#include "framework/register_ui_types.h"
 #include "framework/registry/game_configs.h"
 #include "framework/registry/main.h"
 #include "framework/save/save_manager.h"
 #include "framework/save/scriptable_id.h"
+#include "framework/utility/camera_utils.h"
 
 void RegisterFrameworkTypes() {
   using engine::Types;
@@ -31,5 +33,7 @@ void RegisterFrameworkTypes() {
       .Method("TakeScreenShot", &Zorv::ScreenShot::TakeScreenShot);
   Types::Register<DIContainer>("DIContainer");
   Types::Register<Zorv::WorkerBehaviour>("WorkerBehaviour", "Zorv");
+  Types::Register<Zorv::Utils::CameraUtils>("CameraUtils", "Zorv.Utils");
   RegisterFrameworkRestTypes();
+  RegisterFrameworkUiTypes();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/types.h"
 #include "engine/render/sorting_layers.h"
+#include "framework/native/native_manager.h"
 #include "game/board/base_car.h"
 #include "game/board/bound_map.h"
 #include "game/board/car_sources.h"
@@ -9,6 +10,7 @@
 #include "game/board/levels_controller.h"
 #include "game/board/parking_space.h"
 #include "game/data/car_data.h"
+#include "game/data/game_data.h"
 #include "game/data/level_data.h"
 #include "game/play/game_play.h"
 #include "game/startup/register_around_types.h"
@@ -41,6 +43,8 @@ void RegisterGameTypes() {
       .Method("ReplayGame", &GamePlay::ReplayGame);
   Types::Register<PlainPopups>("PlainPopups");
   Types::Register<FxMotion>("FxMotion");
+  // The framework's vibration service asks the player's setting before every pulse.
+  Zorv::NativeManager::SetVibrationSwitch([] { return GameData::Vibration(); });
   RegisterAroundTypes();  // the HUD and popups of the game scene
   // Back to front: the ground, the cars, the marks on their roofs, the guests, the effects.
   engine::SortingLayers::Set({"Default", "Ground", "Scenery", "Cars", "Marks", "Guests", "Fx"});

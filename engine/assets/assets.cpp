@@ -31,6 +31,15 @@ Assets& Assets::Current() {
 
 bool Assets::HasCurrent() { return current != nullptr; }
 
+std::filesystem::path Assets::FilePath(std::string_view relative) const {
+  if (!overlay_.empty()) {
+    std::error_code error;
+    std::filesystem::path shadow = overlay_ / std::string(relative);
+    if (std::filesystem::exists(shadow, error)) return shadow;
+  }
+  return root_ / std::string(relative);
+}
+
 bool Assets::Exists(std::string_view relative) const {
   std::error_code error;
   return std::filesystem::is_regular_file(FilePath(relative), error);

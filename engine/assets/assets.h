@@ -39,8 +39,12 @@ class Assets {
   static bool HasCurrent();
 
   const std::filesystem::path& root() const { return root_; }
-  // The file's full path under the root.
-  std::filesystem::path FilePath(std::string_view relative) const { return root_ / std::string(relative); }
+  // The file's full path under the root, or under the overlay when the overlay has that file.
+  std::filesystem::path FilePath(std::string_view relative) const;
+  // A folder whose files take the place of the root's files of the same relative path: a program with
+  // scenes of its own runs over the game's shared art and fonts. Empty: none.
+  void SetOverlay(std::filesystem::path folder) { overlay_ = std::move(folder); }
+  const std::filesystem::path& overlay() const { return overlay_; }
   bool Exists(std::string_view relative) const;
   // A whole file under the root; nothing (with a log line) when it cannot be read.
   std::optional<std::string> ReadText(std::string_view relative) const;
@@ -71,6 +75,7 @@ class Assets {
 
  private:
   std::filesystem::path root_;
+  std::filesystem::path overlay_;
   std::unordered_map<std::string, std::unique_ptr<nlohmann::json>> json_;
   std::unordered_map<std::string, Ref<GameObject>> templates_;
   std::unordered_map<std::string, std::unique_ptr<DataAsset>> data_;

@@ -1,5 +1,7 @@
 #include "engine/render/display.h"
 
+#include "engine/engine.h"
+#include "engine/render/register_render_types.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -12,6 +14,12 @@ Display::Display(World& world, Screen& screen, std::function<void(bool)> setBack
   input_ = std::make_unique<InputState>(world);
   graphics_ = std::make_unique<Graphics>(world, screen, window_ ? &window_->gpu() : nullptr);
   ui_ = std::make_unique<UiSystem>(world);
+}
+
+Display::Display(Engine& engine)
+    : Display(engine.world(), *engine.platform().screen,
+              [&engine](bool background) { engine.SetBackground(background); }) {
+  RegisterRenderLoaders(engine.assets());
 }
 
 Display::~Display() = default;

@@ -3,8 +3,8 @@
 // the window's events; call Pump() once before each frame, in the background too, so that a restored window
 // is noticed.
 //
-//   Display display(world, *platform.screen, [&](bool bg) { engine.SetBackground(bg); });
-//   while (!world.quitRequested()) { display.Pump(); engine.Frame(); ... }
+//   Display display(engine);   // over the engine's platform screen: its loaders, its background handling
+//   while (!engine.world().quitRequested()) { display.Pump(); engine.Frame(); ... }
 #pragma once
 
 #include <functional>
@@ -17,8 +17,12 @@
 
 namespace engine {
 
+class Engine;
+
 class Display {
  public:
+  // Over a running engine's screen; registers the sprite, texture and font loaders with its assets.
+  explicit Display(Engine& engine);
   // `setBackground` is told when the window goes to the background (true) and comes back (false).
   Display(World& world, Screen& screen, std::function<void(bool)> setBackground = {});
   ~Display();

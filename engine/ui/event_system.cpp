@@ -172,13 +172,11 @@ void UiSystem::DispatchInput() {
   if (input && events) events->Process(*input);
 }
 
-namespace CanvasUtils {
-bool IsPointerOverUI() {
-  Ref<EventSystem> events = EventSystem::current();
+bool EventSystem::IsPointerOverUi() {
+  Ref<EventSystem> events = current();
   if (events && events->IsPointerOverGameObject()) return true;
   const InputState* input = InputState::Current();
-  return input && EventSystem::Raycast(input->pointerPosition()) != nullptr;
+  return input && Raycast(input->pointerPosition()) != nullptr;
 }
-}  // namespace CanvasUtils
 
 }  // namespace engine

@@ -98,6 +98,9 @@ class EventSystem : public Component {
   static void RaycastAll(glm::vec2 screenPoint, std::vector<Ref<GameObject>>& hits);
   // The front-most such object, or null.
   static GameObject* Raycast(glm::vec2 screenPoint);
+  // Whether the pointer is over UI: the current event system's answer, or else a cast of all UI at the
+  // pointer (which also sees objects the event system has not hovered yet this frame).
+  static bool IsPointerOverUi();
 
   // Processes the frame's pointer events (the UI system calls it in the input phase).
   void Process(const InputState& input);
@@ -128,10 +131,5 @@ class UiSystem {
   World& world_;
   std::shared_ptr<UiSystem*> self_;
 };
-
-namespace CanvasUtils {
-// Whether the pointer is over UI: the event system's answer, or else a cast of all UI at the pointer.
-bool IsPointerOverUI();
-}  // namespace CanvasUtils
 
 }  // namespace engine

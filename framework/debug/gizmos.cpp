@@ -4,10 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
-#if __has_include("engine/render/debug_draw.h")
-#define ZORV_HAS_DEBUG_DRAW 1
 #include "engine/render/debug_draw.h"
-#endif
 
 namespace Zorv {
 namespace {
@@ -65,9 +62,7 @@ void Gizmos::DrawLine(const glm::vec3& from, const glm::vec3& to) {
     Sink()(a, b, color);
     return;
   }
-#ifdef ZORV_HAS_DEBUG_DRAW
   engine::DebugDraw::Line(a, b, color);
-#endif
 }
 
 void GizmosExtensions::DrawWireCube(const glm::vec3& center, const glm::vec3& size,

@@ -6,13 +6,9 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"
-#include "framework/save/atomic_file.h"
-
-#if __has_include("engine/render/graphics.h")
-#define ZORV_HAS_RENDER 1
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
-#endif
+#include "framework/save/atomic_file.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -35,7 +31,6 @@ void AppendBytes(void* context, void* data, int size) {
 // The installed capture, else the engine's drawing of the screen when there is one.
 std::optional<ScreenImage> ReadScreen() {
   if (Installed()) return Installed()();
-#ifdef ZORV_HAS_RENDER
   if (engine::Graphics* graphics = engine::Graphics::Current()) {
     if (std::shared_ptr<engine::Texture> shot = graphics->Screenshot()) {
       ScreenImage image{shot->width(), shot->height(), {}};
@@ -46,7 +41,6 @@ std::optional<ScreenImage> ReadScreen() {
       return image;
     }
   }
-#endif
   return std::nullopt;
 }
 

@@ -2,8 +2,6 @@
 // Both need the engine's drawing layer (engine/render, engine/ui) and exist where it does.
 #pragma once
 
-#if __has_include("engine/render/texture.h") && __has_include("engine/ui/rect_transform.h")
-#define ZORV_HAS_TEXTURES 1
 #include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
@@ -28,4 +26,3 @@ class TextureUtils : public engine::Component {
 void SetPosRect(engine::Transform& transform, glm::vec3 pos);
 
 }  // namespace Zorv::Utils
-#endif

@@ -101,6 +101,10 @@ glm::vec2 CarData::GetPosDirect(int size, int dir) const {
   return dir >= 0 && dir < int(spots.size()) ? spots[dir] : glm::vec2(0);
 }
 
+engine::Color CarData::GetBoardColor(int color) const {
+  return color >= 0 && color < int(colorsBoard.size()) ? colorsBoard[size_t(color)] : engine::Color::White();
+}
+
 // Vans and buses carry the longer arrows drawn for them.
 engine::Asset<engine::Sprite> CarData::GetArrow(int size, int dir) {
   return LoadSprite(size == 0 ? fmt::format("Data/Sprites/Arrows/{}", dir)

@@ -64,6 +64,8 @@ class CarData : public engine::Component {
   const std::vector<glm::vec2>& GetColliderTouch(int size, int dir) const;
   const std::vector<glm::vec2>& GetPosSit(int size) const;
   glm::vec2 GetPosDirect(int size, int dir) const;
+  // The sign's tint for a colour; white for a colour the tables lack.
+  engine::Color GetBoardColor(int color) const;
   static engine::Asset<engine::Sprite> GetArrow(int size, int dir);
   static engine::Asset<engine::Sprite> GetQuest(int dir);
   static engine::Asset<engine::Sprite> GetSpriteMystery(int size, int dir);

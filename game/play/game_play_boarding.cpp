@@ -53,7 +53,7 @@ void GamePlay::CheckNextGuest(bool isSort, bool isStart) {
 
 void GamePlay::OnHeadArrived() {
   if (listCurrGuest.empty()) return;
-  colorBoard->color = CarData::Instance()->colorsBoard.at(size_t(listCurrGuest.front()->color));
+  colorBoard->color = CarData::Instance()->GetBoardColor(listCurrGuest.front()->color);
   FillGuest();
 }
 

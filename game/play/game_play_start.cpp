@@ -122,7 +122,7 @@ void GamePlay::StartGame() {
   services.PlayMusic("music_ingame", true);
   ApplySoundSetting();
   if (!totalGuestColor.empty())
-    colorBoard->color = CarData::Instance()->colorsBoard.at(totalGuestColor[0] - 1);
+    colorBoard->color = CarData::Instance()->GetBoardColor(totalGuestColor[0] - 1);
   SetLevelPlay(LevelTotal());
   services.LogEvent(TrackingData::GamePlay::LevelStart,
                     {{"level_id", Tracking::FormatLevel(LevelTotal())},

@@ -1,8 +1,8 @@
 #include "game/play/pointer.h"
 
 #include "engine/render/camera.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
+#include "framework/utility/canvas_utils.h"
 
 namespace pointer {
 
@@ -13,6 +13,6 @@ std::optional<glm::vec2> TapThisFrame() {
   return glm::vec2(camera->ScreenToWorldPoint(engine::Input::mousePosition()));
 }
 
-bool IsOverUI() { return engine::InputState::Current() && engine::CanvasUtils::IsPointerOverUI(); }
+bool IsOverUI() { return Zorv::Utils::CanvasUtils::IsPointerOverUI(); }
 
 }  // namespace pointer

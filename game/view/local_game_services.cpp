@@ -9,6 +9,9 @@
 #include "engine/platform/haptics.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "framework/native/native_manager.h"
+#include "framework/registry/main.h"
+#include "framework/sound/sound_manager.h"
 #include "game/data/game_data.h"
 #include "game/view/game_ui_services.h"
 #include "game/view/plain_popups.h"
@@ -21,6 +24,7 @@ engine::Asset<engine::AudioClip> Clip(std::string_view id) {
   return engine::Assets::Current().Load<engine::AudioClip>(fmt::format("Sounds/{}", id));
 }
 engine::Ref<PlainPopups> Popups() { return engine::World::Current().FindFirstObjectByType<PlainPopups>(); }
+engine::Ref<Zorv::SoundManager> Service() { return Main::Sound(); }
 }  // namespace
 
 void LocalGameServices::Sources() {
@@ -32,8 +36,9 @@ void LocalGameServices::Sources() {
 
 void LocalGameServices::PlaySound(std::string_view id) {
   if (!soundOn_) return;
-  Sources();
   sounds.emplace_back(id);
+  if (auto service = Service()) return service->Play(std::string(id), false);
+  Sources();
   effects_->PlayOneShot(Clip(id));
 }
 
@@ -41,8 +46,9 @@ void LocalGameServices::PlayMusic(std::string_view id, bool loop) {
   dueMusic_ = id;
   dueLoop_ = loop;
   if (!soundOn_) return;  // it starts when sound is turned on
-  Sources();
   music.emplace_back(id);
+  if (auto service = Service()) return service->Play(dueMusic_, loop);
+  Sources();
   music_->SetClip(Clip(id));
   music_->SetLoop(loop);
   music_->Play();
@@ -50,29 +56,50 @@ void LocalGameServices::PlayMusic(std::string_view id, bool loop) {
 
 void LocalGameServices::StopMusic() {
   dueMusic_.clear();
+  if (auto service = Service()) return service->Stop(Zorv::SoundType::Music);
   Sources();
   music_->Stop();
 }
 
 void LocalGameServices::SetSoundOn(bool on) {
-  Sources();
   const bool wasOn = soundOn_;
   soundOn_ = on;
-  if (!on) {
-    music_->Pause();
-    effects_->Stop();
-    return;
+  if (auto service = Service()) {
+    service->SetStatusAllSound(on);
+  } else {
+    Sources();
+    if (on) {
+      music_->UnPause();
+    } else {
+      music_->Pause();
+      effects_->Stop();
+    }
   }
-  if (music_->isPaused()) {
-    music_->UnPause();
-  } else if (!wasOn && !dueMusic_.empty() && !music_->isPlaying()) {
+  // Music asked for while sound was off starts now.
+  if (on && !wasOn && !dueMusic_.empty() && playingMusic().empty())
     PlayMusic(std::string(dueMusic_), dueLoop_);
+}
+
+std::string LocalGameServices::playingMusic() {
+  if (auto service = Service()) {
+    for (const auto& sound : service->musicInfos) {
+      if (sound.soundInfo.type == Zorv::SoundType::Music && !sound.isPaused && sound.audioSource &&
+          sound.audioSource->isPlaying()) {
+        return sound.soundInfo.id;
+      }
+    }
+    return "";
   }
+  Sources();
+  if (!music_->isPlaying()) return "";
+  const std::string& path = music_->clip().path;
+  return path.substr(path.rfind('/') + 1);
 }
 
 void LocalGameServices::Vibrate() {
   if (!GameData::Vibration()) return;
   ++vibrations;
+  if (auto native = Main::Native()) return native->Vibrate(2);  // heavy
   if (auto& haptics = engine::Engine::Current().platform().haptics) haptics->Vibrate(engine::Pulse::Heavy);
 }
 

@@ -1,7 +1,7 @@
-// LocalGameServices: the board's services on this machine. Sounds play through the engine's audio on one
-// object of the scene; popups and toasts go to the scene's PlainPopups; analytics events and advertisements
-// go to the services SDK. Each request is also kept, in order, for whoever wants to read back what the
-// board asked for.
+// LocalGameServices: the board's services on this machine. Sounds go to the framework's sound service when
+// the scene has one, else straight to the engine's audio on one object of the scene; popups and toasts go to
+// the scene's PlainPopups; analytics events and advertisements go to the services SDK. Each request is also
+// kept, in order, for whoever wants to read back what the board asked for.
 #pragma once
 
 #include <optional>
@@ -50,8 +50,8 @@ class LocalGameServices : public GameServices {
   void StartRace() override;
 
   bool soundOn() const { return soundOn_; }
-  // The music source, for checking what plays.
-  engine::Ref<engine::AudioSource> musicSource() { return Sources(), music_; }
+  // The music that plays now (not paused), or "" for none.
+  std::string playingMusic();
 
  private:
   void Sources();

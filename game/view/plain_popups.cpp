@@ -36,7 +36,8 @@ void PlainPopups::HideAll() {
 }
 
 void PlainPopups::Open(engine::GameObject& panel) {
-  HideAll();  // each popup hides the one before it
+  HideAll();  // each popup hides the one before it, and the message that led to it
+  HideToast();
   if (dim) dim->SetActive(true);
   panel.SetActive(true);
 }

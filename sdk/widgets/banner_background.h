@@ -3,12 +3,13 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/canvas.h"
 
 namespace Nerav {
 
 class BannerBackground : public engine::Component {
  public:
-  float canvasScaleFactor = 1;  // the scale factor of the canvas it lies on
+  engine::Ref<engine::Canvas> canvas;  // the canvas it lies on, whose scale turns pixels into its units
   int bannerHeightInDp = 0;
   float bannerMinHeightInLocal = 0;
 

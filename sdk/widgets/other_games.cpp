@@ -9,8 +9,8 @@
 namespace Nerav {
 
 void OtherGames::Describe(engine::Fields& f) {
-  f("objOtherGame", objOtherGame)("timeRefresh", timeRefresh)("defaultName", defaultName)("defaultLink",
-                                                                                          defaultLink);
+  f("objOtherGame", objOtherGame)("btnGame", btnGame)("txtName", txtName)("timeRefresh", timeRefresh)(
+      "defaultName", defaultName)("defaultLink", defaultLink);
 }
 
 void OtherGames::SetBadgeActive(bool active) {
@@ -25,6 +25,7 @@ void OtherGames::Start() {
   if (!defaultName.empty() && !defaultLink.empty())
     gamesList_.push_back({defaultName, "", defaultLink, defaultTexture});
   SetBadgeActive(!gamesList_.empty());
+  if (btnGame) btnGame->onClick.Add(engine::Delegate<void()>(this, &OtherGames::OnClickBtnGame));
   if (RemoteConfig::IsInitialized()) {
     Init();
   } else {
@@ -75,6 +76,7 @@ void OtherGames::Update() {
       if (next != currentGameIndex_) {
         currentGameIndex_ = next;
         shownName_ = gamesList_[next].name;
+        if (txtName) txtName->SetText(shownName_);
         shownPicture_ = gamesList_[next].texture;
       }
     }

@@ -9,6 +9,8 @@
 
 #include "engine/platform/http_client.h"
 #include "engine/scene/component.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 
 namespace Nerav {
 
@@ -23,6 +25,8 @@ struct GameInfo {
 class OtherGames : public engine::Component {
  public:
   engine::Ref<engine::GameObject> objOtherGame;
+  engine::Ref<engine::Button> btnGame;
+  engine::Ref<engine::Text> txtName;
   float timeRefresh = 15;
   std::string defaultName;
   std::string defaultLink;

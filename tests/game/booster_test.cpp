@@ -11,14 +11,16 @@
 namespace tests {
 namespace {
 
+class Booster : public ::testing::TestWithParam<int> {};
+
 std::map<int, std::multiset<int>> ColoursBySize(const GamePlay& game) {
   std::map<int, std::multiset<int>> colours;
   for (const auto& car : game.listCarOnArea) colours[car->size].insert(car->color);
   return colours;
 }
 
-TEST(Booster, ShuffleSwapsColoursWithinEachSizeAndIgnoresTapsMeanwhile) {
-  GameRun run({.level = 27});
+TEST_P(Booster, ShuffleSwapsColoursWithinEachSizeAndIgnoresTapsMeanwhile) {
+  GameRun run({.level = 27, .fps = GetParam()});
   auto game = run.game();
   const auto before = ColoursBySize(*game);
   std::vector<int> colours;
@@ -41,8 +43,8 @@ TEST(Booster, ShuffleSwapsColoursWithinEachSizeAndIgnoresTapsMeanwhile) {
   }
 }
 
-TEST(Booster, LevelStartEndsAShuffle) {
-  GameRun run({.level = 27});
+TEST_P(Booster, LevelStartEndsAShuffle) {
+  GameRun run({.level = 27, .fps = GetParam()});
   auto game = run.game();
   game->ShuffleCar();
   run.Run(0.5);
@@ -54,8 +56,8 @@ TEST(Booster, LevelStartEndsAShuffle) {
   for (size_t i = 0; i < colours.size(); ++i) EXPECT_EQ(game->listCarOnArea[i]->color, colours[i]);
 }
 
-TEST(Booster, SortBringsTheParkedCarsGuestsToTheHead) {
-  GameRun run({.level = 1});
+TEST_P(Booster, SortBringsTheParkedCarsGuestsToTheHead) {
+  GameRun run({.level = 1, .fps = GetParam()});
   auto game = run.game();
   const int head = game->listCurrGuest.front()->color;
   auto parked = TapClearCar(run, [&](const BaseCar& car) { return car.color != head; });
@@ -72,8 +74,8 @@ TEST(Booster, SortBringsTheParkedCarsGuestsToTheHead) {
       << "the parked car fills and leaves";
 }
 
-TEST(Booster, VipSendsTheNextTappedCarStraightToTheVipSlot) {
-  GameRun run({.level = 27});
+TEST_P(Booster, VipSendsTheNextTappedCarStraightToTheVipSlot) {
+  GameRun run({.level = 27, .fps = GetParam()});
   auto game = run.game();
   engine::Ref<BaseCar> blocked;
   for (const auto& car : game->listCarOnArea) {
@@ -92,8 +94,8 @@ TEST(Booster, VipSendsTheNextTappedCarStraightToTheVipSlot) {
   EXPECT_EQ(std::count(run.services().sounds.begin(), run.services().sounds.end(), "car_move_to_pick_up"), 0);
 }
 
-TEST(Booster, TappingALockedSlotOffersItAndOpeningItCountsTheUnlock) {
-  GameRun run({.level = 1});
+TEST_P(Booster, TappingALockedSlotOffersItAndOpeningItCountsTheUnlock) {
+  GameRun run({.level = 1, .fps = GetParam()});
   auto game = run.game();
   auto popups = run.t.world().FindFirstObjectByType<PlainPopups>();
   ParkingCtrl& parking = *game->parkingCtrl;
@@ -114,6 +116,8 @@ TEST(Booster, TappingALockedSlotOffersItAndOpeningItCountsTheUnlock) {
   EXPECT_EQ(parking.countSlotUnlock, opened);
   EXPECT_EQ(parking.GetParkAvailable(), free + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rates, Booster, ::testing::Values(30, 60, 144));
 
 }  // namespace
 }  // namespace tests

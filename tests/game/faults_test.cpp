@@ -5,6 +5,7 @@
 #include <map>
 
 #include "framework/registry/main.h"
+#include "framework/sound/sound_manager.h"
 #include "game/board/car_sources.h"
 #include "game/data/game_data.h"
 #include "game/play/game_events.h"
@@ -85,6 +86,8 @@ TEST(Faults, AParkedCarShowsItsOpenTop) {
 TEST(Faults, SoundOffSilencesEffectsAndTheContinueAndOnStartsTheMusic) {
   GameRun run({.level = 2});
   auto game = run.game();
+  ASSERT_TRUE(Main::Sound()) << "the scene's sound service plays the board's sounds";
+  EXPECT_EQ(run.services().playingMusic(), "music_ingame");
   GameData::SetMusic(false);
   game->ReplayGame();
   run.services().sounds.clear();
@@ -93,11 +96,10 @@ TEST(Faults, SoundOffSilencesEffectsAndTheContinueAndOnStartsTheMusic) {
   game->UnlockAndSort();
   run.Step();
   EXPECT_TRUE(run.services().sounds.empty());
-  EXPECT_FALSE(run.services().musicSource()->isPlaying());
+  EXPECT_EQ(run.services().playingMusic(), "");
   GameData::SetMusic(true);
   game->ApplySoundSetting();
-  EXPECT_TRUE(run.services().musicSource()->isPlaying());
-  EXPECT_EQ(run.services().musicSource()->clip().path, "Sounds/music_ingame");
+  EXPECT_EQ(run.services().playingMusic(), "music_ingame");
 }
 
 TEST(Faults, RecyclingABeltCarMovesEveryOtherCarExactlyOnce) {
@@ -122,6 +124,33 @@ TEST(Faults, RecyclingABeltCarMovesEveryOtherCarExactlyOnce) {
     }
   }
   EXPECT_EQ(checked, 2);
+}
+
+}  // namespace
+}  // namespace tests
+
+namespace tests {
+namespace {
+
+// Each guest who takes a seat gives one heavy pulse, and none while the player has vibration off.
+TEST(Faults, BoardingPulsesOnlyWithVibrationOn) {
+  for (const bool on : {true, false}) {
+    GameRun run({.level = 1});
+    GameData::SetVibration(on);
+    auto game = run.game();
+    const int head = game->listCurrGuest.front()->color;
+    auto car = TapClearCar(run, [&](const BaseCar& c) { return c.color == head; });
+    ASSERT_TRUE(car);
+    ASSERT_TRUE(run.RunUntil([&] { return car->listGuest.size() >= 2; }, 5));
+    run.Run(0.2);
+    const auto& pulses = run.t.pulses().pulses();
+    if (on) {
+      EXPECT_GE(pulses.size(), 2u);
+      EXPECT_EQ(std::count(pulses.begin(), pulses.end(), engine::Pulse::Heavy), long(pulses.size()));
+    } else {
+      EXPECT_TRUE(pulses.empty());
+    }
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/register_ui_types.h"
 #include "framework/register_types.h"
+#include "framework/register_ui_types.h"
 #include "game/board/base_car.h"
 #include "game/board/levels_controller.h"
 #include "game/board/parking_space.h"
@@ -52,6 +53,7 @@ class GameRun {
     engine::RegisterRenderTypes();
     engine::RegisterUiTypes();
     RegisterFrameworkTypes();
+    RegisterFrameworkUiTypes();
     RegisterGameTypes();
     engine::RegisterRenderLoaders(t.assets());
     auto services = std::make_unique<LocalGameServices>();
@@ -63,8 +65,9 @@ class GameRun {
     ui_ = std::make_unique<engine::UiSystem>(t.world());
     t.engine().prefs().SetInt("level_total", options.level);
     t.scenes().LoadScene("Game");
-    Step();
+    Step();  // the scene is built at the end of this frame and starts in the next
     if (options.easy) {
+      Step();
       game()->levelCtrl->easyLevel = true;
       game()->ReplayGame();
     }

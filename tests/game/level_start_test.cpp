@@ -39,3 +39,44 @@ TEST(LevelStart, EveryShippedLevelStarts) {
 
 }  // namespace
 }  // namespace tests
+
+namespace tests {
+namespace {
+
+engine::Ref<BaseTutorial> Pointer(GameRun& run) {
+  return run.t.world().FindFirstObjectByType<BaseTutorial>(true);
+}
+
+// The first level's hand points at a car of the head guest's colour, then at one for the next colour not yet
+// tapped, and goes away when there is none.
+TEST(LevelStart, FirstLevelHandPointsAtTheCarTheQueueWants) {
+  GameRun run({.level = 1});
+  auto game = run.game();
+  auto hand = Pointer(run);
+  ASSERT_TRUE(hand);
+  ASSERT_TRUE(hand->gameObject().activeSelf());
+  const glm::vec2 at = glm::vec2(hand->transform().position());
+  engine::Ref<BaseCar> pointed;
+  for (const auto& car : game->listCarOnArea) {
+    if (glm::vec2(car->transform().position()) == at) pointed = car;
+  }
+  ASSERT_TRUE(pointed);
+  EXPECT_EQ(pointed->color, game->listCurrGuest.front()->color);
+  run.TapWorld(pointed->startPos);
+  ASSERT_TRUE(pointed->hasLeft());
+  if (hand->gameObject().activeSelf()) {
+    const glm::vec2 next = glm::vec2(hand->transform().position());
+    auto car = std::find_if(game->listCarOnArea.begin(), game->listCarOnArea.end(),
+                            [&](const auto& c) { return glm::vec2(c->transform().position()) == next; });
+    ASSERT_NE(car, game->listCarOnArea.end());
+    EXPECT_NE((*car)->color, pointed->color);
+  }
+  game->SetLevelTotal(2);
+  game->ReplayGame();
+  hand->Hide();
+  game->ShowTut(-1);
+  EXPECT_FALSE(hand->gameObject().activeSelf()) << "no hand after the first level";
+}
+
+}  // namespace
+}  // namespace tests

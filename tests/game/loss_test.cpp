@@ -27,7 +27,7 @@ TEST_P(Loss, FullLotOffersTheContinue) {
   EXPECT_TRUE(services.popups.empty()) << "the popup waits a second";
   run.Run(1.1);
   ASSERT_EQ(Count(services.popups, GamePopup::Continue), 1);
-  EXPECT_FALSE(services.musicSource()->isPlaying()) << "the loss stops the music";
+  EXPECT_EQ(services.playingMusic(), "") << "the loss stops the music";
 
   // The continue, pressed on the screen, opens one more slot and sorts the queue.
   const int opened = game->parkingCtrl->countSlotUnlock;
@@ -35,7 +35,7 @@ TEST_P(Loss, FullLotOffersTheContinue) {
   EXPECT_EQ(game->parkingCtrl->countSlotUnlock, opened + 1);
   EXPECT_EQ(Tracking::NumUnlock, opened + 1);
   EXPECT_NE(Tracking::Booster.find("continue"), std::string::npos);
-  EXPECT_TRUE(services.musicSource()->isPlaying());
+  EXPECT_EQ(services.playingMusic(), "music_ingame");
   EXPECT_FALSE(popups->continuePanel->activeSelf());
 }
 

@@ -1,5 +1,5 @@
 // Screenshots of a level in mid-play on three screens, with and without the advertisement area, written to
-// shots/game/ under the working folder for a person to put beside the mock-ups.
+// shots/game/ under the working folder, for a person to judge by eye.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "engine/render/texture.h"
 #include "tests/game/play_helpers.h"
+#include "tests/game/solution_player.h"
 
 namespace tests {
 namespace {
@@ -46,6 +47,36 @@ INSTANTIATE_TEST_SUITE_P(Screens, Screenshots,
                          ::testing::Values(Shot{{1080, 1920}, false, 27}, Shot{{1080, 1920}, true, 27},
                                            Shot{{1080, 2400}, false, 27}, Shot{{1080, 2400}, true, 103},
                                            Shot{{1536, 2048}, false, 103}, Shot{{1536, 2048}, true, 100}));
+
+}  // namespace
+}  // namespace tests
+
+namespace tests {
+namespace {
+
+void Save(GameRun& run, const std::string& name) {
+  const auto frame = run.graphics()->Screenshot();
+  ASSERT_TRUE(frame);
+  std::filesystem::create_directories("shots/game");
+  EXPECT_TRUE(frame->SavePng("shots/game/" + name + ".png"));
+}
+
+// The plain level-end popups over the board, as a player meets them.
+TEST(PopupShots, ContinueAndWin) {
+  {
+    GameRun run({.level = 2, .draw = true});
+    ASSERT_TRUE(FillWithUnwantedCars(run));
+    ASSERT_TRUE(run.RunUntil([&] { return run.game()->lossPending(); }, 5));
+    run.Run(1.5);
+    Save(run, "popup_continue");
+  }
+  GameRun run({.level = 1, .draw = true});
+  SolutionPlayer player(run, "NewLevels", 1);
+  ASSERT_TRUE(player.PlayAll()) << player.failure;
+  ASSERT_TRUE(run.RunUntil([&] { return run.game()->isWon(); }, 30));
+  run.Run(1.5);
+  Save(run, "popup_win");
+}
 
 }  // namespace
 }  // namespace tests

@@ -2,7 +2,9 @@
 
 #include <fstream>
 
+#include "engine/ui/rect_transform.h"
 #include "sdk/config/remote_config.h"
+#include "sdk/widgets/banner_background.h"
 #include "sdk/widgets/other_games.h"
 #include "tests/sdk/sdk_fixture.h"
 
@@ -46,6 +48,24 @@ TEST_F(OtherGamesTest, TheDefaultGameShowsOnceAndATapLogsAndOpensItsLink) {
   EXPECT_TRUE(t.log().Contains(R"(other_game_click {"name": "Tozzle Two"})"));
   t.RunFor(40);
   EXPECT_EQ(games->currentGameIndex(), 0) << "a single game stays";
+}
+
+TEST_F(SdkTest, TheBannerBackdropTakesTheBannerHeightAndHides) {
+  MakeSdk();  // AppLovin's 50 dp on the default phone (420 dpi) are 131 pixels
+  engine::GameObject& strip = engine::CreateUiObject("backdrop");
+  engine::Ref<BannerBackground> backdrop = strip.AddComponent<BannerBackground>();
+  t.RunFrames(1);
+  EXPECT_FLOAT_EQ(backdrop->height(), 131);
+  EXPECT_FLOAT_EQ(static_cast<engine::RectTransform&>(strip.transform()).rect().height, 131);
+  EXPECT_FALSE(strip.activeSelf());
+}
+
+TEST_F(OtherGamesTest, TheBadgesButtonOpensTheGame) {
+  engine::Ref<OtherGames> games = MakeBadge(20, "Tozzle Two", "https://example.org/two");
+  games->btnGame = engine::CreateUiObject("button").AddComponent<engine::Button>();
+  t.RunFrames(2);
+  games->btnGame->onClick.Invoke();
+  EXPECT_EQ(t.network().openedUrls().size(), 1u);
 }
 
 }  // namespace

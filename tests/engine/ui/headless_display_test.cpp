@@ -4,6 +4,7 @@
 
 #include "engine/platform/headless_screen.h"
 #include "engine/render/display.h"
+#include "engine/render/font.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "tests/support/test_engine.h"
@@ -15,9 +16,12 @@ using namespace engine;
 
 TEST(HeadlessDisplay, ATapOnAButtonClicksItWithNothingDrawn) {
   TestEngine t;
-  HeadlessScreen screen({1080, 1920});
-  Display display(t.world(), screen);
+  t.engine().platform().screen = std::make_unique<HeadlessScreen>(glm::ivec2(1080, 1920));
+  Display display(t.engine());
   EXPECT_EQ(display.window(), nullptr);
+  if (t.assets().Exists("Fonts/CherryBomb-Regular.otf")) {
+    EXPECT_TRUE(t.assets().Load<Font>("Fonts/CherryBomb-Regular")) << "the display registers the loaders";
+  }
   t.world().CreateScene("Headless", 0);
   t.world().CreateObject("EventSystem").AddComponent<EventSystem>();
   GameObject& canvas = CreateUiObject("Canvas");

@@ -135,10 +135,10 @@ TEST_F(PointerEvents, PointerOverUiSeesAnyRaycastTarget) {
   AddBox(canvas_->transform(), {0, 0}, {20, 20}, Color::White());
   input_->QueuePointer(PointerAction::Move, ScreenPoint({0, 0}));
   Step();
-  EXPECT_TRUE(CanvasUtils::IsPointerOverUI());
+  EXPECT_TRUE(EventSystem::IsPointerOverUi());
   input_->QueuePointer(PointerAction::Move, ScreenPoint({40, 0}));
   Step();
-  EXPECT_FALSE(CanvasUtils::IsPointerOverUI());
+  EXPECT_FALSE(EventSystem::IsPointerOverUi());
 }
 
 TEST_F(PointerEvents, ACameraCanvasStandsInTheWorldYetDrawsAndAnswersWhereTheScreenShowsIt) {
