@@ -36,6 +36,9 @@ void RegisterAroundTypes() {
   Types::Register<VipParkingPopup>("VipParkingPopup");
   Types::Register<UnlockParkingPopup>("UnlockParkingPopup");
   Types::Register<LoadingAdsPopup>("LoadingAdsPopup");
+  Types::Register<UpdateVersionPopup>("UpdateVersionPopup");
+  Types::Register<LoadingPopup>("LoadingPopup");
+  Types::Register<TransitionScenePopup>("TransitionScenePopup");
   Types::Register<ShopPopup>("ShopPopup");
   Types::Register<BuyGoldButton>("BuyGoldButton");
   Types::Register<RemoveAdsInterButton>("RemoveAdsInterButton");

@@ -207,6 +207,32 @@ def toast():
     return {"objects": [node("NotificationAlert", stretch(), comps, [content])]}
 
 
+def update_notice():
+    body = [
+        node("Picture", rect((0, 90), (720, 330)), [image("UI/Panel/BoxCream", sliced=True)],
+             [picture("Art", "Icons/Picture/Update", (0, 0), (600, 300))]),
+        body_text("A new version of Tozzle is ready", -140),
+        button("UpdateButton", GREEN, (0, -300), (460, 150), "Update", id="update", font_size=64),
+    ]
+    return popup("UpdateVersionPopup", {"_btnUpdate": ref("update"), "_btnClose": ref("close")}, (860, 820),
+                 "New version", body, close_id="close")
+
+
+def loading_bar():
+    bar = node("Bar", rect((0, -40), (700, 64)), [image("UI/Bar/Track", sliced=True)], [
+        node("Fill", rect((0, 0), (680, 46)), [dict(image("UI/Bar/Fill", aspect=False), imageType="Filled",
+                                                    fillMethod="Horizontal", fillAmount=0)], id="fill")])
+    p = popup("LoadingPopup", {"_loadingImage": ref("fill")}, (820, 360), "Loading", [bar], opening="Fade")
+    return p
+
+
+def scene_cover():
+    p = popup("TransitionScenePopup", {}, (0, 0), None, [], opening="Fade")
+    p["objects"][0]["children"][1]["children"] = [picture("Logo", "UI/Logo", (0, 0), (760, 300))]
+    p["objects"][0]["children"][0]["components"][0]["color"] = "#141838FF"
+    return p
+
+
 ALL = {
     "WinPopup": win, "LosePopup": lose, "ReplayPopup": replay, "UnlockParkingPopup": unlock,
     "ContinuePopup": lambda: coin_or_video("ContinuePopup", "Out of space", "Icons/Booster/Unlock",
@@ -229,5 +255,6 @@ ALL = {
     "ParkingSpacePopup": lambda: offer("ParkingSpacePopup", "Extra slot", "Icons/OfferPicture/ExtraSlot",
                                        "One more parking slot in every level, plus 9000 coins"),
     "RankingPopup": ranking, "SettingPopup": settings, "RatingPopup": rating, "LoadingAdsPopup": spinner,
+    "UpdateVersionPopup": update_notice, "LoadingPopup": loading_bar, "TransitionScenePopup": scene_cover,
     "NotificationAlert": toast,
 }
