@@ -132,6 +132,8 @@ void ShootSize(const std::filesystem::path& assets, const std::filesystem::path&
       PopupShot<SettingPopup>("settings"),
       PopupShot<RatingPopup>("rating"),
       PopupShot<LoadingAdsPopup>("spinner"),
+      PopupShot<LoadingPopup>("loading"),
+      PopupShot<UpdateVersionPopup>("update"),
   };
   for (const Shot& shot : shots) {
     engine::Ref<UIManager> ui = Main::UI();
