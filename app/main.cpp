@@ -1,9 +1,12 @@
-// Tozzle: builds the platform and the engine, and runs the first scene of the build list.
+// Tozzle: builds the platform, the engine and the local services, and runs the game from its first scene;
+// with --shots, renders every screen instead.
 #include <cstdio>
 #include <ctime>
 #include <optional>
 
+#include "app/game_setup.h"
 #include "app/options.h"
+#include "app/shots.h"
 #include "engine/audio/openal_out.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -12,11 +15,8 @@
 #include "engine/platform/desktop_screen.h"
 #include "engine/platform/haptics_devices.h"
 #include "engine/render/display.h"
-#include "framework/register_types.h"
-#include "game/register_game_types.h"
 #include "sdk/local/local_services.h"
 #include "sdk/local/test_ad_overlay.h"
-#include "sdk/register_sdk_types.h"
 
 namespace {
 
@@ -48,19 +48,20 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   const auto options = app::ParseOptions(argc, argv, exitCode);
   if (!options) return exitCode;
+  app::RegisterAllTypes();
+  if (!options->shotsDir.empty())
+    return app::RenderShots(options->assetsDir.empty() ? app::FindAssets(argv[0]) : options->assetsDir,
+                            options->shotsDir);
   auto platform = OpenPlatform(*options, argv[0]);
   if (!platform) return 1;
 
   const uint64_t seed = options->seed ? options->seed : static_cast<uint64_t>(std::time(nullptr));
   engine::Engine engine(std::move(*platform), seed);
-  RegisterFrameworkTypes();
-  Nerav::RegisterSdkTypes();
-  RegisterGameTypes();
   engine::Display display(engine);
   engine.SetEventPump([&display] { display.Pump(); });
   // The outside services run on local stand-ins: test ads, a test store, analytics into the data folder.
-  Nerav::LocalServices services(engine.world(), engine.platform().folders.data);
-  Nerav::TestAdOverlay::Make(services);
+  auto services = app::StartServices(engine);
+  Nerav::TestAdOverlay::Make(*services);
   if (engine.scenes().buildList().empty() || !engine.scenes().LoadScene(0)) {
     engine::log::Error("{}: no scene to start with", engine.assets().root().string());
     return 1;

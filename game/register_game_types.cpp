@@ -13,6 +13,7 @@
 #include "game/data/game_data.h"
 #include "game/data/level_data.h"
 #include "game/play/game_play.h"
+#include "game/startup/register_around_types.h"
 #include "game/view/fx_motion.h"
 #include "game/view/plain_popups.h"
 
@@ -44,6 +45,7 @@ void RegisterGameTypes() {
   Types::Register<FxMotion>("FxMotion");
   // The framework's vibration service asks the player's setting before every pulse.
   Zorv::NativeManager::SetVibrationSwitch([] { return GameData::Vibration(); });
+  RegisterAroundTypes();  // the HUD and popups of the game scene
   // Back to front: the ground, the cars, the marks on their roofs, the guests, the effects.
   engine::SortingLayers::Set({"Default", "Ground", "Scenery", "Cars", "Marks", "Guests", "Fx"});
 }

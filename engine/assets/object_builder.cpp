@@ -92,7 +92,7 @@ struct Builder {
                          ? world.CreateTemplateObject(std::move(name), parent, std::move(transform))
                          : world.CreateObject(std::move(name), parent, target.scene, std::move(transform));
     built.emplace_back(&node, &go);
-    if (!parent) roots.emplace_back(&go);
+    if (parent == target.parent) roots.emplace_back(&go);  // a top-level node, also when built under a parent
     if (node.contains("id")) ids[node["id"].get<std::string>()] = &go;
     ReadHeader(node, go, place);
     if (node.contains("components")) {

@@ -13,6 +13,7 @@
 #include "framework/registry/main.h"
 #include "framework/sound/sound_manager.h"
 #include "game/data/game_data.h"
+#include "game/view/game_ui_services.h"
 #include "game/view/plain_popups.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/analytics/analytics_manager.h"
@@ -102,17 +103,28 @@ void LocalGameServices::Vibrate() {
   if (auto& haptics = engine::Engine::Current().platform().haptics) haptics->Vibrate(engine::Pulse::Heavy);
 }
 
+void LocalGameServices::ShowHud() {
+  if (gameUi) game_ui::ShowHud();
+}
+
+void LocalGameServices::HideVipButton() {
+  if (gameUi) game_ui::HideVipButton();
+}
+
 void LocalGameServices::ShowPopup(GamePopup popup) {
   popups.push_back(popup);
+  if (gameUi) return game_ui::ShowPopup(popup);
   if (auto view = Popups()) view->Show(popup);
 }
 
 void LocalGameServices::ShowToast(std::string_view text, float seconds) {
   toasts.emplace_back(text);
+  if (gameUi) return game_ui::ShowToast(text, seconds);
   if (auto view = Popups()) view->Toast(text, seconds);
 }
 
 void LocalGameServices::ShowUnlockParkingPopup(engine::Delegate<void()> earned) {
+  if (gameUi) return game_ui::ShowUnlockParkingPopup(std::move(earned));
   if (auto view = Popups()) view->OfferUnlock(std::move(earned));
 }
 
@@ -144,6 +156,7 @@ bool LocalGameServices::IsRemoveNative() {
 }
 
 void LocalGameServices::StartRace() {
+  if (gameUi && game_ui::StartRace()) return;
   GameData::SetTimeRaceRanking(172799);
   GameData::SetTicketsPlayer(0);
   GameData::SetIsRaceActive(true);

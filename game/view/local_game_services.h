@@ -17,7 +17,7 @@ struct LoggedEvent {
   EventParams params;
 };
 
-class LocalGameServices final : public GameServices {
+class LocalGameServices : public GameServices {
  public:
   // What the board asked for, in order.
   std::vector<std::string> sounds;  // effects that played
@@ -28,17 +28,19 @@ class LocalGameServices final : public GameServices {
   int vibrations = 0;
   int banners = 0;
   std::optional<bool> removeNative;  // set: overrides the SDK's answer on the native advertisement area
+  // The game's HUD, popups, toast and race (game_ui_services.h) in place of the plain popups.
+  bool gameUi = false;
 
   void PlaySound(std::string_view id) override;
   void PlayMusic(std::string_view id, bool loop) override;
   void StopMusic() override;
   void SetSoundOn(bool on) override;
   void Vibrate() override;
-  void ShowHud() override {}
+  void ShowHud() override;
   void ShowPopup(GamePopup popup) override;
   void ShowToast(std::string_view text, float seconds) override;
   void ShowUnlockParkingPopup(engine::Delegate<void()> earned) override;
-  void HideVipButton() override {}
+  void HideVipButton() override;
   void LogEvent(std::string_view name, EventParams params) override;
   void SetUserProperty(std::string_view name, std::string_view value) override;
   void ShowBanner() override;

@@ -1,0 +1,80 @@
+#include "game/shop/offer_popups.h"
+
+#include "engine/assets/fields.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/registry/main.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/utility/time_utils.h"
+#include "game/data/game_data.h"
+#include "game/play/game_services.h"
+#include "game/shop/purchase_flow.h"
+#include "game/shop/store_settings.h"
+#include "sdk/purchases/iap_manager.h"
+
+namespace {
+std::string Price(std::string_view product) {
+  return Nerav::IAPManager::GetProductPriceById(StoreId(product));
+}
+}  // namespace
+
+void TimedOfferPopup::Describe(engine::Fields& f) {
+  Popup::Describe(f);
+  f("_buyButton", _buyButton)("_closeButton", _closeButton)("_timeText", _timeText)("_priceText", _priceText);
+  f("_priceFakeText", _priceFakeText);
+}
+
+void TimedOfferPopup::Initialize(Zorv::PopupManager* popupManager) {
+  Popup::Initialize(popupManager);
+  if (_buyButton)
+    _buyButton->onClick.Add(engine::Delegate<void()>(this, &TimedOfferPopup::OnBuyButtonClicked));
+  if (_closeButton)
+    _closeButton->onClick.Add(engine::Delegate<void()>(this, &TimedOfferPopup::OnCloseButtonClicked));
+}
+
+void TimedOfferPopup::Show() {
+  Popup::Show();
+  GameServices::Current().PlaySound("ui_new_popup");
+  RefeshData();
+}
+
+void TimedOfferPopup::RefeshData() {
+  const float left = _time();
+  const Offer o = offer();
+  if (_timeText) _timeText->SetText(Zorv::Utils::TimeUtils::MinutesToHours(left));
+  if (_priceText) _priceText->SetText(Price(o.product));
+  if (_priceFakeText && !o.reference.empty()) _priceFakeText->SetText(Price(o.reference));
+  if (left > 0) return;
+  if (_timeText && _timeText->transform().parent())
+    _timeText->transform().parent()->gameObject().SetActive(false);
+  if (_priceFakeText) _priceFakeText->gameObject().SetActive(false);
+}
+
+void TimedOfferPopup::Update() {
+  const float left = _time();
+  if (left > 0 && _timeText) _timeText->SetText(Zorv::Utils::TimeUtils::MinutesToHours(left));
+}
+
+void TimedOfferPopup::OnBuyButtonClicked() {
+  const Offer o = offer();
+  BuyWithSpinner(*this, _buyButton, StoreId(o.product), {o.tap, o.success, o.failure, ""},
+                 engine::Delegate<void()>(this, &TimedOfferPopup::Hide));
+}
+
+TimedOfferPopup::Offer RemoveAdsPopup::offer() const {
+  return {SdkData::IapNoAdsForeverDiscount, SdkData::IapNoAdsForever, "noad_discount_buy",
+          "noad_discount_success", "noad_discount_failed"};
+}
+float RemoveAdsPopup::_time() const { return GameData::TimeDiscountRemoveAdsForever(); }
+
+TimedOfferPopup::Offer SupperGoldPopup::offer() const {
+  return {SdkData::IapCoinDiscount, SdkData::IapCoin5, "coin_discount_buy", "coin_discount_success",
+          "coin_discount_failed"};
+}
+float SupperGoldPopup::_time() const { return GameData::TimeDiscountSuperGold(); }
+
+TimedOfferPopup::Offer ParkingSpacePopup::offer() const {
+  return {
+      SdkData::IapUnlockParking, {}, "unlock_parking_buy", "unlock_parking_success", "unlock_parking_failed"};
+}
+float ParkingSpacePopup::_time() const { return GameData::TimeDiscountParkingSpace(); }

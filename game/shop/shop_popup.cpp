@@ -1,0 +1,119 @@
+#include "game/shop/shop_popup.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/assets/fields.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/registry/main.h"
+#include "framework/ui/ui_manager.h"
+#include "game/data/game_data.h"
+#include "game/shop/purchase_flow.h"
+#include "game/shop/store_settings.h"
+#include "game/view/coin_ui.h"
+#include "game/view/game_events_log.h"
+#include "game/view/gameplay_ui.h"
+#include "sdk/ads/ads_manager.h"
+#include "sdk/config/data_sdk_manager.h"
+#include "sdk/purchases/iap_manager.h"
+
+namespace {
+constexpr std::string_view kCoinPacks[] = {SdkData::IapCoin1, SdkData::IapCoin2, SdkData::IapCoin3,
+                                           SdkData::IapCoin4, SdkData::IapCoin5, SdkData::IapCoin6};
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return text;
+}
+engine::Ref<GameplayUI> Hud() { return Main::UI() ? Main::UI()->GetScreen<GameplayUI>() : nullptr; }
+}  // namespace
+
+void BuyGoldButton::Describe(engine::Fields& f) {
+  f("_pack", _pack)("_buyButton", _buyButton)("_txtPrice", _txtPrice);
+}
+void BuyGoldButton::Awake() {
+  if (_buyButton) _buyButton->onClick.Add(engine::Delegate<void()>(this, &BuyGoldButton::OnBuy));
+}
+void BuyGoldButton::Start() {
+  if (_txtPrice) _txtPrice->SetText(GetPrice());
+}
+std::string BuyGoldButton::GetPackId() const {
+  const int index = static_cast<int>(_pack) - static_cast<int>(EPack::coin1);
+  return index >= 0 && index < 6 ? StoreId(kCoinPacks[index]) : std::string();
+}
+std::string BuyGoldButton::GetPrice() const {
+  const std::string id = GetPackId();
+  return id.empty() ? std::string() : Nerav::IAPManager::GetProductPriceById(id);
+}
+void BuyGoldButton::OnBuy() {
+  const std::string id = GetPackId();
+  BuyWithSpinner(*this, _buyButton, id,
+                 {"shop_pack_click", "shop_pack_success", "shop_pack_failed", Lower(id)});
+}
+
+void RemoveAdsInterButton::Describe(engine::Fields& f) {
+  f("_buyButton", _buyButton)("_priceText", _priceText);
+}
+void RemoveAdsInterButton::Awake() {
+  if (_buyButton) _buyButton->onClick.Add(engine::Delegate<void()>(this, &RemoveAdsInterButton::OnBuy));
+}
+void RemoveAdsInterButton::RefreshData() {
+  if (Nerav::DataSdkManager::IsRemoveAd()) {
+    gameObject().SetActive(false);
+    return;
+  }
+  if (_buyButton) _buyButton->interactable = true;
+  if (_priceText)
+    _priceText->SetText(Nerav::IAPManager::GetProductPriceById(StoreId(SdkData::IapNoAdsForever)));
+  gameObject().SetActive(true);
+}
+void RemoveAdsInterButton::OnBuy() {
+  const std::string id = StoreId(SdkData::IapNoAdsForever);
+  BuyWithSpinner(*this, _buyButton, id, {"shop_pack_click", "shop_pack_success", "shop_pack_failed", id});
+}
+
+void RemoveAdsSubButton::Describe(engine::Fields& f) {
+  f("_buyButton", _buyButton)("_priceText", _priceText)("_shopDetailsText", _shopDetailsText);
+}
+void RemoveAdsSubButton::Awake() {
+  if (_buyButton) _buyButton->onClick.Add(engine::Delegate<void()>(this, &RemoveAdsSubButton::OnTap));
+}
+std::string RemoveAdsSubButton::GetPrice() const {
+  return Nerav::IAPManager::GetProductPriceById(StoreId(SdkData::IapSubNoAds));
+}
+void RemoveAdsSubButton::OnTap() {
+  LogGameEvent("shop_pack_click",
+               {{"level_id", CurrentLevelId()}, {"pack_id", StoreId(SdkData::IapSubNoAds)}});
+}
+
+void ShopPopup::Describe(engine::Fields& f) {
+  Popup::Describe(f);
+  f("_closeButton", _closeButton)("_topContent", _topContent)("_removeAdInterButton", _removeAdInterButton);
+  f("_removeAdsSubButton", _removeAdsSubButton);
+}
+void ShopPopup::Initialize(Zorv::PopupManager* popupManager) {
+  Popup::Initialize(popupManager);
+  if (_closeButton)
+    _closeButton->onClick.Add(engine::Delegate<void()>(this, &ShopPopup::OnCloseButtonClicked));
+}
+void ShopPopup::Show() {
+  Nerav::AdsManager::Banner::Hide("");
+  Popup::Show();
+  if (auto hud = Hud(); hud && hud->GetCoinUI() && _topContent)
+    hud->GetCoinUI()->transform().SetParent(_topContent.get(), false);
+  RefreshNoAds();
+  if (_removeAdsSubButton) _removeAdsSubButton->RefreshData();
+}
+void ShopPopup::RefreshNoAds() {
+  if (_removeAdInterButton) _removeAdInterButton->RefreshData();
+}
+void ShopPopup::Hide() {
+  Popup::Hide();
+  if (auto hud = Hud()) hud->ResetParentCoin();
+  Nerav::AdsManager::Banner::Show("");
+}
+void ShopPopup::OnCloseButtonClicked() {
+  Hide();
+  if (auto hud = Hud()) hud->ResetParentCoin();
+}

@@ -1,0 +1,70 @@
+// The shop: six coin packs and the no-ads pack. While it is open the banner is hidden and the HUD's coin
+// counter sits above the shop, so the balance stays in sight; closing gives both back.
+#pragma once
+
+#include <string>
+
+#include "framework/ui/popup.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+ENGINE_ENUM(EPack, int32_t, noads_forever = 0, UnlockParking = 1, SuperGold = 2, NoAds_Sub = 3,
+            NoAds_Inter = 4, coin1 = 5, coin2 = 6, coin3 = 7, coin4 = 8, coin5 = 9, coin6 = 10)
+
+class BuyGoldButton : public engine::Component {
+ public:
+  EPack _pack = EPack::coin1;
+  engine::Ref<engine::Button> _buyButton;
+  engine::Ref<engine::Text> _txtPrice;
+
+  std::string GetPackId() const;
+  std::string GetPrice() const;
+  void OnBuy();
+  void Awake() override;
+  void Start() override;
+  void Describe(engine::Fields& f) override;
+};
+
+class RemoveAdsInterButton : public engine::Component {
+ public:
+  engine::Ref<engine::Button> _buyButton;
+  engine::Ref<engine::Text> _priceText;
+
+  void RefreshData();
+  void OnBuy();
+  void Awake() override;
+  void Describe(engine::Fields& f) override;
+};
+
+class RemoveAdsSubButton : public engine::Component {
+ public:
+  engine::Ref<engine::Button> _buyButton;
+  engine::Ref<engine::Text> _priceText, _shopDetailsText;
+
+  std::string GetPrice() const;
+  void RefreshData() {}
+  void Awake() override;
+  void Describe(engine::Fields& f) override;
+
+ private:
+  void OnTap();
+};
+
+class ShopPopup : public Zorv::Popup {
+ public:
+  engine::Ref<engine::Button> _closeButton;
+  engine::Ref<engine::Transform> _topContent;
+  engine::Ref<RemoveAdsInterButton> _removeAdInterButton;
+  engine::Ref<RemoveAdsSubButton> _removeAdsSubButton;
+
+  void Initialize(Zorv::PopupManager* popupManager) override;
+  void Show() override;
+  void Hide() override;
+  void UpdateUI() { RefreshNoAds(); }
+  void RefreshNoAds();
+  void OnCloseButtonClicked();
+  void Describe(engine::Fields& f) override;
+};

@@ -1,0 +1,4 @@
+// The types of the game around the board: start-up, HUD, popups, shop and race.
+#pragma once
+
+void RegisterAroundTypes();

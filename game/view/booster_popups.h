@@ -1,0 +1,48 @@
+// The booster popups. Shuffle, sort and VIP sell their booster through PaidPopup; the unlock popup opens
+// one locked slot for a video only, with the action its opener hands it.
+#pragma once
+
+#include "game/view/paid_popup.h"
+
+class ShuffleCarPopup : public PaidPopup {
+ public:
+  ShuffleCarPopup() : PaidPopup(1000) {}
+  void Describe(engine::Fields& f) override { DescribePaid(f, "_shuffleCoinButton", "_shuffleAdsButton"); }
+
+ protected:
+  Events events() const override { return {"shuffle_success", "shuffle_failed", "shuffle_close_click"}; }
+  void Grant() override;
+};
+
+class SortGuestPopup : public PaidPopup {
+ public:
+  SortGuestPopup() : PaidPopup(1500) {}
+  void Describe(engine::Fields& f) override { DescribePaid(f, "_sortCoinButton", "_sortAdsButton"); }
+
+ protected:
+  Events events() const override { return {"sort_success", "sort_failed", "sort_close_click"}; }
+  void Grant() override;
+};
+
+class VipParkingPopup : public PaidPopup {
+ public:
+  VipParkingPopup() : PaidPopup(2000) {}
+  void Describe(engine::Fields& f) override { DescribePaid(f, "_coinShuffleButton", "_adsShuffleButton"); }
+
+ protected:
+  Events events() const override { return {"vipslot_success", "vipslot_failed", "vipslot_close_click"}; }
+  void Grant() override;
+};
+
+class UnlockParkingPopup : public Zorv::Popup {
+ public:
+  engine::Ref<engine::Button> _unlockButton, _closeButton;
+  engine::Delegate<void()> cb;  // unlocks the slot that was tapped; cleared at every hide
+
+  void SetAction(engine::Delegate<void()> action) { cb = std::move(action); }
+  void Initialize(Zorv::PopupManager* popupManager) override;
+  void Hide() override;
+  void OnUnlockButtonClicked();
+  void OnCloseButtonClicked() { Hide(); }
+  void Describe(engine::Fields& f) override;
+};

@@ -1,0 +1,18 @@
+#include "game/view/press_feedback.h"
+
+#include "engine/ui/button.h"
+#include "framework/effects/button_effect.h"
+#include "game/play/game_services.h"
+
+void PressFeedback::OnPointerDown(engine::PointerEventData& data) {
+  engine::Ref<engine::Button> button = GetComponent<engine::Button>();
+  if (button && !button->IsInteractable()) return;
+  GameServices::Current().PlaySound("ui_click");
+  if (auto effect = GetComponent<ButtonEffect>()) effect->OnPointerDown(data);
+  if (button) button->OnPointerDown(data);
+}
+
+void PressFeedback::OnPointerUp(engine::PointerEventData& data) {
+  if (auto effect = GetComponent<ButtonEffect>()) effect->OnPointerUp(data);
+  if (auto button = GetComponent<engine::Button>()) button->OnPointerUp(data);
+}
