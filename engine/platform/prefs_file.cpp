@@ -105,12 +105,13 @@ bool Exists(const fs::path& file) {
   return fs::exists(file, ec);
 }
 
-// A file cut to nothing opens as a new, empty store; it is damage all the same (a store always holds its
-// table) unless its log still holds the data.
+// A file cut shorter than the store's 100-byte header opens as a new, empty store; it is damage all the same
+// (a store always holds its table) unless its log still holds the data.
 bool CutToNothing(const fs::path& file) {
   std::error_code ec;
   const fs::path wal = file.string() + "-wal";
-  return Exists(file) && fs::file_size(file, ec) == 0 && !ec && (!Exists(wal) || fs::file_size(wal, ec) == 0);
+  return Exists(file) && fs::file_size(file, ec) < 100 && !ec &&
+         (!Exists(wal) || fs::file_size(wal, ec) == 0);
 }
 
 void CopyTo(sqlite3* source, const fs::path& target) {
@@ -128,9 +129,20 @@ void CopyTo(sqlite3* source, const fs::path& target) {
     log::Warning("Preferences: no good copy made at {}: {}", target.string(), sqlite3_errstr(code));
 }
 
+// Reads a store file without writing anything beside it (no log, no lock file); false when that fails too.
+bool ReadAsItStands(const fs::path& file, Values& out) {
+  if (!Exists(file)) return false;
+  Connection c;
+  const std::string uri = "file:" + file.string() + "?immutable=1";
+  if (sqlite3_open_v2(uri.c_str(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
+    return false;
+  return !CheckWhole(c.db) && !ReadAll(c.db, out);
+}
+
 // Reads a whole store file; on success keeps a good copy of it when `goodCopy` is given.
 Failure LoadFile(const fs::path& file, Values& out, const fs::path* goodCopy) {
-  if (CutToNothing(file)) return {"the file is empty", true};
+  if (CutToNothing(file))
+    return {fs::file_size(file) == 0 ? "the file is empty" : "the file is cut short", true};
   Connection c;
   if (Failure f = Open(file, c)) return f;
   if (Failure f = CheckWhole(c.db)) return f;
@@ -210,6 +222,13 @@ Values Load(const fs::path& folder) {
   if (!f) return values;
   values.clear();
   if (!f.damaged) {
+    // A folder that refuses writes (read-only, or full) still lets the store be read as it stands.
+    if (ReadAsItStands(file, values)) {
+      log::Error("Preferences: cannot open {} for writing: {}; read as it stands, changes wait in memory",
+                 file.string(), f.cause);
+      return values;
+    }
+    values.clear();
     log::Error("Preferences: cannot read {}: {}; starting empty", file.string(), f.cause);
     return values;
   }
