@@ -63,7 +63,7 @@ class AdmobManager : public engine::Component {
   void HideAllMREC() { HideAllBanner(); }
   bool IsInterstitialLoaded(const std::string& /*adName*/) const { return false; }
   void LoadInterstitial(const std::string& /*adName*/) {}
-  void ShowInterstitial(const std::string& adName, AdDoneCallback callback);
+  void ShowInterstitial(const std::string& adName, const AdDoneCallback& callback);
   void LoadAndShowInterstitial(const std::string& adName, int timeOutLoad, AdDoneCallback callback);
   bool IsRewardedVideoLoaded(const std::string& /*adName*/) const { return false; }
   void LoadRewardedVideo(const std::string& /*adName*/) {}
