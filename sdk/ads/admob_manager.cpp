@@ -25,7 +25,7 @@ float LatestShown(const AdmobManager::Units<T>& units) {
 
 }  // namespace
 
-void AdmobManager::Init(Action callback) {
+void AdmobManager::Init(const Action& callback) {
   isInitialized_ = true;
   callback();
 }

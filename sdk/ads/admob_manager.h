@@ -22,7 +22,7 @@ class AdmobManager : public engine::Component {
   template <class T>
   using Units = std::optional<std::vector<std::unique_ptr<T>>>;  // absent until a binding fills it
 
-  void Init(Action callback);
+  void Init(const Action& callback);
   bool IsEnable() const { return false; }
   bool IsInitialized() const { return isInitialized_; }
 
