@@ -121,7 +121,7 @@ void GoogleCMPManager::GatherConsent(ConsentCallback callback) {
   if (!onComplete_.Empty()) onComplete_.Invoke(nullptr);
 }
 
-void GoogleCMPManager::ShowPrivacyOptionsForm(ConsentCallback callback) {
+void GoogleCMPManager::ShowPrivacyOptionsForm(const ConsentCallback& callback) {
   NeravLogger::Log("GoogleCMPManager: Editor: Consent Form Privacy success");
   callback(nullptr);
 }

@@ -84,7 +84,7 @@ class GoogleCMPManager : public SingleInstance<GoogleCMPManager> {
   static bool IsEnable() { return false; }
   void AddOnComplete(ConsentCallback callback) { onComplete_.Add(std::move(callback)); }
   void GatherConsent(ConsentCallback callback = {});
-  void ShowPrivacyOptionsForm(ConsentCallback callback);
+  void ShowPrivacyOptionsForm(const ConsentCallback& callback);
   bool IsNeedEnablePrivacyButton() const { return false; }
 
   void Awake() override { ClaimInstance(); }

@@ -143,7 +143,8 @@ struct Asset {
 template <class T>
 void Fields::Visit(std::string_view name, T& value) {
   using namespace fields_detail;
-  if constexpr (std::is_same_v<T, bool>) {
+  // Alike branches call different overloads of Value, one for each type.
+  if constexpr (std::is_same_v<T, bool>) {  // NOLINT(bugprone-branch-clone)
     visitor_.Value(name, value);
   } else if constexpr (std::is_enum_v<T>) {
     long long v = static_cast<long long>(value);

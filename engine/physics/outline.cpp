@@ -39,9 +39,9 @@ std::vector<glm::vec2> Hull(std::vector<glm::vec2> points) {
             [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   std::vector<glm::vec2> hull(points.size() * 2);
   size_t k = 0;
-  for (size_t i = 0; i < points.size(); ++i) {
-    while (k >= 2 && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
-    hull[k++] = points[i];
+  for (const glm::vec2& point : points) {
+    while (k >= 2 && Cross(hull[k - 2], hull[k - 1], point) <= 0) --k;
+    hull[k++] = point;
   }
   for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
     while (k >= lower && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;

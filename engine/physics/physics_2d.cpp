@@ -7,9 +7,7 @@
 #include "engine/physics/physics_registry.h"
 #include "engine/scene/transform.h"
 
-namespace engine {
-
-namespace Physics2D {
+namespace engine::Physics2D {
 namespace {
 
 bool Visible(const Collider2D& c, uint32_t layerMask, bool hitTriggers) {
@@ -113,5 +111,4 @@ void IgnoreLayerCollision(int a, int b, bool ignore) {
   }
 }
 
-}  // namespace Physics2D
-}  // namespace engine
+}  // namespace engine::Physics2D

@@ -79,7 +79,11 @@ curl_slist* HeaderList(const HttpRequest& request) {
   curl_slist* list = nullptr;
   for (const auto& [name, value] : request.headers) {
     // "Name;" is curl's way of sending a header with an empty value.
-    const std::string line = value.empty() ? name + ";" : name + ": " + value;
+    std::string line = name;
+    if (value.empty())
+      line += ";";
+    else
+      line.append(": ").append(value);
     list = curl_slist_append(list, line.c_str());
   }
   // Small bodies go at once, without waiting for a "100 Continue".

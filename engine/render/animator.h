@@ -36,7 +36,8 @@ class Animator : public Component {
 
   // Starts a state from its first frame; an unknown name logs and changes nothing.
   void Play(std::string_view state);
-  void PlayState(std::string state) { Play(state); }
+  // The type registry binds methods that take their arguments by value.
+  void PlayState(std::string state) { Play(state); }  // NOLINT(performance-unnecessary-value-param)
   void SetBool(std::string_view parameter, bool value);
   bool GetBool(std::string_view parameter) const;
   const std::string& currentState() const { return current_; }

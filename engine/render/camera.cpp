@@ -43,15 +43,15 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
   const float halfHeight = orthographicSize, halfWidth = orthographicSize * aspect();
   const glm::vec4 view((viewport.x - 0.5f) * 2 * halfWidth, (viewport.y - 0.5f) * 2 * halfHeight, viewport.z,
                        1);
-  return glm::vec3(glm::inverse(WorldToView()) * view);
+  return {glm::inverse(WorldToView()) * view};
 }
 
 glm::vec3 Camera::ScreenToViewportPoint(const glm::vec3& screen) const {
-  return {screen.x / pixelWidth(), screen.y / pixelHeight(), screen.z};
+  return {screen.x / float(pixelWidth()), screen.y / float(pixelHeight()), screen.z};
 }
 
 glm::vec3 Camera::ViewportToScreenPoint(const glm::vec3& viewport) const {
-  return {viewport.x * pixelWidth(), viewport.y * pixelHeight(), viewport.z};
+  return {viewport.x * float(pixelWidth()), viewport.y * float(pixelHeight()), viewport.z};
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {

@@ -103,7 +103,7 @@ void Graphics::DrawCamera(Camera& camera) {
   const float scale = camera.targetTexture ? 1.0f : pixelScale();
   list_.SetPixelScale(scale);
   list_.SetRegroup(true);  // sprites of several atlases share calls wherever they do not overlap
-  const float pixelsPerUnit = camera.pixelHeight() / (2 * camera.orthographicSize) * scale;
+  const float pixelsPerUnit = float(camera.pixelHeight()) / (2 * camera.orthographicSize) * scale;
   if (camera.clearFlags == CameraClearFlags::SolidColor) {
     // A quad rather than a clear, so that the letterbox around the screen stays black.
     const float w = static_cast<float>(camera.pixelWidth()), h = static_cast<float>(camera.pixelHeight());

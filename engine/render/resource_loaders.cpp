@@ -32,7 +32,7 @@ void ReadAtlas(const std::filesystem::path& file, AtlasIndex& index) {
     return nlohmann::json::parse(in, nullptr, true);
   }();
   if (!j.is_object() || !j.contains("texture") || !j.contains("sprites")) {
-    throw DataError(fmt::format("{}: an atlas needs \"texture\" and \"sprites\"", file.string()));
+    throw DataError(fmt::format(R"({}: an atlas needs "texture" and "sprites")", file.string()));
   }
   std::shared_ptr<const Texture> texture =
       Texture::LoadPng(file.parent_path() / j.at("texture").get<std::string>());

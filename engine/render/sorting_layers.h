@@ -6,14 +6,10 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
-
-namespace SortingLayers {
+namespace engine::SortingLayers {
 // Replaces the layers, back to front; "Default" is added first when the list lacks it.
 void Set(std::vector<std::string> names);
 // The layer's place in the drawing order (0 at the back); an unknown name logs once and counts as Default.
 int ValueOf(std::string_view name);
 const std::vector<std::string>& Names();
-}  // namespace SortingLayers
-
-}  // namespace engine
+}  // namespace engine::SortingLayers

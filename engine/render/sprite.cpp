@@ -5,7 +5,7 @@ namespace engine {
 std::shared_ptr<Sprite> Sprite::Whole(std::shared_ptr<const Texture> texture, float pixelsPerUnit) {
   auto sprite = std::make_shared<Sprite>();
   sprite->rect = {0, 0, texture->width(), texture->height()};
-  sprite->pivot = {texture->width() * 0.5f, texture->height() * 0.5f};
+  sprite->pivot = {float(texture->width()) * 0.5f, float(texture->height()) * 0.5f};
   sprite->pixelsPerUnit = pixelsPerUnit;
   sprite->texture = std::move(texture);
   return sprite;
@@ -18,7 +18,8 @@ glm::vec2 Sprite::normalizedPivot() const {
 
 glm::vec2 Sprite::Uv(glm::vec2 rectPixel) const {
   if (!texture) return {0, 0};
-  return {(rect.x + rectPixel.x) / texture->width(), (rect.y + rectPixel.y) / texture->height()};
+  return {(rect.x + rectPixel.x) / float(texture->width()),
+          (rect.y + rectPixel.y) / float(texture->height())};
 }
 
 }  // namespace engine

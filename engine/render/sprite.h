@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/register_render_types.h"  // RegisterRenderLoaders, for the loaders' users
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -31,9 +32,5 @@ struct Sprite {
   glm::vec2 Uv(glm::vec2 rectPixel) const;
   bool hasBorder() const { return border != glm::vec4(0); }
 };
-
-class Assets;
-// Registers the loaders of Sprite, Texture and Font resources with the assets.
-void RegisterRenderLoaders(Assets& assets);
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 Ref<GameObject> GameObject::Create(std::string name, Transform* parent) {
-  return Ref<GameObject>(World::Current().CreateObject(std::move(name), parent));
+  return {World::Current().CreateObject(std::move(name), parent)};
 }
 
 GameObject::~GameObject() = default;

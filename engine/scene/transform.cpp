@@ -52,7 +52,7 @@ const glm::mat4& Transform::localToWorld() const {
 
 glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
+glm::vec3 Transform::position() const { return {localToWorld()[3]}; }
 
 void Transform::SetPosition(const glm::vec3& p) {
   SetLocalPosition(parent_ ? glm::vec3(parent_->worldToLocal() * glm::vec4(p, 1)) : p);
@@ -75,11 +75,11 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-  return glm::vec3(localToWorld() * glm::vec4(local, 1));
+  return {localToWorld() * glm::vec4(local, 1)};
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-  return glm::vec3(worldToLocal() * glm::vec4(world, 1));
+  return {worldToLocal() * glm::vec4(world, 1)};
 }
 
 void Transform::DetachFromParent() {

@@ -39,7 +39,8 @@ void World::AddPhaseHook(Phase phase, std::function<void()> hook) {
 
 void World::RunHooks(Phase phase) {
   auto& hooks = hooks_[static_cast<size_t>(phase)];
-  for (size_t i = 0; i < hooks.size(); ++i) hooks[i]();
+  // By index: a hook may add hooks, which moves the list.
+  for (size_t i = 0; i < hooks.size(); ++i) hooks[i]();  // NOLINT(modernize-loop-convert)
 }
 
 void World::Frame(double realNow) {
@@ -134,7 +135,7 @@ void World::Register(Component& component) { components_.emplace_back(&component
 
 void World::RunStarts() {
   // Starts queued by a start run in the same phase, so an object made in Start begins with everyone else.
-  for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+  for (size_t i = 0; i < pendingStarts_.size(); ++i) {  // NOLINT(modernize-loop-convert): it grows
     Component* c = pendingStarts_[i].get();
     if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;

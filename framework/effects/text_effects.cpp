@@ -86,7 +86,7 @@ void FillText::FillFloatText(engine::Ref<engine::Text> textFill, float current, 
                              float fillTime, engine::Delegate<void()> onCompleted) {
   timeFill = fillTime;
   delayFill = delay;
-  engine::Routine fill = Fill(std::move(textFill), current, target, delay, std::move(onCompleted));
+  engine::Routine fill = Fill(textFill, current, target, delay, std::move(onCompleted));
   StartRoutine(std::move(fill));
 }
 

@@ -179,7 +179,7 @@ void SoundManager::Update() {
 }
 
 void SoundManager::ReleaseDelayedAudioSource(engine::Ref<engine::AudioSource> audioSource, float delay) {
-  engine::Routine routine = ReleaseAfter(std::move(audioSource), delay);
+  engine::Routine routine = ReleaseAfter(audioSource, delay);
   StartRoutine(std::move(routine));
 }
 

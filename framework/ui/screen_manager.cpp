@@ -57,7 +57,8 @@ void ScreenManager::Hide(const engine::Ref<UIScreen>& screen) {
 }
 
 void ScreenManager::RefreshUI() {
-  for (size_t i = 0; i < listScreens.size(); ++i) {
+  // By index: a screen may open another while it refreshes, which moves the list.
+  for (size_t i = 0; i < listScreens.size(); ++i) {  // NOLINT(modernize-loop-convert)
     if (engine::Ref<UIScreen> screen = listScreens[i]) screen->RefreshUI();
   }
 }

@@ -113,12 +113,12 @@ void Trajectory::PrepareDots() {
   dotPrefab->transform().SetLocalScale(glm::vec3(dotMaxScale));
   float scale = dotMaxScale;
   const float step = dotMaxScale / static_cast<float>(dotsNumber);
-  for (size_t i = 0; i < dotsList.size(); ++i) {
+  for (auto& slot : dotsList) {
     engine::Ref<engine::GameObject> dot =
         engine::Instantiate(*dotPrefab, dotsParent ? &dotsParent->transform() : nullptr);
     if (!dot) continue;
     dot->transform().SetLocalScale(glm::vec3(scale));
-    dotsList[i] = &dot->transform();
+    slot = &dot->transform();
     if (scale > dotMinScale) scale -= step;
   }
 }

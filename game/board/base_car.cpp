@@ -49,7 +49,7 @@ void BaseCar::SetDirect(int dir) {
   const CarData& data = *CarData::Instance();
   const glm::vec2 spot = data.GetPosDirect(size, dir);
   directDisplay->transform().SetLocalPosition(glm::vec3(spot, 0));
-  const float angle = dir % 2 == 0 ? dir * 45.0f : CarData::GetRotDirect(dir);
+  const float angle = dir % 2 == 0 ? float(dir) * 45.0f : CarData::GetRotDirect(dir);
   directArrow->SetRotation(glm::angleAxis(glm::radians(angle), glm::vec3(0, 0, 1)));
 }
 
@@ -99,4 +99,4 @@ void BaseCar::ShuffleColor() {
 
 glm::vec2 BaseCar::RestingPosition() const { return IDGate < 0 ? startPos : Position(); }
 
-glm::vec2 BaseCar::Position() const { return glm::vec2(transform().position()); }
+glm::vec2 BaseCar::Position() const { return {transform().position()}; }

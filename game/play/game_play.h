@@ -46,7 +46,7 @@ class SlowUpdateProc {
 // The first level's hand pointer.
 class BaseTutorial : public engine::Component {
  public:
-  virtual void InitTut(engine::Delegate<void()> action) {
+  virtual void InitTut(const engine::Delegate<void()>& action) {
     if (action) action();
   }
   virtual void Show();

@@ -38,7 +38,7 @@ glm::vec2 GamePlay::GetPosCar(int carColor) {
       const int wanted = (*guest)->color;
       const auto car = std::find_if(listCarOnArea.begin(), listCarOnArea.end(),
                                     [&](const engine::Ref<BaseCar>& c) { return c->color == wanted; });
-      if (car != listCarOnArea.end()) return glm::vec2((*car)->transform().position());
+      if (car != listCarOnArea.end()) return {(*car)->transform().position()};
     }
   }
   HideTut();

@@ -25,7 +25,7 @@ float LatestShown(const AdmobManager::Units<T>& units) {
 
 }  // namespace
 
-void AdmobManager::Init(Action callback) {
+void AdmobManager::Init(const Action& callback) {
   isInitialized_ = true;
   callback();
 }
@@ -153,8 +153,8 @@ void AdmobManager::HideAllBanner() {
   for (AdmobBanner* banner : GetBannersByNotSize({})) banner->HideAd();
 }
 
-void AdmobManager::ShowInterstitial(const std::string& adName, AdDoneCallback callback) {
-  if (AdmobInterstitial* unit = GetInterstitialBy(adName)) unit->ShowAd(std::move(callback));
+void AdmobManager::ShowInterstitial(const std::string& adName, const AdDoneCallback& callback) {
+  if (AdmobInterstitial* unit = GetInterstitialBy(adName)) unit->ShowAd(callback);
 }
 void AdmobManager::LoadAndShowInterstitial(const std::string& adName, int timeOutLoad,
                                            AdDoneCallback callback) {

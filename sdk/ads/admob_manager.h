@@ -22,7 +22,7 @@ class AdmobManager : public engine::Component {
   template <class T>
   using Units = std::optional<std::vector<std::unique_ptr<T>>>;  // absent until a binding fills it
 
-  void Init(Action callback);
+  void Init(const Action& callback);
   bool IsEnable() const { return false; }
   bool IsInitialized() const { return isInitialized_; }
 
@@ -63,7 +63,7 @@ class AdmobManager : public engine::Component {
   void HideAllMREC() { HideAllBanner(); }
   bool IsInterstitialLoaded(const std::string& /*adName*/) const { return false; }
   void LoadInterstitial(const std::string& /*adName*/) {}
-  void ShowInterstitial(const std::string& adName, AdDoneCallback callback);
+  void ShowInterstitial(const std::string& adName, const AdDoneCallback& callback);
   void LoadAndShowInterstitial(const std::string& adName, int timeOutLoad, AdDoneCallback callback);
   bool IsRewardedVideoLoaded(const std::string& /*adName*/) const { return false; }
   void LoadRewardedVideo(const std::string& /*adName*/) {}

@@ -33,7 +33,7 @@ AdmobOpenAd::AdmobOpenAd(AdmobManager* context, std::optional<Data::AdUnitValue>
 AdmobBanner::AdmobBanner(AdmobManager* context, std::optional<Data::AdUnitValue> unit)
     : AdmobUnit(context, std::move(unit)), adUnitValueBackup_(unit_->Clone()) {}
 
-void AdmobInterstitial::ShowAd(AdDoneCallback callback) {
+void AdmobInterstitial::ShowAd(const AdDoneCallback& callback) {
   if (DataSdkManager::IsRemoveInters()) return callback(AdShowStatus::RemoveAd);
   if (!IsLoaded()) {
     NeravLogger::Log("AdmobManager:Interstitial:" + AdName() + ": Interstitial ad is not ready yet");
@@ -42,7 +42,7 @@ void AdmobInterstitial::ShowAd(AdDoneCallback callback) {
 }
 
 void AdmobInterstitial::LoadAndShow(int /*timeOutLoad*/, AdDoneCallback callback) {
-  if (DataSdkManager::IsRemoveInters()) return ShowAd(std::move(callback));
+  if (DataSdkManager::IsRemoveInters()) return ShowAd(callback);
   if (!Utilities::SdkUtils::IsReachable()) return callback(AdShowStatus::NoInternet);
   onShowDoneCallBack_ = std::move(callback);  // the binding loads, gives up after the time-out, and shows
 }

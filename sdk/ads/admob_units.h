@@ -69,7 +69,7 @@ class AdmobInterstitial : public AdmobUnit {
  public:
   AdmobInterstitial(AdmobManager* context, std::optional<Data::AdUnitValue> unit)
       : AdmobUnit(context, std::move(unit)) {}
-  void ShowAd(AdDoneCallback callback);
+  void ShowAd(const AdDoneCallback& callback);
   void LoadAndShow(int timeOutLoad, AdDoneCallback callback);
   float LastTimeShown = -99999.0f;
 

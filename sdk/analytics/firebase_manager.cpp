@@ -101,7 +101,7 @@ void FirebaseManager::LogAdRevenue(double revenue, const std::string& currency, 
 }
 
 void FirebaseManager::SetUserProperty(const std::string& name, const std::string& value) {
-  const std::string text = fmt::format("{{\"{}\": \"{}\"}}", name, value);
+  const std::string text = fmt::format(R"({{"{}": "{}"}})", name, value);
   if (!isInitCompleted_) {
     NeravLogger::Log("FirebaseManager:SetUserProperty: " + text +
                      " failed, details: Firebase is not Initialized");
