@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/assets/assets.h"
 #include "engine/scene/game_object.h"
@@ -48,10 +50,13 @@ class SdkTest : public ::testing::Test {
   }
 
   // Runs frames until the condition holds or the seconds pass; true when it held.
+  // Runs frames until the condition holds. Each frame also lets a little real time pass, since some answers
+  // come from other threads, which a busy machine may not have run yet.
   bool RunUntil(const std::function<bool()>& condition, double seconds = 10, int fps = 30) {
     for (int i = 0; i < static_cast<int>(seconds * fps); ++i) {
       if (condition()) return true;
       t.Step(1.0 / fps);
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     return condition();
   }
