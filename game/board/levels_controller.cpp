@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"
@@ -51,13 +53,14 @@ std::optional<LevelData> LevelsController::Load(int level) const {
 
 std::optional<LevelData> LevelsController::LoadPlayable(int level) const {
   for (int tried = 0; tried < MaxLevel; ++tried) {
-    const int candidate = (level - 1 + tried) % MaxLevel + 1;
+    const int candidate = static_cast<int>((static_cast<int64_t>(level) - 1 + tried) % MaxLevel) + 1;
     if (auto data = Load(candidate)) return data;
   }
   return std::nullopt;
 }
 
 void LevelsController::SpawnLevel(int levelGame, GamePlay& gamePlay) {
+  if (levelGame < 1) levelGame = 1;  // a damaged counter plays the first level; the counter itself stays
   if (levelGame > MaxLevel) levelGame = engine::SharedRandom().Range(20, 150);
   const std::optional<LevelData> level = LoadPlayable(levelGame);
   gamePlay.totalGuestColor.clear();

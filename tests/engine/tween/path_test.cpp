@@ -72,8 +72,8 @@ TEST_F(TweenTest, SpeedBasedRelativeAndLoopedPaths) {
   EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 3, 0, 1, 2, 3}));
 }
 
-// A car-like owner: it drives along a path and, from its callbacks, does what the brief says it may do to
-// itself.
+// A car-like owner: it drives along a path and, from its callbacks, may destroy or deactivate itself or
+// replace its own tween.
 class Driver : public Component {
  public:
   enum class Act {
