@@ -16,48 +16,35 @@ struct Unit {
   Vec2 operator()(Vec2 w) const { return {(w.x - f.cx) / (f.hw * scale), (w.y - f.cy) / (f.hh * scale)}; }
 };
 
+// The mask of the whole frame: every lattice point within the figure's square.
+auto InSquare(const Unit& u) {
+  return [u](Vec2 w) {
+    const Vec2 p = u(w);
+    return std::abs(p.x) <= 1 && std::abs(p.y) <= 1;
+  };
+}
+
 double gap_for(Rng& rng) { return 0.12 + 0.03 * rng.unit(); }
 
 std::vector<Spot> grid(const LayoutRequest& req, double s, Rng& rng) {
   Frame f = lot_frame(req);
   Unit u{f, s};
   LatticeSpec spec{0, gap_for(rng), rng.chance(0.5) ? 0.0 : 0.5, -1, true};
-  return pack(lattice(
-                  f, spec,
-                  [&](Vec2 w) {
-                    Vec2 p = u(w);
-                    return std::abs(p.x) <= 1 && std::abs(p.y) <= 1;
-                  },
-                  req, rng),
-              req);
+  return pack(lattice(f, spec, InSquare(u), req, rng), req);
 }
 
 std::vector<Spot> rows(const LayoutRequest& req, double s, Rng& rng) {
   Frame f = lot_frame(req);
   Unit u{f, s};
   LatticeSpec spec{2, gap_for(rng), 0, -1, false, true};
-  return pack(lattice(
-                  f, spec,
-                  [&](Vec2 w) {
-                    Vec2 p = u(w);
-                    return std::abs(p.x) <= 1 && std::abs(p.y) <= 1;
-                  },
-                  req, rng),
-              req);
+  return pack(lattice(f, spec, InSquare(u), req, rng), req);
 }
 
 std::vector<Spot> herringbone(const LayoutRequest& req, double s, Rng& rng) {
   Frame f = lot_frame(req);
   Unit u{f, s};
   LatticeSpec spec{rng.chance(0.5) ? 1 : 3, gap_for(rng), rng.unit(), -1, true};
-  return pack(lattice(
-                  f, spec,
-                  [&](Vec2 w) {
-                    Vec2 p = u(w);
-                    return std::abs(p.x) <= 1 && std::abs(p.y) <= 1;
-                  },
-                  req, rng),
-              req);
+  return pack(lattice(f, spec, InSquare(u), req, rng), req);
 }
 
 std::vector<Spot> diamond(const LayoutRequest& req, double s, Rng& rng) {
