@@ -67,7 +67,7 @@ TEST(DataFolder, ReadOnlyOrFullTheGamePlaysOnAndKeepsWhatWasStored) {
     bool readOnly;
     rlim_t fileSizeLimit;  // RLIM_INFINITY: no limit
   };
-  const std::vector<Case> cases = {{"full", false, 0}};
+  const std::vector<Case> cases = {{"read-only", true, RLIM_INFINITY}, {"full", false, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempFolder data;
@@ -81,10 +81,12 @@ TEST(DataFolder, ReadOnlyOrFullTheGamePlaysOnAndKeepsWhatWasStored) {
     // The user of the read-only run may read the file, as its owner could.
     std::filesystem::permissions(data.path() / "prefs.db", std::filesystem::perms::others_read,
                                  std::filesystem::perm_options::add);
+    // Group bits too: the test keeps root's groups, and a matching group outranks the bits for others.
+    using std::filesystem::perms;
     if (c.readOnly)
-      std::filesystem::permissions(
-          data.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-                           std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+      std::filesystem::permissions(data.path(), perms::owner_read | perms::owner_exec | perms::group_read |
+                                                    perms::group_exec | perms::others_read |
+                                                    perms::others_exec);
     GameRun run;
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
