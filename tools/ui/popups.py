@@ -22,11 +22,18 @@ def coin_or_video(kind, title, picture_sprite, line, cost, coin_field, video_fie
     return popup(kind, fields, (860, 860), title, body, "Purple", close_id="close")
 
 
+def win_scene_cast():
+    """The bus driving off with its guests, and two guests waving it goodbye on each side of the road."""
+    guests = [picture(f"Guest{i}", f"Guests/{colour}/idle/0", (x, -78), (58, 100))
+              for i, (colour, x) in enumerate([(3, -290), (1, -225), (5, 225), (6, 290)])]
+    return [picture("Bus", "Cars/0/Size2/2", (0, 4), (330, 171))] + guests
+
+
 def win():
     body = [
         label("Complete", "Level complete", (0, 190), (700, 90), 52, color=INK, outline=None),
         node("Picture", rect((0, -10), (720, 300)), [image("UI/Panel/BoxCream", sliced=True)],
-             [picture("Art", "Icons/Picture/WinScene", (0, 0), (700, 290))]),
+             [picture("Art", "Icons/Picture/WinScene", (0, 0), (700, 290)), *win_scene_cast()]),
         button("NextButton", GREEN, (0, -240), (460, 150), "Next level", id="next", font_size=64),
     ]
     over = [picture("Rays", "Fx/Rays", (0, 560), (900, 900)), picture("Trophy", "Fx/Trophy", (0, 560), (440, 440))]
@@ -180,7 +187,7 @@ def rating():
                                                             active=False)]))
         lit.append(ref(f"lit{i}"))
         buttons.append(ref(f"star{i}"))
-    body = [body_text("Enjoying Tozzle? Tell us with a few stars!", 150, height=100, size=40)] + stars + [
+    body = [body_text("Enjoying Tozzle?\nTell us with a few stars!", 150, height=100, size=40)] + stars + [
         button("RateButton", GREEN, (0, -180), (400, 130), "Rate", id="rate", font_size=62)]
     return popup("RatingPopup", {"_rateButton": ref("rate"), "_closeButton": ref("close"), "_starImages": lit,
                                  "_starButtons": buttons}, (860, 640), "Rate us", body, close_id="close")
