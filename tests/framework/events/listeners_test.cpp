@@ -101,6 +101,20 @@ TEST_F(ListenersTest, AddingAPresentCallbackMovesItToTheEndUnlessItIsAlone) {
   EXPECT_EQ(list.Count(), 3);
 }
 
+TEST_F(ListenersTest, TheListWalksAsItStandsWithRemovedSlotsUntilTheNextDispatch) {
+  engine::Ref<Target> a = Make("a"), b = Make("b"), c = Make("c");
+  for (Target* t : {a.get(), b.get(), c.get()}) list.Add(Target::Call(t));
+  list.Remove(Target::Call(b.get()));
+  auto walk = [&] {
+    std::vector<std::string> seen;
+    for (const auto& callback : list.Callbacks()) seen.push_back(callback ? callback.Target()->name() : "-");
+    return seen;
+  };
+  EXPECT_EQ(walk(), (std::vector<std::string>{"a", "-", "c"}));
+  list.Invoke();
+  EXPECT_EQ(walk(), (std::vector<std::string>{"a", "c"}));
+}
+
 TEST_F(ListenersTest, RemoveAllDuringADispatchEndsIt) {
   engine::Ref<Target> a = Make("a"), b = Make("b");
   list.Add({a.get(), &Target::ClearAll});
