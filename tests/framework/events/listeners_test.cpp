@@ -113,6 +113,10 @@ TEST_F(ListenersTest, TheListWalksAsItStandsWithRemovedSlotsUntilTheNextDispatch
   EXPECT_EQ(walk(), (std::vector<std::string>{"a", "-", "c"}));
   list.Invoke();
   EXPECT_EQ(walk(), (std::vector<std::string>{"a", "c"}));
+  engine::Destroy(c);
+  EXPECT_EQ(list.Count(), 1) << "a callback whose target is gone no longer counts";
+  engine::Destroy(a);
+  EXPECT_EQ(list.Count(), 0);
 }
 
 TEST_F(ListenersTest, RemoveAllDuringADispatchEndsIt) {
