@@ -38,9 +38,15 @@ class CallbackSlots {
     CompactUnlessDispatching();
   }
   size_t size() const { return slots_.size(); }
+  // The callback in a slot; an empty one where a callback was removed.
+  const Callback& At(size_t index) const {
+    static const Callback removed;
+    return slots_[index].live ? slots_[index].callback : removed;
+  }
+  // Slots that would be called: not emptied, and with their target still there.
   size_t LiveCount() const {
-    return static_cast<size_t>(
-        std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.live; }));
+    return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(),
+                                             [](const Slot& s) { return s.live && s.callback.IsAlive(); }));
   }
 
   // Calls the live slots that existed when the dispatch began, in order; a slot emptied before its turn is

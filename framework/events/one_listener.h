@@ -7,7 +7,12 @@
 // Each callback is held once: adding one that is already there moves it to the end of the order (unless it
 // is the only one). During a dispatch, a callback added is first called by the next dispatch, one removed
 // before its turn is skipped, and RemoveAll ends the dispatch.
+//
+// Callbacks() walks the list as it stands, in dispatch order: a callback removed since the last dispatch
+// still holds its place there as an empty one, until the next dispatch compacts the list.
 #pragma once
+
+#include <ranges>
 
 #include "framework/events/callback_slots.h"
 
@@ -36,6 +41,10 @@ class OneListener {
   bool Contains(const Callback& action) const { return slots_.FindFirst(action) != slots_.size(); }
   // Live callbacks: not removed, and with their target still there.
   int Count() const { return static_cast<int>(slots_.LiveCount()); }
+  auto Callbacks() const {
+    return std::views::iota(size_t{0}, slots_.size()) |
+           std::views::transform([this](size_t i) -> const Callback& { return slots_.At(i); });
+  }
 
   void Invoke(A... args) {
     if (Count() == 0) return;

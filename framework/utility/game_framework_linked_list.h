@@ -3,6 +3,7 @@
 // may walk from node to node and insert before or after one.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <stdexcept>
@@ -37,9 +38,14 @@ class GameFrameworkLinkedList final {
   size_t CachedNodeCount() const { return cached_.size(); }
   Node* First() const { return first_; }
   Node* Last() const { return last_; }
+  // The list takes no lock and may always be changed.
+  static constexpr bool IsReadOnly() { return false; }
+  static constexpr bool IsSynchronized() { return false; }
 
   Node* AddFirst(T value) { return LinkBefore(first_, Acquire(std::move(value))); }
   Node* AddLast(T value) { return LinkBefore(nullptr, Acquire(std::move(value))); }
+  // Adding as to any collection: at the end.
+  void Add(T value) { AddLast(std::move(value)); }
   Node* AddBefore(Node* node, T value) { return LinkBefore(Owned(node), Acquire(std::move(value))); }
   Node* AddAfter(Node* node, T value) { return LinkBefore(Owned(node)->next_, Acquire(std::move(value))); }
   // Links a node that the caller made; the list takes it over, and once removed it joins the queue.
@@ -71,7 +77,15 @@ class GameFrameworkLinkedList final {
   void Clear() {
     while (first_) Release(Unlink(first_));
   }
-  void ClearCachedNodes() { cached_.clear(); }
+  // Lets go of the queued nodes, so that a list that once grew large gives that memory back.
+  void ClearCachedNodes() {
+    std::vector<Node*> dropped(cached_.begin(), cached_.end());
+    std::sort(dropped.begin(), dropped.end());
+    std::erase_if(storage_, [&](const std::unique_ptr<Node>& node) {
+      return std::binary_search(dropped.begin(), dropped.end(), node.get());
+    });
+    cached_.clear();
+  }
 
   bool Contains(const T& value) const { return Find(value) != nullptr; }
   Node* Find(const T& value) const {

@@ -101,6 +101,24 @@ TEST_F(ListenersTest, AddingAPresentCallbackMovesItToTheEndUnlessItIsAlone) {
   EXPECT_EQ(list.Count(), 3);
 }
 
+TEST_F(ListenersTest, TheListWalksAsItStandsWithRemovedSlotsUntilTheNextDispatch) {
+  engine::Ref<Target> a = Make("a"), b = Make("b"), c = Make("c");
+  for (Target* t : {a.get(), b.get(), c.get()}) list.Add(Target::Call(t));
+  list.Remove(Target::Call(b.get()));
+  auto walk = [&] {
+    std::vector<std::string> seen;
+    for (const auto& callback : list.Callbacks()) seen.push_back(callback ? callback.Target()->name() : "-");
+    return seen;
+  };
+  EXPECT_EQ(walk(), (std::vector<std::string>{"a", "-", "c"}));
+  list.Invoke();
+  EXPECT_EQ(walk(), (std::vector<std::string>{"a", "c"}));
+  engine::Destroy(c);
+  EXPECT_EQ(list.Count(), 1) << "a callback whose target is gone no longer counts";
+  engine::Destroy(a);
+  EXPECT_EQ(list.Count(), 0);
+}
+
 TEST_F(ListenersTest, RemoveAllDuringADispatchEndsIt) {
   engine::Ref<Target> a = Make("a"), b = Make("b");
   list.Add({a.get(), &Target::ClearAll});

@@ -58,4 +58,36 @@ TEST(GameFrameworkLinkedList, RemoveByValueTakesTheFirstAndEmptyEndsThrow) {
   EXPECT_THROW(list.RemoveFirst(), std::runtime_error);
 }
 
+// A value that counts how many of its kind exist, so that a test sees when the nodes holding them go.
+struct Counted {
+  static inline int alive = 0;
+  int id = 0;
+  Counted(int i = 0) : id(i) { ++alive; }  // NOLINT(google-explicit-constructor)
+  Counted(const Counted& other) : id(other.id) { ++alive; }
+  Counted& operator=(const Counted&) = default;
+  ~Counted() { --alive; }
+  bool operator==(const Counted& other) const { return id == other.id; }
+};
+
+TEST(GameFrameworkLinkedList, ClearingTheQueueLetsGoOfItsNodesButNotOfTheLinkedOnes) {
+  {
+    GameFrameworkLinkedList<Counted> list;
+    for (int i = 1; i <= 5; ++i) list.Add(Counted(i));
+    EXPECT_EQ(list.Last()->Value().id, 5) << "adding as a collection appends";
+    list.RemoveFirst();
+    list.RemoveFirst();
+    list.RemoveLast();
+    ASSERT_EQ(list.CachedNodeCount(), 3u);
+    EXPECT_EQ(Counted::alive, 5) << "a queued node keeps holding a default value";
+    list.ClearCachedNodes();
+    EXPECT_EQ(Counted::alive, 2) << "the three queued nodes are gone";
+    EXPECT_EQ(list.First()->Value().id, 3);
+    EXPECT_EQ(list.Last()->Value().id, 4);
+    list.AddFirst(Counted(9));
+    EXPECT_EQ(list.First()->Value().id, 9) << "a fresh node once the queue is empty";
+    EXPECT_EQ(list.CachedNodeCount(), 0u);
+  }
+  EXPECT_EQ(Counted::alive, 0);
+}
+
 }  // namespace
