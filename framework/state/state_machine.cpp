@@ -76,7 +76,6 @@ void StateMachine::SwitchState(const std::string& groupName, const State& newSta
     State old = group->CurrentState;
     if (old) old->Exit();
     group->CurrentState = newState;
-    if (old) group->PreviousState = old;
     previousGroup_ = currentGroup_ ? currentGroup_ : group;
     currentGroup_ = group;
     newState->Enter();
