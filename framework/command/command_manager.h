@@ -30,10 +30,10 @@ class CommandManager : public GameFrameworkComponent {
 
   // Commands waiting to be undone under the name; 0 for a name never used.
   size_t HistorySize(const std::string& commandName) const;
-  bool HasHistory(const std::string& commandName) const { return history_.contains(commandName); }
+  bool HasHistory(const std::string& commandName) const { return _commandHistory.contains(commandName); }
 
  private:
-  std::map<std::string, std::stack<std::shared_ptr<ICommand>>> history_;
+  std::map<std::string, std::stack<std::shared_ptr<ICommand>>> _commandHistory;
 };
 
 }  // namespace Zorv
