@@ -60,6 +60,8 @@ class StateMachine : public GameFrameworkComponent {
 
  private:
   StateGroup* Find(const std::string& groupName, bool logMissing = true) const;
+  // A missing state is refused with an error line; nothing changes.
+  static bool Given(const std::string& groupName, const State& state);
   void TickGroups(void (IStateMachine::*step)());
   static void LogState(const IStateMachine& state);
 

@@ -190,6 +190,15 @@ TEST_F(StateMachineTest, ReportsUnknownAndRepeatedGroups) {
   machine->CreateGroup("Bot");
   machine->InitState("Bot", Make("idle"));
   EXPECT_TRUE(t.log().Contains("<color=White>[Zorv] Recorder</color>"));
+
+  // A missing state is an error line, and the group keeps the state it has.
+  machine->InitState("Bot", nullptr);
+  machine->SwitchState("Bot", nullptr);
+  machine->GetGroup("Bot")->SetCurrentState(nullptr);
+  EXPECT_EQ(t.log().Count("Error State group 'Bot' was given no state."), 2u);
+  EXPECT_TRUE(t.log().Contains("Error StateGroup Bot was given no state."));
+  ASSERT_TRUE(machine->CurrentState());
+  EXPECT_EQ(machine->CurrentState()->StateName(), "idle");
 }
 
 }  // namespace
