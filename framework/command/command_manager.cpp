@@ -3,6 +3,7 @@
 namespace Zorv {
 
 void CommandManager::Create(const std::string& commandName, std::shared_ptr<ICommand> command) {
+  if (!command) return;  // nothing to execute, nothing to undo later
   auto& stack = _commandHistory[commandName];
   command->Execute();
   stack.push(std::move(command));

@@ -24,7 +24,7 @@ class ICommand {
 
 class CommandManager : public GameFrameworkComponent {
  public:
-  // A command whose Execute throws is not pushed; the error reaches the caller.
+  // A command whose Execute throws is not pushed; the error reaches the caller. A missing command is ignored.
   void Create(const std::string& commandName, std::shared_ptr<ICommand> command);
   void Undo(const std::string& commandName);
 
