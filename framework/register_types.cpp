@@ -16,6 +16,7 @@
 #include "framework/save/save_manager.h"
 #include "framework/save/scriptable_id.h"
 #include "framework/utility/camera_utils.h"
+#include "framework/utility/texture_utils.h"
 
 void RegisterFrameworkTypes() {
   using engine::Types;
@@ -34,6 +35,7 @@ void RegisterFrameworkTypes() {
   Types::Register<DIContainer>("DIContainer");
   Types::Register<Zorv::WorkerBehaviour>("WorkerBehaviour", "Zorv");
   Types::Register<Zorv::Utils::CameraUtils>("CameraUtils", "Zorv.Utils");
+  Types::Register<Zorv::Utils::TextureUtils>("TextureUtils", "Zorv.Utils");
   RegisterFrameworkRestTypes();
   RegisterFrameworkUiTypes();
 }

@@ -92,7 +92,10 @@ void RegisterView() {
   Types::Register<CanvasScaleHandler>("CanvasScaleHandler");
   Types::Register<BackgroundScroller>("BackgroundScroller");
   Types::Register<ScrollRectEx>("ScrollRectEx");
-  Types::Register<Trajectory>("Trajectory");
+  Types::Register<Trajectory>("Trajectory")
+      .Method("PrepareDots", &Trajectory::PrepareDots)
+      .Method("Show", &Trajectory::Show)
+      .Method("Hide", &Trajectory::Hide);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include "engine/assets/fields.h"
 
-void Ability::Activate(engine::GameObject& /*user*/) { isActivated_ = true; }
+void Ability::Activate(engine::GameObject& /*user*/) { isActivated = true; }
 
-void Ability::Deactivate(engine::GameObject& /*user*/) { isActivated_ = false; }
+void Ability::Deactivate(engine::GameObject& /*user*/) { isActivated = false; }
 
 void Ability::StartCooldown() { OnAbilityCooldownStarted.Invoke(); }
 

@@ -18,7 +18,7 @@ class Ability : public engine::DataAsset {
   engine::DelegateList<> OnAbilityCooldownStarted;
   engine::DelegateList<> OnAbilityCooldownEnded;
 
-  bool IsActive() const { return isActivated_; }
+  bool IsActive() const { return isActivated; }
 
   // A derived ability runs the base step and adds its effect. `user` is the ability service's object.
   virtual void Activate(engine::GameObject& user);
@@ -30,5 +30,5 @@ class Ability : public engine::DataAsset {
   void Describe(engine::Fields& f) override;
 
  private:
-  bool isActivated_ = false;
+  bool isActivated = false;
 };

@@ -4,25 +4,25 @@
 
 void CooldownAbility::StartCooldown(engine::Ref<Ability> ability) {
   if (!ability || IsCountingDown(ability)) return;
-  cooldownTimers_[ability] = ability->cooldownTime;
+  cooldownTimers[ability] = ability->cooldownTime;
   ability->isOnCooldown = true;
   engine::Routine routine = Countdown(ability);
   StartRoutine(std::move(routine));
 }
 
 float CooldownAbility::Remaining(const engine::Ref<Ability>& ability) const {
-  auto it = cooldownTimers_.find(ability);
-  return it == cooldownTimers_.end() ? 0 : it->second;
+  auto it = cooldownTimers.find(ability);
+  return it == cooldownTimers.end() ? 0 : it->second;
 }
 
 engine::Routine CooldownAbility::Countdown(engine::Ref<Ability> ability) {
   for (;;) {
-    auto it = cooldownTimers_.find(ability);
-    if (it == cooldownTimers_.end()) co_return;
+    auto it = cooldownTimers.find(ability);
+    if (it == cooldownTimers.end()) co_return;
     if (it->second <= 0) break;
     it->second -= engine::Time::deltaTime();
     co_await engine::NextFrame();
   }
-  cooldownTimers_.erase(ability);
+  cooldownTimers.erase(ability);
   if (ability) ability->isOnCooldown = false;
 }

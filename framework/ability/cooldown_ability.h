@@ -12,11 +12,11 @@ class CooldownAbility : public engine::Component {
   // Nothing when the ability is counting down here already.
   void StartCooldown(engine::Ref<Ability> ability);
   // Seconds left for the ability; 0 when it is not counting down here.
-  bool IsCountingDown(const engine::Ref<Ability>& ability) const { return cooldownTimers_.contains(ability); }
+  bool IsCountingDown(const engine::Ref<Ability>& ability) const { return cooldownTimers.contains(ability); }
   float Remaining(const engine::Ref<Ability>& ability) const;
 
  private:
   engine::Routine Countdown(engine::Ref<Ability> ability);
 
-  std::unordered_map<engine::Ref<Ability>, float> cooldownTimers_;
+  std::unordered_map<engine::Ref<Ability>, float> cooldownTimers;
 };

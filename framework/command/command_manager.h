@@ -24,16 +24,16 @@ class ICommand {
 
 class CommandManager : public GameFrameworkComponent {
  public:
-  // A command whose Execute throws is not pushed; the error reaches the caller.
+  // A command whose Execute throws is not pushed; the error reaches the caller. A missing command is ignored.
   void Create(const std::string& commandName, std::shared_ptr<ICommand> command);
   void Undo(const std::string& commandName);
 
   // Commands waiting to be undone under the name; 0 for a name never used.
   size_t HistorySize(const std::string& commandName) const;
-  bool HasHistory(const std::string& commandName) const { return history_.contains(commandName); }
+  bool HasHistory(const std::string& commandName) const { return _commandHistory.contains(commandName); }
 
  private:
-  std::map<std::string, std::stack<std::shared_ptr<ICommand>>> history_;
+  std::map<std::string, std::stack<std::shared_ptr<ICommand>>> _commandHistory;
 };
 
 }  // namespace Zorv

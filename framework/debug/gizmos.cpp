@@ -19,11 +19,12 @@ glm::quat Usable(const glm::quat& q) {
   return q.x == 0 && q.y == 0 && q.z == 0 && q.w == 0 ? glm::quat(1, 0, 0, 0) : q;
 }
 
-// Draws in the local space of a centre and a rotation, then puts the guide matrix back.
+// Draws in the local space of a centre and a rotation, then puts the guide matrix back. The shape's own
+// space replaces the guide matrix: its centre is a world point, whatever the caller set before.
 template <class F>
 void InLocalSpace(const glm::vec3& center, const glm::quat& rotation, F draw) {
   const glm::mat4 kept = Gizmos::matrix;
-  Gizmos::matrix = kept * glm::translate(glm::mat4(1), center) * glm::toMat4(Usable(rotation));
+  Gizmos::matrix = glm::translate(glm::mat4(1), center) * glm::toMat4(Usable(rotation));
   draw();
   Gizmos::matrix = kept;
 }
@@ -107,7 +108,7 @@ void GizmosExtensions::DrawWireArc(const glm::vec3& center, float radius, float 
 
 void GizmosExtensions::DrawWireArc(const glm::mat4& local, float radius, float angle, int segments) {
   const glm::mat4 kept = Gizmos::matrix;
-  Gizmos::matrix = kept * local;
+  Gizmos::matrix = local;
   Arc(radius, angle, segments);
   Gizmos::matrix = kept;
 }

@@ -49,10 +49,10 @@ void Pulsate::Describe(engine::Fields& f) {
 
 // With an appearer, the pulse waits until the object has appeared and pulses about full size.
 void Pulsate::OnEnable() {
-  appearer_ = GetComponent<Appearer>();
-  buttonEffect_ = GetComponent<ButtonEffect>();
-  if (appearer_) {
-    currentDelay = delay + appearer_->duration + appearer_->appearAfter;
+  appearer = GetComponent<Appearer>();
+  buttonEffect = GetComponent<ButtonEffect>();
+  if (appearer) {
+    currentDelay = delay + appearer->duration + appearer->appearAfter;
     originalScale = glm::vec3(1);
   } else {
     currentDelay = delay;
@@ -61,7 +61,7 @@ void Pulsate::OnEnable() {
 }
 
 void Pulsate::Update() {
-  if (buttonEffect_ && buttonEffect_->IsPressed()) return;
+  if (buttonEffect && buttonEffect->IsPressed()) return;
   if (currentDelay > 0) {
     currentDelay -= engine::Time::deltaTime();
     return;
@@ -72,13 +72,13 @@ void Pulsate::Update() {
 }
 
 void ScrollMaterialUI::Start() {
-  image_ = GetComponent<engine::Image>();
+  rend = GetComponent<engine::Image>();
   raw_ = GetComponent<engine::RawImage>();
 }
 
 void ScrollMaterialUI::Update() {
   const glm::vec2 offset(Now() * scrollSpeedX, Now() * scrollSpeedY);
-  if (image_) image_->textureOffset = offset;
+  if (rend) rend->textureOffset = offset;
   if (raw_) {
     raw_->uvRect.x = offset.x;
     raw_->uvRect.y = offset.y;

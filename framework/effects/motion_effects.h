@@ -66,8 +66,8 @@ class Pulsate : public engine::Component {
   void Describe(engine::Fields& f) override;
 
  private:
-  engine::Ref<Appearer> appearer_;
-  engine::Ref<ButtonEffect> buttonEffect_;
+  engine::Ref<Appearer> appearer;
+  engine::Ref<ButtonEffect> buttonEffect;
 };
 
 // Scrolls the picture of its image (or raw image) through it with the game time, repeating.
@@ -81,6 +81,6 @@ class ScrollMaterialUI : public engine::Component {
   void Describe(engine::Fields& f) override { f("scrollSpeedX", scrollSpeedX)("scrollSpeedY", scrollSpeedY); }
 
  private:
-  engine::Ref<engine::Image> image_;
+  engine::Ref<engine::Image> rend;
   engine::Ref<engine::RawImage> raw_;
 };

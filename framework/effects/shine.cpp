@@ -14,12 +14,12 @@ void Shine::Describe(engine::Fields& f) {
 void Shine::StartShine(float delay) {
   StopShine();
   engine::Routine routine = ShineRoutine(delay);
-  shineRoutine_ = StartRoutine(std::move(routine));
+  shineRoutine = StartRoutine(std::move(routine));
 }
 
 void Shine::StopShine() {
-  if (shineRoutine_) StopRoutine(shineRoutine_);
-  shineRoutine_ = 0;
+  if (shineRoutine) StopRoutine(shineRoutine);
+  shineRoutine = 0;
   sweeping_ = false;
 }
 

@@ -33,7 +33,7 @@ class Shine : public engine::Component {
   static float ShineCurve(float x) { return x * x * x * (x * (6 * x - 15) + 10); }
   void MakeBand();
 
-  engine::RoutineId shineRoutine_ = 0;
+  engine::RoutineId shineRoutine = 0;
   engine::Ref<engine::GameObject> frame_;
   engine::Ref<engine::Image> band_;
   bool sweeping_ = false;

@@ -15,13 +15,13 @@ void SpeechBubble::Describe(engine::Fields& f) {
   f("delaySpeechToEnable", delaySpeechToEnable)("message", message)("vocals", vocals);
 }
 
-void SpeechBubble::Awake() { hex_ = TextUtils::HexRgb(highlightColor); }
+void SpeechBubble::Awake() { hex = TextUtils::HexRgb(highlightColor); }
 
 std::string SpeechBubble::ApplyColors(const std::string& text) const {
   std::string out;
   for (char c : text) {
     if (c == '(') {
-      out += "<color=#" + hex_ + ">";
+      out += "<color=#" + hex + ">";
     } else if (c == ')') {
       out += "</color>";
     } else {
@@ -58,36 +58,45 @@ void SpeechBubble::Hide() {
 
 void SpeechBubble::ShowNext(const std::string& text) {
   done_ = false;
-  StopReveal();
+  CancelPrevious();
   message = text;
   engine::Routine reveal = RevealText();
-  showHandle_ = StartRoutine(std::move(reveal));
+  showHandle = StartRoutine(std::move(reveal));
   if (!showing_) {
     if (appearer) appearer->Show();
     showing_ = true;
   }
 }
 
-void SpeechBubble::StopReveal() {
-  if (showHandle_) StopRoutine(showHandle_);
-  showHandle_ = 0;
+void SpeechBubble::CancelPrevious() {
+  if (showHandle) StopRoutine(showHandle);
+  showHandle = 0;
 }
 
-bool SpeechBubble::IsVocal(char c) const {
-  return std::find(vocals.begin(), vocals.end(), std::string(1, c)) != vocals.end();
+// Vowels are compared exactly: an upper-case one does not count.
+void SpeechBubble::CheckForVocal(char c) {
+  if (std::find(vocals.begin(), vocals.end(), std::string(1, c)) != vocals.end()) onVocal.Invoke();
+}
+
+void SpeechBubble::CheckForWord(char c) {
+  if (c == ' ') onWord.Invoke();
+}
+
+void SpeechBubble::RevealDone() {
+  done_ = true;
+  onCompleted.Invoke();
 }
 
 engine::Routine SpeechBubble::RevealText() {
   for (size_t pos = 1;; ++pos) {
     if (pos > message.size()) {
-      done_ = true;
-      onCompleted.Invoke();
+      RevealDone();
       co_return;
     }
     if (textArea) textArea->SetText(ApplyColors(GetMessagePart(message, pos)));
     const char c = message[pos - 1];
-    if (IsVocal(c)) onVocal.Invoke();
-    if (c == ' ') onWord.Invoke();
+    CheckForVocal(c);
+    CheckForWord(c);
     co_await engine::Wait(c == ' ' ? delayBetweenWords : delayBetweenLetters);
   }
 }
@@ -110,10 +119,14 @@ void SpeechBubble::Update() {
 }
 
 void SpeechBubble::SkipOrHide() {
-  if (!done_) {
+  if (done_) {
+    HideOrShowNext();
+  } else {
     Skip();
-    return;
   }
+}
+
+void SpeechBubble::HideOrShowNext() {
   if (queue_.empty()) {
     Hide();
     return;
@@ -124,10 +137,9 @@ void SpeechBubble::SkipOrHide() {
 }
 
 void SpeechBubble::Skip() {
-  StopReveal();
+  CancelPrevious();
   if (textArea) textArea->SetText(ApplyColors(message));
-  done_ = true;
-  onCompleted.Invoke();
+  RevealDone();
 }
 
 void SpeechBubble::OnEnable() {
@@ -149,15 +161,15 @@ void SpeechBubbleMouth::Describe(engine::Fields& f) {
 }
 
 void SpeechBubbleMouth::Awake() {
-  spriteRenderer_ = GetComponent<engine::SpriteRenderer>();
+  spriteRenderer = GetComponent<engine::SpriteRenderer>();
   openScale = transform().localScale();
-  if (spriteRenderer_) spriteRenderer_->SetEnabled(false);
+  if (spriteRenderer) spriteRenderer->SetEnabled(false);
   transform().SetLocalScale(closedScale);
   if (speechBubble) speechBubble->onVocal.Add(engine::Delegate<void()>(this, &SpeechBubbleMouth::OpenMouth));
 }
 
 void SpeechBubbleMouth::OpenMouth() {
-  if (spriteRenderer_) spriteRenderer_->SetEnabled(true);
+  if (spriteRenderer) spriteRenderer->SetEnabled(true);
   CancelInvoke(&SpeechBubbleMouth::CloseMouth);
   CancelInvoke(&SpeechBubbleMouth::AfterClose);
   Invoke(&SpeechBubbleMouth::CloseMouth, closeDelay);
@@ -170,7 +182,7 @@ void SpeechBubbleMouth::CloseMouth() {
 }
 
 void SpeechBubbleMouth::AfterClose() {
-  if (spriteRenderer_) spriteRenderer_->SetEnabled(false);
+  if (spriteRenderer) spriteRenderer->SetEnabled(false);
   if (hideOnOpen) hideOnOpen->SetActive(true);
 }
 

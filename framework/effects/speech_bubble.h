@@ -50,14 +50,18 @@ class SpeechBubble : public engine::Component {
  private:
   void ShowNext(const std::string& text);
   void SkipOrHide();
+  // A finished message makes way for the next one in the queue, or the bubble hides when there is none.
+  void HideOrShowNext();
   void Skip();
-  void StopReveal();
+  void CancelPrevious();
   engine::Routine RevealText();
+  void CheckForVocal(char c);
+  void CheckForWord(char c);
+  void RevealDone();
   engine::Routine SpeakOnEnable();
-  bool IsVocal(char c) const;
 
-  std::string hex_;
-  engine::RoutineId showHandle_ = 0;
+  std::string hex;
+  engine::RoutineId showHandle = 0;
   bool done_ = true;
   bool showing_ = false;
   std::deque<std::string> queue_;
@@ -74,7 +78,7 @@ class SpeechBubbleMouth : public engine::Component {
   glm::vec3 openScale{1};
 
   void OpenMouth();
-  bool open() const { return spriteRenderer_ && spriteRenderer_->enabled(); }
+  bool open() const { return spriteRenderer && spriteRenderer->enabled(); }
 
   void Awake() override;
   void Describe(engine::Fields& f) override;
@@ -82,7 +86,7 @@ class SpeechBubbleMouth : public engine::Component {
  private:
   void CloseMouth();
   void AfterClose();
-  engine::Ref<engine::SpriteRenderer> spriteRenderer_;
+  engine::Ref<engine::SpriteRenderer> spriteRenderer;
 };
 
 }  // namespace Zorv

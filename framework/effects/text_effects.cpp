@@ -16,12 +16,12 @@ engine::Color Lerp(const engine::Color& a, const engine::Color& b, float t) {
 }  // namespace
 
 void FlyingText::Awake() {
-  messess_ = GetComponent<engine::Text>();
+  messess = GetComponent<engine::Text>();
   startScale = glm::vec2(transform().localScale());
 }
 
 void FlyingText::Init(const std::string& text, float spe, float dur) {
-  if (messess_) messess_->SetText(text);
+  if (messess) messess->SetText(text);
   speed = spe;
   duration = dur;
   randomPosX.x = engine::SharedRandom().Range(-1.0f, 1.0f);
@@ -34,7 +34,7 @@ void FlyingText::Update() {
   const glm::vec3 goal(randomPosX.x, at.y + speed * dt, at.z);
   transform().SetPosition(at + (goal - at) * engine::SharedRandom().Range(0.5f, 0.9f));
   alpha -= dt / duration;
-  if (messess_) messess_->color = messess_->color.WithAlpha(std::max(alpha, 0.0f));
+  if (messess) messess->color = messess->color.WithAlpha(std::max(alpha, 0.0f));
   const float size = alpha * 0.5f + 0.5f;
   transform().SetLocalScale({size * startScale.x, size * startScale.y, 0});
   if (alpha <= 0) engine::Destroy(&gameObject());
@@ -109,16 +109,16 @@ void WobblingText::Describe(engine::Fields& f) {
 }
 
 void WobblingText::Awake() {
-  textField_ = GetComponent<engine::Text>();
-  if (!textField_) textField_ = gameObject().AddComponent<engine::Text>();
+  textField = GetComponent<engine::Text>();
+  if (!textField) textField = gameObject().AddComponent<engine::Text>();
   baseOffset = engine::SharedRandom().Range(0.0f, 1.0f) * 0.2f;
 }
 
 // Tags take no letter numbers: the layout numbers only the letters it draws.
 void WobblingText::LateUpdate() {
-  if (!textField_) return;
-  textField_->ForceMeshUpdate();
-  for (engine::Letter& letter : textField_->letters()) {
+  if (!textField) return;
+  textField->ForceMeshUpdate();
+  for (engine::Letter& letter : textField->letters()) {
     if (EndIndex >= 0 && letter.index >= EndIndex) break;
     const float dy = amount * std::sin(baseOffset + static_cast<float>(letter.index) * 0.5f + Now() * speed);
     letter.corners[0].y += dy * bottomModifier;

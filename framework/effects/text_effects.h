@@ -25,7 +25,7 @@ class FlyingText : public engine::Component {
   void Describe(engine::Fields& f) override { f("speed", speed)("duration", duration); }
 
  private:
-  engine::Ref<engine::Text> messess_;
+  engine::Ref<engine::Text> messess;
 };
 
 class StreakAnimation : public engine::Component {
@@ -104,7 +104,7 @@ class WobblingText : public engine::Component {
   void Describe(engine::Fields& f) override;
 
  private:
-  engine::Ref<engine::Text> textField_;
+  engine::Ref<engine::Text> textField;
 };
 
 }  // namespace Zorv

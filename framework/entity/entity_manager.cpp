@@ -3,7 +3,7 @@
 #include <algorithm>
 
 EntityManager::EntityPtr EntityManager::Append(EntityPtr entity) {
-  activeEntities_.push_back(entity);
+  activeEntities.push_back(entity);
   return entity;
 }
 
@@ -25,7 +25,7 @@ EntityManager::EntityPtr EntityManager::Create(const IEntity& entity, int id) {
 }
 
 EntityManager::EntityPtr EntityManager::Get(int id) const {
-  for (const EntityPtr& e : activeEntities_) {
+  for (const EntityPtr& e : activeEntities) {
     if (e->ID() == id) return e;
   }
   return nullptr;
@@ -36,10 +36,10 @@ void EntityManager::Destroy(int id) {
 }
 
 void EntityManager::Destroy(const EntityPtr& entity) {
-  auto it = std::find(activeEntities_.begin(), activeEntities_.end(), entity);
-  if (it == activeEntities_.end()) return;
+  auto it = std::find(activeEntities.begin(), activeEntities.end(), entity);
+  if (it == activeEntities.end()) return;
   engine::Destroy(entity->gameObject());
-  activeEntities_.erase(it);
+  activeEntities.erase(it);
 }
 
-void EntityManager::Remove(const EntityPtr& entity) { std::erase(activeEntities_, entity); }
+void EntityManager::Remove(const EntityPtr& entity) { std::erase(activeEntities, entity); }

@@ -36,7 +36,7 @@ class EntityManager : public GameFrameworkComponent {
   // The first live entity whose object carries a T (a subclass counts).
   template <class T>
   EntityPtr Get() const {
-    for (const EntityPtr& e : activeEntities_) {
+    for (const EntityPtr& e : activeEntities) {
       if (e->gameObject() && e->gameObject()->GetComponent<T>()) return e;
     }
     return nullptr;
@@ -45,14 +45,14 @@ class EntityManager : public GameFrameworkComponent {
   template <class T>
   engine::Ref<T> Get(const std::string& name) const {
     const std::string objectName = ObjectName(name);
-    for (const EntityPtr& e : activeEntities_) {
+    for (const EntityPtr& e : activeEntities) {
       if (!e->gameObject() || e->gameObject()->name() != objectName) continue;
       if (engine::Ref<T> found = e->gameObject()->GetComponent<T>()) return found;
     }
     return nullptr;
   }
   // The live list itself.
-  std::vector<EntityPtr>& GetAll() { return activeEntities_; }
+  std::vector<EntityPtr>& GetAll() { return activeEntities; }
 
   // Destroys the object of the first live entity with the ID, and forgets the entity.
   void Destroy(int id);
@@ -65,5 +65,5 @@ class EntityManager : public GameFrameworkComponent {
  private:
   EntityPtr Append(EntityPtr entity);
 
-  std::vector<EntityPtr> activeEntities_;
+  std::vector<EntityPtr> activeEntities;
 };

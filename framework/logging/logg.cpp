@@ -49,7 +49,7 @@ void Logg::LogException(const std::exception& ex) {
       ExLog::Size(ExLog::Color(fmt::format("{}Exception {}", kTag, ex.what()), LogColor::Red), 14)));
 }
 
-std::map<std::string, std::chrono::system_clock::time_point>& Logg::Times() {
+std::map<std::string, std::chrono::system_clock::time_point>& Logg::_timesDictionary() {
   static std::map<std::string, std::chrono::system_clock::time_point> times;
   return times;
 }
@@ -57,13 +57,13 @@ std::map<std::string, std::chrono::system_clock::time_point>& Logg::Times() {
 void Logg::SetTime(const std::string& name) {
   if (!isLogEnabled) return;
   Log("Task starts: " + name, LogColor::Orange, 12);
-  Times()[name] = std::chrono::system_clock::now();
+  _timesDictionary()[name] = std::chrono::system_clock::now();
 }
 
 void Logg::ShowTimeDifference(const std::string& name) {
   if (!isLogEnabled) return;
-  auto it = Times().find(name);
-  if (it == Times().end()) {
+  auto it = _timesDictionary().find(name);
+  if (it == _timesDictionary().end()) {
     LogError(name + " is not set before!");
     return;
   }

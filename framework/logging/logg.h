@@ -41,7 +41,8 @@ class Logg {
   static void ShowTimeDifference(const std::string& name);
 
  private:
-  static std::map<std::string, std::chrono::system_clock::time_point>& Times();
+  // Start times of named measurements, made on first use and never cleared.
+  static std::map<std::string, std::chrono::system_clock::time_point>& _timesDictionary();
 };
 
 }  // namespace Zorv

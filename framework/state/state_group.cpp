@@ -10,6 +10,10 @@ using Zorv::ExLog::Color;
 std::string IStateMachine::ToString() const { return Zorv::SimpleTypeName(typeid(*this)); }
 
 void StateGroup::SetCurrentState(std::shared_ptr<IStateMachine> newState) {
+  if (!newState) {
+    Zorv::Logg::LogError("StateGroup " + Name + " was given no state.");
+    return;
+  }
   if (CurrentState) CurrentState->Exit();
   if (PreviousState) PreviousState->Exit();
   CurrentState = std::move(newState);

@@ -57,8 +57,13 @@ void StateMachine::AddListStateToGroup(const std::string& groupName, const std::
   Logg::Log(fmt::format("Added list state to group '{}': {}", groupName, states.size()));
 }
 
+bool StateMachine::Given(const std::string& groupName, const State& state) {
+  if (!state) Logg::LogError("State group '" + groupName + "' was given no state.");
+  return bool(state);
+}
+
 void StateMachine::InitState(const std::string& groupName, const State& newState) {
-  if (!Find(groupName)) return;
+  if (!Find(groupName) || !Given(groupName, newState)) return;
   std::shared_ptr<StateGroup> group = stateGroups_.at(groupName);
   group->CurrentState = newState;
   currentGroup_ = group;
@@ -68,7 +73,7 @@ void StateMachine::InitState(const std::string& groupName, const State& newState
 }
 
 void StateMachine::SwitchState(const std::string& groupName, const State& newState) {
-  if (!Find(groupName)) return;
+  if (!Find(groupName) || !Given(groupName, newState)) return;
   std::shared_ptr<StateGroup> group = stateGroups_.at(groupName);
   if (newState == group->CurrentState || isTransition_) return;
   {
@@ -76,7 +81,6 @@ void StateMachine::SwitchState(const std::string& groupName, const State& newSta
     State old = group->CurrentState;
     if (old) old->Exit();
     group->CurrentState = newState;
-    if (old) group->PreviousState = old;
     previousGroup_ = currentGroup_ ? currentGroup_ : group;
     currentGroup_ = group;
     newState->Enter();

@@ -25,7 +25,8 @@ class StateMachine : public GameFrameworkComponent {
 
   // The current state of the group last initialised or switched, or none.
   State CurrentState() const;
-  // The state that group left at its last switch, or none.
+  // The PreviousState of the group that was current before the last switch (what its ExitState moved out),
+  // or none.
   State PreviousState() const;
   std::shared_ptr<StateGroup> currentGroup() const { return currentGroup_; }
   std::shared_ptr<StateGroup> previousGroup() const { return previousGroup_; }
@@ -40,6 +41,8 @@ class StateMachine : public GameFrameworkComponent {
 
   // Starts the group with the state; an earlier current state is replaced without its Exit.
   void InitState(const std::string& groupName, const State& newState);
+  // Exits the group's state, then enters the new one. The group's PreviousState stays as ExitState left it:
+  // it holds a state that was moved out without its Exit, which SetCurrentState still owes.
   void SwitchState(const std::string& groupName, const State& newState);
   // Moves the group's state out without exiting it; the group is no longer ticked.
   void ExitState(const std::string& groupName);
@@ -57,6 +60,8 @@ class StateMachine : public GameFrameworkComponent {
 
  private:
   StateGroup* Find(const std::string& groupName, bool logMissing = true) const;
+  // A missing state is refused with an error line; nothing changes.
+  static bool Given(const std::string& groupName, const State& state);
   void TickGroups(void (IStateMachine::*step)());
   static void LogState(const IStateMachine& state);
 

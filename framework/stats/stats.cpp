@@ -34,7 +34,7 @@ void StatCalculator::AddStat(const std::string& name, float baseValue) {
 
 void StatCalculator::AddModifier(const std::string& statName, std::shared_ptr<StatsModifier> modifier) {
   Stats* stat = Find(statName);
-  if (!stat) return;
+  if (!stat || !modifier) return;
   const ModifierType type = modifier->modifierType;
   const float value = modifier->Value;
   stat->AddModifier(std::move(modifier));
@@ -45,7 +45,7 @@ void StatCalculator::AddModifier(const std::string& statName, std::shared_ptr<St
 void StatCalculator::RemoveModifier(const std::string& statName,
                                     const std::shared_ptr<StatsModifier>& modifier) {
   Stats* stat = Find(statName);
-  if (!stat) return;
+  if (!stat || !modifier) return;
   stat->RemoveModifier(modifier);
   Logg::Log(fmt::format("{} modifier of {} removed from {}. New value: {}",
                         engine::EnumName(modifier->modifierType), modifier->Value, statName,

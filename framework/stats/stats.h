@@ -31,7 +31,10 @@ class Stats {
   float FinalValue() const { return finalValue_; }
   const std::vector<std::shared_ptr<StatsModifier>>& modifiers() const { return modifiers_; }
 
-  void AddModifier(std::shared_ptr<StatsModifier> modifier) { modifiers_.push_back(std::move(modifier)); }
+  // A missing modifier is not added: it has no kind and no value to count.
+  void AddModifier(std::shared_ptr<StatsModifier> modifier) {
+    if (modifier) modifiers_.push_back(std::move(modifier));
+  }
   // Removes the first occurrence, when there is one.
   void RemoveModifier(const std::shared_ptr<StatsModifier>& modifier);
   void UpdateBaseValue(float value) { baseValue_ = value; }
@@ -45,7 +48,8 @@ class Stats {
   std::vector<std::shared_ptr<StatsModifier>> modifiers_;
 };
 
-// A set of stats by name (exact, case-sensitive); unknown names are ignored and give 0.
+// A set of stats by name (exact, case-sensitive); unknown names and missing modifiers are ignored, and an
+// unknown name gives 0.
 class StatCalculator {
  public:
   void AddStat(const std::string& name, float baseValue);

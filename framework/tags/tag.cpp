@@ -5,9 +5,9 @@
 #include "framework/tags/tag_extensions.h"
 
 void Tags::Awake() {
-  for (const engine::Ref<Tag>& tag : tags_) {
+  for (const engine::Ref<Tag>& tag : tags) {
     if (tag) TagExtensions::RegisterGameObjectWithTag(gameObject(), *tag);
   }
 }
 
-void Tags::Describe(engine::Fields& f) { f("tags", tags_); }
+void Tags::Describe(engine::Fields& f) { f("tags", tags); }

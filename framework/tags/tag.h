@@ -12,13 +12,13 @@ class Tag : public engine::DataAsset {};
 
 class Tags : public engine::Component {
  public:
-  const std::vector<engine::Ref<Tag>>& GetTags() const { return tags_; }
+  const std::vector<engine::Ref<Tag>>& GetTags() const { return tags; }
   // Replaces the list; the registry keeps the tags registered at creation.
-  void SetTags(std::vector<engine::Ref<Tag>> tags) { tags_ = std::move(tags); }
+  void SetTags(std::vector<engine::Ref<Tag>> newTags) { tags = std::move(newTags); }
 
   void Awake() override;
   void Describe(engine::Fields& f) override;
 
  private:
-  std::vector<engine::Ref<Tag>> tags_;
+  std::vector<engine::Ref<Tag>> tags;
 };

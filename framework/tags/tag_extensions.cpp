@@ -6,11 +6,11 @@
 
 namespace {
 // Keyed by instance id: unique for the run, so a destroyed tag or object never aliases a new one.
-std::unordered_map<uint64_t, TagExtensions::Objects>& Registry() {
+std::unordered_map<uint64_t, TagExtensions::Objects>& allObjectsWithTag() {
   static std::unordered_map<uint64_t, TagExtensions::Objects> registry;
   return registry;
 }
-std::unordered_map<uint64_t, engine::Ref<Tags>>& Cache() {
+std::unordered_map<uint64_t, engine::Ref<Tags>>& cachedTags() {
   static std::unordered_map<uint64_t, engine::Ref<Tags>> cache;
   return cache;
 }
@@ -20,7 +20,7 @@ bool Contains(const std::vector<engine::Ref<Tag>>& list, const engine::Ref<Tag>&
 }  // namespace
 
 void TagExtensions::RegisterGameObjectWithTag(engine::GameObject& object, const Tag& tag) {
-  Objects& objects = Registry()[tag.InstanceId()];
+  Objects& objects = allObjectsWithTag()[tag.InstanceId()];
   const engine::ObjectHandle handle = object.handle();
   const bool listed =
       std::any_of(objects.begin(), objects.end(), [&](auto& o) { return o.handle() == handle; });
@@ -28,7 +28,7 @@ void TagExtensions::RegisterGameObjectWithTag(engine::GameObject& object, const 
 }
 
 engine::Ref<Tags> TagExtensions::Lookup(const engine::GameObject& object) {
-  auto& cache = Cache();
+  auto& cache = cachedTags();
   if (auto it = cache.find(object.InstanceId()); it != cache.end() && it->second) return it->second;
   engine::Ref<Tags> own = object.GetComponent<Tags>();
   if (own) cache[object.InstanceId()] = own;  // an object without one is not cached: one added later counts
@@ -60,8 +60,8 @@ void TagExtensions::RequireTag(const engine::Ref<Tag>& tag) {
 }
 
 TagExtensions::Objects* TagExtensions::Registered(const engine::Ref<Tag>& tag) {
-  auto it = Registry().find(tag->InstanceId());
-  return it == Registry().end() ? nullptr : &it->second;
+  auto it = allObjectsWithTag().find(tag->InstanceId());
+  return it == allObjectsWithTag().end() ? nullptr : &it->second;
 }
 
 engine::Ref<engine::GameObject> TagExtensions::FindWithTag(const engine::Ref<Tag>& tag) {
@@ -101,4 +101,4 @@ bool TagExtensions::TryGetRootChildWithTag(const engine::Transform& parent, cons
   return false;
 }
 
-void TagExtensions::Init() { Cache().clear(); }
+void TagExtensions::Init() { cachedTags().clear(); }

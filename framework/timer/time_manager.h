@@ -30,8 +30,13 @@ class TimeManager : public GameFrameworkComponent {
     return Create(owner.gameObject(), useFixedUpdate);
   }
 
-  void PauseTimer(const TimerPtr& timer) { timer->Pause(); }
-  void ResumeTimer(const TimerPtr& timer) { timer->Resume(); }
+  // A missing timer is left alone.
+  void PauseTimer(const TimerPtr& timer) {
+    if (timer) timer->Pause();
+  }
+  void ResumeTimer(const TimerPtr& timer) {
+    if (timer) timer->Resume();
+  }
   void PauseAllTimers();
   void ResumeAllTimers();
   // Disposes a listed timer and takes it out of its list.

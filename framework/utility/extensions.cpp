@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 
 void Extensions::SetTopSibling(engine::Transform& transform) {
   if (engine::Transform* parent = transform.parent()) transform.SetSiblingIndex(parent->childCount() - 1);
@@ -55,6 +56,11 @@ void Extensions::SetLayerAllChildren(engine::GameObject& object, std::string_vie
 
 void Extensions::RotationAsixY(engine::Transform& transform) {
   transform.SetEulerAngles({0, transform.eulerAngles().y, 0});
+}
+
+void Extensions::SetPosRect(engine::Transform& transform, glm::vec3 pos) {
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(&transform))
+    rect->SetAnchoredPosition({pos.x, pos.y});
 }
 
 engine::Color Extensions::ParseHtmlColor(std::string_view text) {

@@ -40,6 +40,8 @@ class Extensions {
   static void SetLayerAllChildren(engine::GameObject& object, std::string_view nameLayer);
   // Keeps only the turn about the y axis.
   static void RotationAsixY(engine::Transform& transform);
+  // Sets a UI rectangle's anchored position to (pos.x, pos.y); any other transform is left alone.
+  static void SetPosRect(engine::Transform& transform, glm::vec3 pos);
 
   static engine::Color SetAlpha(engine::Color color, float alpha) { return color.WithAlpha(alpha); }
   static engine::Color WithA(engine::Color color, float a) { return color.WithAlpha(a); }

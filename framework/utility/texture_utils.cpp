@@ -1,8 +1,5 @@
 #include "framework/utility/texture_utils.h"
 
-#ifdef ZORV_HAS_TEXTURES
-#include "engine/ui/rect_transform.h"
-
 namespace Zorv::Utils {
 
 std::vector<std::shared_ptr<engine::Texture>> TextureUtils::SplitTexture(const engine::Texture& source) {
@@ -22,10 +19,4 @@ std::vector<std::shared_ptr<engine::Texture>> TextureUtils::SplitTexture(const e
   return quarters;
 }
 
-void SetPosRect(engine::Transform& transform, glm::vec3 pos) {
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(&transform))
-    rect->SetAnchoredPosition({pos.x, pos.y});
-}
-
 }  // namespace Zorv::Utils
-#endif

@@ -1,17 +1,11 @@
-// TextureUtils: splitting a picture into its four quarters, and Extensions' placement of UI rectangles.
-// Both need the engine's drawing layer (engine/render, engine/ui) and exist where it does.
+// TextureUtils: splitting a picture into its four quarters.
 #pragma once
 
-#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
 
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace Zorv::Utils {
 
@@ -21,8 +15,5 @@ class TextureUtils : public engine::Component {
   // and (w/2, h/2), counted from the bottom-left corner; each is applied before it is added.
   static std::vector<std::shared_ptr<engine::Texture>> SplitTexture(const engine::Texture& source);
 };
-
-// Sets a UI rectangle's anchored position to (pos.x, pos.y); any other transform is left alone.
-void SetPosRect(engine::Transform& transform, glm::vec3 pos);
 
 }  // namespace Zorv::Utils

@@ -16,12 +16,12 @@ glm::ivec2 ResolutionScaler::TextureSize(glm::ivec2 screen, float scale) {
 }
 
 void ResolutionScaler::Start() {
-  camera_ = GetComponent<engine::Camera>();
-  if (!camera_) return;
+  cameraComponent = GetComponent<engine::Camera>();
+  if (!cameraComponent) return;
   const glm::ivec2 size = TextureSize(engine::Graphics::ScreenSize(), Scale);
   texture_ = engine::Texture::CreateRenderTarget(size.x, size.y);
   texture_->SetFilter(engine::FilterMode::Point);
-  camera_->targetTexture = texture_;
+  cameraComponent->targetTexture = texture_;
   engine::GameObject& go = engine::CreateUiObject("ScaledView");
   go.AddComponent<engine::Canvas>()->sortingOrder = -1000;  // under every other canvas
   engine::GameObject& picture = engine::CreateUiObject("Picture", &go.transform());
@@ -33,18 +33,24 @@ void ResolutionScaler::Start() {
 }
 
 void ResolutionScaler::OnDisable() {
-  if (camera_) camera_->targetTexture = nullptr;
+  if (cameraComponent) cameraComponent->targetTexture = nullptr;
   if (shown_) engine::Destroy(shown_);
 }
 
-float CanvasScaleHandler::MatchFor(glm::ivec2 screen) {
-  const float ratio = screen.y == 0 ? 0 : static_cast<float>(screen.x) / static_cast<float>(screen.y);
-  return ratio > 0.65f ? 1.0f : 0.0f;
+namespace {
+float MatchForRatio(float ratio) { return ratio > 0.65f ? 1.0f : 0.0f; }
+float WidthOverHeight(glm::ivec2 screen) {
+  return screen.y == 0 ? 0 : static_cast<float>(screen.x) / static_cast<float>(screen.y);
+}
+}  // namespace
+
+float CanvasScaleHandler::MatchFor(glm::ivec2 screen) { return MatchForRatio(WidthOverHeight(screen)); }
+
+void CanvasScaleHandler::SetupCanvasScaler(float ratio) {
+  if (canvasScaler) canvasScaler->matchWidthOrHeight = MatchForRatio(ratio);
 }
 
-void CanvasScaleHandler::Awake() {
-  if (canvasScaler) canvasScaler->matchWidthOrHeight = MatchFor(engine::Graphics::ScreenSize());
-}
+void CanvasScaleHandler::Awake() { SetupCanvasScaler(WidthOverHeight(engine::Graphics::ScreenSize())); }
 
 void BackgroundScroller::Update() {
   if (!patternImg) return;

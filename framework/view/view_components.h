@@ -26,7 +26,7 @@ class ResolutionScaler : public engine::Component {
   void Describe(engine::Fields& f) override { f("Scale", Scale); }
 
  private:
-  engine::Ref<engine::Camera> camera_;
+  engine::Ref<engine::Camera> cameraComponent;
   std::shared_ptr<engine::Texture> texture_;
   engine::Ref<engine::GameObject> shown_;
 };
@@ -44,6 +44,10 @@ class CanvasScaleHandler : public engine::Component {
   void Describe(engine::Fields& f) override {
     f("camera", camera)("canvasScaler", canvasScaler)("isPortrait", isPortrait);
   }
+
+ private:
+  // Matches the height above a width / height ratio of 0.65, else the width.
+  void SetupCanvasScaler(float ratio);
 };
 
 class BackgroundScroller : public engine::Component {

@@ -53,6 +53,8 @@ TEST_F(CommandManagerTest, AnUnusedNameMakesNoHistoryAndAFailedCommandIsNotKept)
   EXPECT_THROW(commands->Create("playermove", std::make_shared<Step>(player, 0, undone)), std::runtime_error);
   EXPECT_TRUE(commands->HasHistory("playermove"));
   EXPECT_EQ(commands->HistorySize("playermove"), 0u);
+  commands->Create("jump", nullptr);  // no command: nothing to run, nothing kept
+  EXPECT_FALSE(commands->HasHistory("jump"));
 }
 
 }  // namespace

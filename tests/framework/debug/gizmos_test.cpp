@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
 namespace {
@@ -46,6 +47,21 @@ TEST_F(GizmosTest, CirclesAndArcsAreSegmentsOnTheRadius) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_NEAR(lines.back().to.z, 1, 1e-5);
   EXPECT_NEAR(lines.back().to.x, 0, 1e-5);
+}
+
+TEST_F(GizmosTest, AShapeDrawsAroundItsWorldCentreWhateverGuideMatrixWasSetAndPutsItBack) {
+  const glm::mat4 shifted = glm::translate(glm::mat4(1), glm::vec3(100, 0, 0));
+  Zorv::Gizmos::matrix = shifted;
+  Zorv::GizmosExtensions::DrawWireCircle({1, 2, 3}, 2, 8);
+  ASSERT_EQ(lines.size(), 8u);
+  for (const Line& l : lines) EXPECT_NEAR(glm::length(l.from - glm::vec3(1, 2, 3)), 2, 1e-4);
+  EXPECT_EQ(Zorv::Gizmos::matrix, shifted);
+  lines.clear();
+  Zorv::GizmosExtensions::DrawWireArc(glm::translate(glm::mat4(1), glm::vec3(0, 5, 0)), 1, 90, 2);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NEAR(lines.front().from.x, 1, 1e-5) << "the given matrix is the arc's whole space";
+  EXPECT_NEAR(lines.front().from.y, 5, 1e-5);
+  EXPECT_EQ(Zorv::Gizmos::matrix, shifted);
 }
 
 TEST_F(GizmosTest, ADiskUsesItsColourAndRestoresTheGuideColour) {

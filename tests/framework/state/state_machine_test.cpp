@@ -66,7 +66,7 @@ TEST_F(StateMachineTest, TicksEveryGroupUntilPausedAndStillSwitchesWhilePaused) 
   EXPECT_EQ(attack->fixedTicks, 0);
 }
 
-TEST_F(StateMachineTest, SwitchExitsThenEntersAndRecordsWhatItLeft) {
+TEST_F(StateMachineTest, SwitchExitsThenEntersAndLeavesThePreviousStateAlone) {
   machine->CreateGroup("Bot");
   auto idle = Make("idle");
   auto attack = Make("attack");
@@ -75,12 +75,30 @@ TEST_F(StateMachineTest, SwitchExitsThenEntersAndRecordsWhatItLeft) {
   machine->SwitchState("Bot", attack);
   EXPECT_EQ(journal, (Journal{"idle.enter", "idle.exit", "attack.enter"}));
   EXPECT_EQ(machine->CurrentState(), attack);
-  EXPECT_EQ(machine->PreviousState(), idle);
-  EXPECT_EQ(machine->GetGroup("Bot")->PreviousState, idle);
+  EXPECT_EQ(machine->GetGroup("Bot")->PreviousState, nullptr) << "a switch has exited what it left";
+  EXPECT_EQ(machine->PreviousState(), nullptr);
 
   machine->SwitchState("Bot", Make("idle"));  // another object of the same kind is another state
   EXPECT_EQ(journal.back(), "idle.enter");
-  EXPECT_EQ(machine->PreviousState(), attack);
+}
+
+// SetCurrentState exits the current state and the one ExitState moved out; a state a switch has already
+// exited must not be exited twice.
+TEST_F(StateMachineTest, SettingAStateAfterSwitchesExitsEachStateOnce) {
+  machine->CreateGroup("Bot");
+  auto idle = Make("idle");
+  auto attack = Make("attack");
+  auto death = Make("death");
+  machine->InitState("Bot", idle);
+  machine->SwitchState("Bot", attack);
+  machine->GetGroup("Bot")->SetCurrentState(death);
+  EXPECT_EQ(journal, (Journal{"idle.enter", "idle.exit", "attack.enter", "attack.exit", "death.enter"}));
+
+  machine->ExitState("Bot");
+  EXPECT_EQ(machine->PreviousState(), death) << "the group that was current before the last switch";
+  machine->GetGroup("Bot")->SetCurrentState(idle);
+  EXPECT_EQ(journal.back(), "idle.enter");
+  EXPECT_EQ(journal[journal.size() - 2], "death.exit") << "what ExitState moved out is exited now";
 }
 
 TEST_F(StateMachineTest, ASwitchAskedForDuringASwitchIsIgnored) {
@@ -172,6 +190,15 @@ TEST_F(StateMachineTest, ReportsUnknownAndRepeatedGroups) {
   machine->CreateGroup("Bot");
   machine->InitState("Bot", Make("idle"));
   EXPECT_TRUE(t.log().Contains("<color=White>[Zorv] Recorder</color>"));
+
+  // A missing state is an error line, and the group keeps the state it has.
+  machine->InitState("Bot", nullptr);
+  machine->SwitchState("Bot", nullptr);
+  machine->GetGroup("Bot")->SetCurrentState(nullptr);
+  EXPECT_EQ(t.log().Count("Error State group 'Bot' was given no state."), 2u);
+  EXPECT_TRUE(t.log().Contains("Error StateGroup Bot was given no state."));
+  ASSERT_TRUE(machine->CurrentState());
+  EXPECT_EQ(machine->CurrentState()->StateName(), "idle");
 }
 
 }  // namespace

@@ -44,6 +44,21 @@ TEST(StatsTest, ModifiersAreToldApartByIdentity) {
   EXPECT_FLOAT_EQ(stat.GetFinalValue(), 20);
 }
 
+TEST(StatCalculatorTest, AMissingModifierChangesNothingAndLogsNothing) {
+  tests::LogCapture log;
+  Zorv::Logg::isLogEnabled = true;
+  StatCalculator calc;
+  calc.AddStat("Defense", 10);
+  calc.AddModifier("Defense", nullptr);
+  calc.RemoveModifier("Defense", nullptr);
+  Zorv::Logg::isLogEnabled = false;
+  EXPECT_FALSE(log.Contains("modifier of"));
+  EXPECT_FLOAT_EQ(calc.GetFinalStatValue("Defense"), 10);
+  Stats stat("Speed", 3);
+  stat.AddModifier(nullptr);
+  EXPECT_TRUE(stat.modifiers().empty());
+}
+
 TEST(StatCalculatorTest, KeepsTheFirstBaseLogsEachChangeAndIgnoresUnknownNames) {
   tests::LogCapture log;
   Zorv::Logg::isLogEnabled = true;

@@ -32,12 +32,14 @@ TEST_F(TimeManagerTest, LoopsFireAtIntervalsThenDisposeOnce) {
 TEST_F(TimeManagerTest, PausingMovesTheNextFiringByThePausedSpan) {
   auto timer = time->Create(*owner, 1.0f, false, Note("done"));
   t.RunFor(0.5, 10);
-  timer->Pause();
+  time->PauseTimer(timer);
+  time->PauseTimer(nullptr);  // no timer: nothing
   const float interval = timer->interval;
   t.RunFor(3.0, 10);
   timer->Pause();  // paused already: nothing
   EXPECT_EQ(timer->interval, interval);
-  timer->Resume();
+  time->ResumeTimer(timer);
+  time->ResumeTimer(nullptr);
   timer->Resume();  // running: nothing
   EXPECT_NEAR(timer->interval - interval, 3.0, 1e-3);
   t.RunFor(0.4, 10);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#ifdef ZORV_HAS_TEXTURES
 namespace {
 
 TEST(TextureUtils, SplitsIntoQuartersCountedFromTheBottomLeft) {
@@ -24,4 +23,3 @@ TEST(TextureUtils, SplitsIntoQuartersCountedFromTheBottomLeft) {
 }
 
 }  // namespace
-#endif

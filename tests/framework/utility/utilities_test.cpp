@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/utility/enum_utils.h"
 #include "framework/utility/extensions.h"
 #include "framework/utility/math_utils.h"
@@ -41,6 +43,17 @@ TEST_F(UtilitiesTest, SiblingOrderAndLayers) {
   EXPECT_FALSE(kids[0]->activeSelf());
   Extensions::DestroyAllChildren(parent->transform());
   EXPECT_FALSE(kids[0] || kids[1] || kids[2]);
+}
+
+TEST_F(UtilitiesTest, PlacingARectangleSetsTheAnchoredPositionOfUiRectanglesOnly) {
+  engine::GameObject& panel = engine::CreateUiObject("panel");
+  auto& rect = static_cast<engine::RectTransform&>(panel.transform());
+  Extensions::SetPosRect(rect, {12, -7, 99});
+  EXPECT_EQ(rect.anchoredPosition(), glm::vec2(12, -7)) << "z is not a rectangle's";
+  engine::Ref<engine::GameObject> plain = engine::GameObject::Create("plain");
+  plain->transform().SetLocalPosition({1, 2, 3});
+  Extensions::SetPosRect(plain->transform(), {12, -7, 99});
+  EXPECT_EQ(plain->transform().localPosition(), glm::vec3(1, 2, 3));
 }
 
 TEST(Extensions, AnglesColoursAndCells) {

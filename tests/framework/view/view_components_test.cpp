@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/assets/types.h"
 #include "engine/ui/input.h"
 #include "framework/view/health.h"
 #include "framework/view/painter.h"
@@ -110,6 +111,11 @@ TEST_F(ViewTest, TrajectoryDotsShrinkToTheMinimumAndFollowTheFlight) {
   EXPECT_NEAR(first.y, -0.05f, 1e-5f);
   path->Show();
   EXPECT_TRUE(dotsParent.activeSelf());
+  // Scenes bind the dots' showing and hiding to buttons by name.
+  const engine::TypeInfo* bound = engine::Types::Find("Trajectory");
+  ASSERT_TRUE(bound && bound->methods.contains("Hide"));
+  bound->methods.at("Hide")(*path, engine::Scalar{});
+  EXPECT_FALSE(dotsParent.activeSelf());
 }
 
 }  // namespace
