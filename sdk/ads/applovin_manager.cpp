@@ -81,8 +81,8 @@ void ApplovinManager::OnSdkInitializedEvent() {
   InitializeOpenAd();
   InitializeBannerAds(false);
   InitializeBannerAds(true);
-  InitializeFullscreenAds(Inters());
-  InitializeFullscreenAds(Videos());
+  InitializeInterstitialAds();
+  InitializeRewardedAds();
 }
 
 float ApplovinManager::GetAdaptiveBannerHeight(float width) const {

@@ -68,6 +68,11 @@ class ApplovinManager : public engine::Component {
   float GetRewardedVideoShowTimeElapsed() const { return ShowTimeElapsed(videoAdList_); }
   // True when the flag was already clear (the time-out had reported); stops the armed routine otherwise.
   bool StopCorTimeOut(FullscreenUnit& unit);
+  bool StopCorInterTimeOut(Interstitial& unit) { return StopCorTimeOut(unit); }
+  bool StopCorVideoTimeOut(RewardedVideo& unit) { return StopCorTimeOut(unit); }
+  // Format starts, run once the service reports itself initialised: load every auto-load unit.
+  void InitializeInterstitialAds() { InitializeFullscreenAds(Inters()); }
+  void InitializeRewardedAds() { InitializeFullscreenAds(Videos()); }
   void QueueMainThreadExecution(std::function<void()> action);
 
   // App-open, banner and MREC (applovin_banner.cpp).
