@@ -79,8 +79,8 @@ void ApplovinManager::OnSdkInitializedEvent() {
   isInitialized_ = true;
   if (!onInitialized_.Empty()) onInitialized_.Invoke();
   InitializeOpenAd();
-  InitializeBannerAds(false);
-  InitializeBannerAds(true);
+  InitializeBannerAd();
+  InitializeMRecAds();
   InitializeInterstitialAds();
   InitializeRewardedAds();
 }

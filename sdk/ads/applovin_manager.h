@@ -86,6 +86,17 @@ class ApplovinManager : public engine::Component {
   void HideAllBannerMRec(bool isMRec);
   void PauseBannerAllSize();
   void UnpauseBannerAllSize();
+  void InitializeOpenAd();
+  void InitializeBannerAd() { InitializeBannerAds(false); }
+  void InitializeMRecAds() { InitializeBannerAds(true); }
+  void LoadBanner(const std::string& adName) { LoadBannerMRec(adName, false); }
+  void ShowBanner(const std::string& adName) { ShowBannerMRec(adName, false); }
+  void HideBanner(const std::string& adName) { HideBannerMRec(adName, false); }
+  void HideAllBanner() { HideAllBannerMRec(false); }
+  void LoadMRec(const std::string& adName) { LoadBannerMRec(adName, true); }
+  void ShowMRec(const std::string& adName) { ShowBannerMRec(adName, true); }
+  void HideMRec(const std::string& adName) { HideBannerMRec(adName, true); }
+  void HideAllMRec() { HideAllBannerMRec(true); }
   static MediationBannerPosition BannerPosition(AdUnitPosition position, bool isMRec);
   static constexpr engine::Color kBannerBackground{0.4619935f, 0.4681932f, 0.4867924f, 1.0f};
 
@@ -137,7 +148,6 @@ class ApplovinManager : public engine::Component {
   static FullscreenUnit* ByName(const UnitList& units, const std::string& adName);
   static FullscreenUnit* ByUnitId(const UnitList& units, const std::string& adUnitId);
 
-  void InitializeOpenAd();
   void InitializeBannerAds(bool isMRec);
   enum class OpenAdEvent { Loaded, LoadFailed, Displayed, DisplayFailed, Hidden };
   void OnOpenAdEvent(OpenAdEvent event, const MediationAdInfo* info, const MediationError* error);
