@@ -134,11 +134,16 @@ TEST_F(SdkTest, SessionTimeOutBelowTenFallsBackToHalfAnHour) {
   }
 }
 
-TEST_F(SdkTest, TheSettingsAssetLoadsFromItsShippedFileAndThePrivacyGettersAnswerIt) {
-  EXPECT_TRUE(std::filesystem::exists(tests::RepositoryAssets() / SdkSettings::SettingsFullPath()));
+TEST_F(SdkTest, BothSettingsAssetsLoadFromTheirShippedFilesAndThePrivacyGettersAnswerTheSettings) {
+  for (const std::string& file :
+       {SdkSettings::SettingsFullPath(), RemoteConfigDefaultSettings::SettingsFullPath()})
+    EXPECT_TRUE(std::filesystem::exists(tests::RepositoryAssets() / file)) << file;
   engine::Ref<SdkSettings> settings = SdkSettings::Load();
   ASSERT_TRUE(settings);
   EXPECT_EQ(settings.get(), &Settings()) << "the one shipped asset";
+  engine::Ref<RemoteConfigDefaultSettings> defaults = RemoteConfigDefaultSettings::Load();
+  ASSERT_TRUE(defaults);
+  EXPECT_FALSE(defaults->remoteDefaults.empty());
   EXPECT_TRUE(DataSdkManager::CMP_TEST_DEVICES().empty()) << "no instance yet";
   Settings().CMP_TEST_DEVICES = {"device-1"};
   MakeSdk();
