@@ -108,16 +108,45 @@ class ApplovinManager : public engine::Component {
   static std::string ErrorMessage(const MediationError& error);
   void LogRevenue(const MediationAdInfo* info, const std::string& adUnitId);
 
-  // The service's events, on the main thread (through the door).
+  // The service's events, on the main thread (through the door), each handed to its format's handler below
+  // (applovin_handlers.cpp).
   void OnSdkInitializedEvent();
   void OnAdLoadedEvent(MediationFormat format, const MediationAdInfo& info);
   void OnAdLoadFailedEvent(MediationFormat format, const std::string& adUnitId, const MediationError& error);
   void OnAdDisplayedEvent(MediationFormat format, const MediationAdInfo& info);
   void OnAdDisplayFailedEvent(MediationFormat format, const MediationAdInfo& info,
                               const MediationError& error);
+  void OnAdClickedEvent(MediationFormat format, const MediationAdInfo& info);
   void OnAdHiddenEvent(MediationFormat format, const MediationAdInfo& info);
   void OnAdRevenuePaidEvent(MediationFormat format, const MediationAdInfo& info);
+
+  // Per format. The ad information names the unit by id; clicks change nothing.
+  void OnOpenAdLoadedEvent(const MediationAdInfo& info);
+  void OnOpenAdLoadFailedEvent(const std::string& adUnitId, const MediationError& error);
+  void OnOpenAdDisplayedEvent(const MediationAdInfo& info);
+  void OnOpenAdDisplayFailedEvent(const MediationAdInfo& info, const MediationError& error);
+  void OnOpenAdHiddenEvent(const MediationAdInfo& info);
+  void OnOpenAdClickedEvent(const MediationAdInfo& /*info*/) {}
+  void OnOpenAdRevenuePaidEvent(const MediationAdInfo& info) { LogRevenue(&info, info.adUnitId); }
+  void OnBannerAdLoadedEvent(const MediationAdInfo& info);
+  void OnBannerAdLoadFailedEvent(const std::string& adUnitId, const MediationError& error);
+  void OnBannerAdClickedEvent(const MediationAdInfo& /*info*/) {}
+  void OnBannerAdRevenuePaidEvent(const MediationAdInfo& info) { LogRevenue(&info, info.adUnitId); }
+  void OnInterstitialLoadedEvent(const MediationAdInfo& info);
+  void OnInterstitialLoadFailedEvent(const std::string& adUnitId, const MediationError& error);
+  void OnInterstitialDisplayedEvent(const MediationAdInfo& info);
+  void OnInterstitialAdFailedToDisplayEvent(const MediationAdInfo& info, const MediationError& error);
+  void OnInterstitialClickedEvent(const MediationAdInfo& /*info*/) {}
+  void OnInterstitialHiddenEvent(const MediationAdInfo& info);
+  void OnInterstitialAdRevenuePaidEvent(const MediationAdInfo& info) { LogRevenue(&info, info.adUnitId); }
+  void OnRewardedAdLoadedEvent(const MediationAdInfo& info);
+  void OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const MediationError& error);
+  void OnRewardedAdDisplayedEvent(const MediationAdInfo& info);
+  void OnRewardedAdFailedToDisplayEvent(const MediationAdInfo& info, const MediationError& error);
+  void OnRewardedAdClickedEvent(const MediationAdInfo& /*info*/) {}
+  void OnRewardedAdHiddenEvent(const MediationAdInfo& info);
   void OnRewardedAdReceivedRewardEvent(const MediationAdInfo& info, const std::string& label, int amount);
+  void OnRewardedAdRevenuePaidEvent(const MediationAdInfo& info) { LogRevenue(&info, info.adUnitId); }
 
   void Awake() override;
   void OnDestroy() override;
@@ -130,7 +159,6 @@ class ApplovinManager : public engine::Component {
   };
   FullscreenList Inters() { return {FullscreenFormat::Interstitial(), interAdList_}; }
   FullscreenList Videos() { return {FullscreenFormat::Rewarded(), videoAdList_}; }
-  FullscreenList ListOf(MediationFormat format);
 
   bool IsFullscreenLoaded(FullscreenList list, const std::string& adName);
   void LoadFullscreen(FullscreenList list, const std::string& adName, bool isAutoShow, int timeOutLoad,
