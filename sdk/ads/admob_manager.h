@@ -21,6 +21,11 @@ class AdmobManager : public engine::Component {
  public:
   template <class T>
   using Units = std::optional<std::vector<std::unique_ptr<T>>>;  // absent until a binding fills it
+  using OpenAd = AdmobOpenAd;
+  using Banner = AdmobBanner;
+  using Interstitial = AdmobInterstitial;
+  using RewardedVideo = AdmobRewardedVideo;
+  using Native = AdmobNative;
 
   void Init(const Action& callback);
   bool IsEnable() const { return false; }
@@ -51,6 +56,8 @@ class AdmobManager : public engine::Component {
 
   // The binding's operations: with no binding they find no unit and do nothing.
   void InitAdUnit() {}
+  void WatingBeforeAutoLoadAdUnit(float /*timeWait*/) {}
+  void AutoLoadAdUnit() {}
   void LoadOpenAd(bool /*isAutoShow*/) {}
   void ShowOpenAd() {}
   void LoadBanner(const std::string& /*adName*/) {}

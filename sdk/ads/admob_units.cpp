@@ -2,13 +2,16 @@
 
 #include <stdexcept>
 
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "sdk/ads/admob_manager.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/ads/native_ad_admob.h"
 #include "sdk/config/data_sdk_manager.h"
 #include "sdk/utility/nerav_logger.h"
+#include "sdk/utility/screen_utils.h"
 #include "sdk/utility/sdk_utils.h"
 
 namespace Nerav {
@@ -32,6 +35,34 @@ AdmobOpenAd::AdmobOpenAd(AdmobManager* context, std::optional<Data::AdUnitValue>
 
 AdmobBanner::AdmobBanner(AdmobManager* context, std::optional<Data::AdUnitValue> unit)
     : AdmobUnit(context, std::move(unit)), adUnitValueBackup_(unit_->Clone()) {}
+
+const AdmobBanner::AdSizeEditor AdmobBanner::AdSizeEditor::Banner{260, 40, 1280, 800};
+const AdmobBanner::AdSizeEditor AdmobBanner::AdSizeEditor::MediumRectangle{322, 270, 2160, 1080};
+const AdmobBanner::AdSizeEditor AdmobBanner::AdSizeEditor::IABBanner{675, 85, 2690, 1440};
+const AdmobBanner::AdSizeEditor AdmobBanner::AdSizeEditor::Leaderboard{1050, 130, 2690, 1440};
+const AdmobBanner::AdSizeEditor AdmobBanner::AdSizeEditor::Adaptive{0, 100, 2690, 1440};
+
+namespace {
+glm::vec2 ScreenPixels() { return glm::vec2(Utilities::ScreenMetrics::Current().size); }
+}  // namespace
+
+float AdmobBanner::AdSizeEditor::WidthInPixel() const {
+  return width_ < 0 ? ScreenPixels().x : width_ * ScreenPixels().y / canvasHeight_;
+}
+float AdmobBanner::AdSizeEditor::HeightInPixel() const { return height_ * ScreenPixels().y / canvasHeight_; }
+float AdmobBanner::AdSizeEditor::ConvertDpToPixel(float p) const {
+  return ScreenPixels().y * p / canvasHeight_;
+}
+float AdmobBanner::AdSizeEditor::ConvertPixelToDp(float p) const {
+  return canvasHeight_ * p / ScreenPixels().y;
+}
+
+int AdmobBanner::ConvertPixelToDpInAdWorld(float size) {
+  return Utilities::ScreenUtils::ConvertPixelToDp(size);
+}
+int AdmobBanner::ConvertDpToPixelInAdWorld(float size) {
+  return Utilities::ScreenUtils::ConvertDpToPixel(size);
+}
 
 void AdmobInterstitial::ShowAd(const AdDoneCallback& callback) {
   if (DataSdkManager::IsRemoveInters()) return callback(AdShowStatus::RemoveAd);
@@ -101,9 +132,14 @@ void AdmobNative::ShowAd() {
   }
 }
 
+// The SDK canvas's camera draws only the native banner, so it goes on and off with it.
 void AdmobNative::SwitchDisplayAd(bool isShow) {
   isShowing_ = isShow;
   if (nativeObject_) nativeObject_->gameObject().SetActive(isShow);
+  engine::Transform* canvas = AdsManager::NeravCanvas();
+  if (!canvas) return;
+  const engine::Ref<engine::Canvas> sdkCanvas = canvas->gameObject().GetComponent<engine::Canvas>();
+  if (sdkCanvas && sdkCanvas->worldCamera) sdkCanvas->worldCamera->gameObject().SetActive(isShow);
 }
 
 void AdmobNative::HideAd() {

@@ -42,6 +42,9 @@ class AdmobOpenAd : public AdmobUnit {
   static constexpr std::chrono::seconds TIMEOUT_LOAD{90};
   AdmobOpenAd(AdmobManager* context, std::optional<Data::AdUnitValue> unit);
   bool IsLoading() const { return WithinSince(timeStartLoading_, TIMEOUT_LOAD); }
+  // The binding's load and show.
+  void LoadAd(bool /*isAutoShow*/) {}
+  void ShowAd() {}
 
  private:
   LocalTime expireTime_;
@@ -50,6 +53,23 @@ class AdmobOpenAd : public AdmobUnit {
 
 class AdmobBanner : public AdmobUnit {
  public:
+  // A banner size as measured on its reference canvas, converted against the current screen height.
+  class AdSizeEditor {
+   public:
+    AdSizeEditor(float width, float height, float canvasWidth, float canvasHeight)
+        : width_(width), height_(height), canvasWidth_(canvasWidth), canvasHeight_(canvasHeight) {}
+    static const AdSizeEditor Banner, MediumRectangle, IABBanner, Leaderboard, Adaptive;
+    // The screen's width for a negative width.
+    float WidthInPixel() const;
+    float HeightInPixel() const;
+    float ConvertDpToPixel(float p) const;
+    float ConvertPixelToDp(float p) const;
+    float canvasWidth() const { return canvasWidth_; }
+
+   private:
+    float width_, height_, canvasWidth_, canvasHeight_;
+  };
+
   static constexpr std::chrono::seconds TIMEOUT_LOAD{60};
   AdmobBanner(AdmobManager* context, std::optional<Data::AdUnitValue> unit);
   AdUnitSize BannerSize() const { return unit_->size; }
@@ -58,6 +78,14 @@ class AdmobBanner : public AdmobUnit {
   void SetShowing(bool showing) { isShowing_ = showing; }  // the binding's show sets it
   void HideAd() { isShowing_ = false; }
   void DestroyAd() { isShowing_ = false; }
+  static int ConvertPixelToDpInAdWorld(float size);
+  static int ConvertDpToPixelInAdWorld(float size);
+  // The binding's view, load, show and measured size (0 without it).
+  void CreateBannerView() {}
+  void LoadAd() {}
+  void ShowAd() {}
+  float GetBannerWidthInPixel() const { return 0; }
+  float GetBannerHeightInPixel() const { return 0; }
 
  private:
   Data::AdUnitValue adUnitValueBackup_;
@@ -67,8 +95,12 @@ class AdmobBanner : public AdmobUnit {
 
 class AdmobInterstitial : public AdmobUnit {
  public:
+  static constexpr std::chrono::seconds TIMEOUT_LOAD{90};
   AdmobInterstitial(AdmobManager* context, std::optional<Data::AdUnitValue> unit)
       : AdmobUnit(context, std::move(unit)) {}
+  // The binding's load (which reports through the callback) and release.
+  void LoadAd(bool /*isAutoShow*/, int /*timeOutLoad*/, const AdDoneCallback& /*callback*/) {}
+  void DestroyAd() {}
   void ShowAd(const AdDoneCallback& callback);
   void LoadAndShow(int timeOutLoad, AdDoneCallback callback);
   float LastTimeShown = -99999.0f;
@@ -80,8 +112,13 @@ class AdmobInterstitial : public AdmobUnit {
 
 class AdmobRewardedVideo : public AdmobUnit {
  public:
+  static constexpr std::chrono::seconds TIMEOUT_LOAD{120};
+  static constexpr std::chrono::seconds TIMEOUT_SHOW{45};
   AdmobRewardedVideo(AdmobManager* context, std::optional<Data::AdUnitValue> unit)
       : AdmobUnit(context, std::move(unit)) {}
+  // The binding's load (which reports through the callback) and release.
+  void LoadAd(bool /*isAutoShow*/, int /*timeOutLoad*/, const RewardDoneCallback& /*callback*/) {}
+  void DestroyAd() {}
   void ShowAd(RewardDoneCallback callback) { onRewardDoneCallBack_ = std::move(callback); }
   void LoadAndShow(int timeOutLoad, RewardDoneCallback callback);
   float LastTimeShown = -99999.0f;
@@ -102,6 +139,9 @@ class AdmobNative : public AdmobUnit {
   void DestroyAd();
   void SwitchDisplayAd(bool isShow);
   bool isShowing() const { return isShowing_; }
+  // The binding's ad loader and content.
+  void CreateAdLoader() {}
+  void FillNativeAd() {}
 
  private:
   void CreateNativeObject();

@@ -115,6 +115,16 @@ engine::Ref<engine::GameObject> AdsManager::NativeBannerPrefab() {
 }
 
 engine::Transform* AdsManager::NeravCanvas() { return Instance() ? Instance()->neravCanvas.get() : nullptr; }
+engine::Transform* AdsManager::NeravCanvasUI() {
+  return Instance() ? Instance()->neravCanvasUI.get() : nullptr;
+}
+Nerav::BannerBackground* AdsManager::BannerBackground() {
+  return Instance() ? Instance()->bannerBackground.get() : nullptr;
+}
+std::shared_ptr<const engine::Texture> AdsManager::TextureNoAdIcon() {
+  return Instance() ? Instance()->textureNoAdIcon : nullptr;
+}
+ActionList* AdsManager::OnRewardShowDone() { return Instance() ? &Instance()->onRewardShowDone_ : nullptr; }
 
 float AdsManager::LastTimeCallShowFullScreenAd() {
   return Instance() ? Instance()->lastTimeCallShowFullScreenAd_ : -99999.0f;

@@ -4,8 +4,10 @@
 // what remove-ads removes, and shows an app-open ad behind a loading curtain on return from the background.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 #include "sdk/config/sdk_settings.h"
 #include "sdk/utility/callbacks.h"
@@ -30,7 +32,8 @@ class AdsManager : public SingleInstance<AdsManager> {
   engine::Ref<engine::Transform> neravCanvasUI;
   engine::Ref<engine::GameObject> nativeBannerLanscapePrefab;
   engine::Ref<engine::GameObject> nativeBannerPortraitPrefab;
-  engine::Ref<BannerBackground> bannerBackground;
+  std::shared_ptr<const engine::Texture> textureNoAdIcon;
+  engine::Ref<Nerav::BannerBackground> bannerBackground;
 
   static inline bool ADMOB_INIT = true;
   static inline bool IRONSOURCE_INT = true;
@@ -40,8 +43,13 @@ class AdsManager : public SingleInstance<AdsManager> {
   static bool IsEnable();
   static void AddOnInitialized(Action callback);
   static void AddOnRewardShowDone(Action callback);
+  // The reward-shown callbacks, or none without a live instance.
+  static ActionList* OnRewardShowDone();
   static engine::Ref<engine::GameObject> NativeBannerPrefab();
   static engine::Transform* NeravCanvas();
+  static engine::Transform* NeravCanvasUI();
+  static Nerav::BannerBackground* BannerBackground();
+  static std::shared_ptr<const engine::Texture> TextureNoAdIcon();
   static float LastTimeCallShowFullScreenAd();
   static void SetLastTimeCallShowFullScreenAd(float time);
   static bool IsCanShowPopupOpenAd();

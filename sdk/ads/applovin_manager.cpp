@@ -79,10 +79,10 @@ void ApplovinManager::OnSdkInitializedEvent() {
   isInitialized_ = true;
   if (!onInitialized_.Empty()) onInitialized_.Invoke();
   InitializeOpenAd();
-  InitializeBannerAds(false);
-  InitializeBannerAds(true);
-  InitializeFullscreenAds(Inters());
-  InitializeFullscreenAds(Videos());
+  InitializeBannerAd();
+  InitializeMRecAds();
+  InitializeInterstitialAds();
+  InitializeRewardedAds();
 }
 
 float ApplovinManager::GetAdaptiveBannerHeight(float width) const {
@@ -122,52 +122,6 @@ FullscreenUnit* ApplovinManager::ByName(const UnitList& units, const std::string
 }
 FullscreenUnit* ApplovinManager::ByUnitId(const UnitList& units, const std::string& adUnitId) {
   return FirstByUnitId(units, adUnitId);
-}
-
-ApplovinManager::FullscreenList ApplovinManager::ListOf(MediationFormat format) {
-  return format == MediationFormat::Rewarded ? Videos() : Inters();
-}
-
-// The service names its unit by id; events of unregistered units are dropped by the handlers.
-void ApplovinManager::OnAdLoadedEvent(MediationFormat format, const MediationAdInfo& info) {
-  if (format == MediationFormat::AppOpen) return OnOpenAdEvent(OpenAdEvent::Loaded, &info, nullptr);
-  if (format == MediationFormat::Banner || format == MediationFormat::MRec) return OnBannerLoaded(info);
-  OnFullscreenLoaded(ListOf(format), info);
-}
-
-void ApplovinManager::OnAdLoadFailedEvent(MediationFormat format, const std::string& adUnitId,
-                                          const MediationError& error) {
-  if (format == MediationFormat::AppOpen) return OnOpenAdEvent(OpenAdEvent::LoadFailed, nullptr, &error);
-  if (format == MediationFormat::Banner || format == MediationFormat::MRec) {
-    return OnBannerLoadFailed(adUnitId, error);
-  }
-  OnFullscreenLoadFailed(ListOf(format), adUnitId, error);
-}
-
-void ApplovinManager::OnAdDisplayedEvent(MediationFormat format, const MediationAdInfo& info) {
-  if (format == MediationFormat::AppOpen) return OnOpenAdEvent(OpenAdEvent::Displayed, &info, nullptr);
-  if (format == MediationFormat::Interstitial || format == MediationFormat::Rewarded) {
-    OnFullscreenDisplayed(ListOf(format), info);
-  }
-}
-
-void ApplovinManager::OnAdDisplayFailedEvent(MediationFormat format, const MediationAdInfo& info,
-                                             const MediationError& error) {
-  if (format == MediationFormat::AppOpen) return OnOpenAdEvent(OpenAdEvent::DisplayFailed, &info, &error);
-  if (format == MediationFormat::Interstitial || format == MediationFormat::Rewarded) {
-    OnFullscreenDisplayFailed(ListOf(format), info, error);
-  }
-}
-
-void ApplovinManager::OnAdHiddenEvent(MediationFormat format, const MediationAdInfo& info) {
-  if (format == MediationFormat::AppOpen) return OnOpenAdEvent(OpenAdEvent::Hidden, &info, nullptr);
-  if (format == MediationFormat::Interstitial || format == MediationFormat::Rewarded) {
-    OnFullscreenHidden(ListOf(format), info);
-  }
-}
-
-void ApplovinManager::OnAdRevenuePaidEvent(MediationFormat, const MediationAdInfo& info) {
-  LogRevenue(&info, info.adUnitId);
 }
 
 }  // namespace Nerav

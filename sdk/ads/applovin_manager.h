@@ -68,6 +68,11 @@ class ApplovinManager : public engine::Component {
   float GetRewardedVideoShowTimeElapsed() const { return ShowTimeElapsed(videoAdList_); }
   // True when the flag was already clear (the time-out had reported); stops the armed routine otherwise.
   bool StopCorTimeOut(FullscreenUnit& unit);
+  bool StopCorInterTimeOut(Interstitial& unit) { return StopCorTimeOut(unit); }
+  bool StopCorVideoTimeOut(RewardedVideo& unit) { return StopCorTimeOut(unit); }
+  // Format starts, run once the service reports itself initialised: load every auto-load unit.
+  void InitializeInterstitialAds() { InitializeFullscreenAds(Inters()); }
+  void InitializeRewardedAds() { InitializeFullscreenAds(Videos()); }
   void QueueMainThreadExecution(std::function<void()> action);
 
   // App-open, banner and MREC (applovin_banner.cpp).
@@ -81,6 +86,17 @@ class ApplovinManager : public engine::Component {
   void HideAllBannerMRec(bool isMRec);
   void PauseBannerAllSize();
   void UnpauseBannerAllSize();
+  void InitializeOpenAd();
+  void InitializeBannerAd() { InitializeBannerAds(false); }
+  void InitializeMRecAds() { InitializeBannerAds(true); }
+  void LoadBanner(const std::string& adName) { LoadBannerMRec(adName, false); }
+  void ShowBanner(const std::string& adName) { ShowBannerMRec(adName, false); }
+  void HideBanner(const std::string& adName) { HideBannerMRec(adName, false); }
+  void HideAllBanner() { HideAllBannerMRec(false); }
+  void LoadMRec(const std::string& adName) { LoadBannerMRec(adName, true); }
+  void ShowMRec(const std::string& adName) { ShowBannerMRec(adName, true); }
+  void HideMRec(const std::string& adName) { HideBannerMRec(adName, true); }
+  void HideAllMRec() { HideAllBannerMRec(true); }
   static MediationBannerPosition BannerPosition(AdUnitPosition position, bool isMRec);
   static constexpr engine::Color kBannerBackground{0.4619935f, 0.4681932f, 0.4867924f, 1.0f};
 
@@ -92,16 +108,45 @@ class ApplovinManager : public engine::Component {
   static std::string ErrorMessage(const MediationError& error);
   void LogRevenue(const MediationAdInfo* info, const std::string& adUnitId);
 
-  // The service's events, on the main thread (through the door).
+  // The service's events, on the main thread (through the door), each handed to its format's handler below
+  // (applovin_handlers.cpp).
   void OnSdkInitializedEvent();
   void OnAdLoadedEvent(MediationFormat format, const MediationAdInfo& info);
   void OnAdLoadFailedEvent(MediationFormat format, const std::string& adUnitId, const MediationError& error);
   void OnAdDisplayedEvent(MediationFormat format, const MediationAdInfo& info);
   void OnAdDisplayFailedEvent(MediationFormat format, const MediationAdInfo& info,
                               const MediationError& error);
+  void OnAdClickedEvent(MediationFormat format, const MediationAdInfo& info);
   void OnAdHiddenEvent(MediationFormat format, const MediationAdInfo& info);
   void OnAdRevenuePaidEvent(MediationFormat format, const MediationAdInfo& info);
+
+  // Per format. The ad information names the unit by id; clicks change nothing.
+  void OnOpenAdLoadedEvent(const MediationAdInfo& info);
+  void OnOpenAdLoadFailedEvent(const std::string& adUnitId, const MediationError& error);
+  void OnOpenAdDisplayedEvent(const MediationAdInfo& info);
+  void OnOpenAdDisplayFailedEvent(const MediationAdInfo& info, const MediationError& error);
+  void OnOpenAdHiddenEvent(const MediationAdInfo& info);
+  void OnOpenAdClickedEvent(const MediationAdInfo& /*info*/) {}
+  void OnOpenAdRevenuePaidEvent(const MediationAdInfo& info) { LogRevenue(&info, info.adUnitId); }
+  void OnBannerAdLoadedEvent(const MediationAdInfo& info);
+  void OnBannerAdLoadFailedEvent(const std::string& adUnitId, const MediationError& error);
+  void OnBannerAdClickedEvent(const MediationAdInfo& /*info*/) {}
+  void OnBannerAdRevenuePaidEvent(const MediationAdInfo& info) { LogRevenue(&info, info.adUnitId); }
+  void OnInterstitialLoadedEvent(const MediationAdInfo& info);
+  void OnInterstitialLoadFailedEvent(const std::string& adUnitId, const MediationError& error);
+  void OnInterstitialDisplayedEvent(const MediationAdInfo& info);
+  void OnInterstitialAdFailedToDisplayEvent(const MediationAdInfo& info, const MediationError& error);
+  void OnInterstitialClickedEvent(const MediationAdInfo& /*info*/) {}
+  void OnInterstitialHiddenEvent(const MediationAdInfo& info);
+  void OnInterstitialAdRevenuePaidEvent(const MediationAdInfo& info) { LogRevenue(&info, info.adUnitId); }
+  void OnRewardedAdLoadedEvent(const MediationAdInfo& info);
+  void OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const MediationError& error);
+  void OnRewardedAdDisplayedEvent(const MediationAdInfo& info);
+  void OnRewardedAdFailedToDisplayEvent(const MediationAdInfo& info, const MediationError& error);
+  void OnRewardedAdClickedEvent(const MediationAdInfo& /*info*/) {}
+  void OnRewardedAdHiddenEvent(const MediationAdInfo& info);
   void OnRewardedAdReceivedRewardEvent(const MediationAdInfo& info, const std::string& label, int amount);
+  void OnRewardedAdRevenuePaidEvent(const MediationAdInfo& info) { LogRevenue(&info, info.adUnitId); }
 
   void Awake() override;
   void OnDestroy() override;
@@ -114,7 +159,6 @@ class ApplovinManager : public engine::Component {
   };
   FullscreenList Inters() { return {FullscreenFormat::Interstitial(), interAdList_}; }
   FullscreenList Videos() { return {FullscreenFormat::Rewarded(), videoAdList_}; }
-  FullscreenList ListOf(MediationFormat format);
 
   bool IsFullscreenLoaded(FullscreenList list, const std::string& adName);
   void LoadFullscreen(FullscreenList list, const std::string& adName, bool isAutoShow, int timeOutLoad,
@@ -132,7 +176,6 @@ class ApplovinManager : public engine::Component {
   static FullscreenUnit* ByName(const UnitList& units, const std::string& adName);
   static FullscreenUnit* ByUnitId(const UnitList& units, const std::string& adUnitId);
 
-  void InitializeOpenAd();
   void InitializeBannerAds(bool isMRec);
   enum class OpenAdEvent { Loaded, LoadFailed, Displayed, DisplayFailed, Hidden };
   void OnOpenAdEvent(OpenAdEvent event, const MediationAdInfo* info, const MediationError* error);

@@ -38,7 +38,9 @@ void MediationDoor::OnAdDisplayFailed(MediationFormat format, const MediationAdI
                                       const MediationError& error) {
   Hand([format, info, error](ApplovinManager& a) { a.OnAdDisplayFailedEvent(format, info, error); });
 }
-void MediationDoor::OnAdClicked(MediationFormat, const MediationAdInfo&) {}  // clicks change nothing
+void MediationDoor::OnAdClicked(MediationFormat format, const MediationAdInfo& info) {
+  Hand([format, info](ApplovinManager& a) { a.OnAdClickedEvent(format, info); });
+}
 void MediationDoor::OnAdHidden(MediationFormat format, const MediationAdInfo& info) {
   Hand([format, info](ApplovinManager& a) { a.OnAdHiddenEvent(format, info); });
 }

@@ -22,9 +22,9 @@ void NativeAdBanner::Describe(engine::Fields& f) {
 }
 
 void NativeAdAdmob::Describe(engine::Fields& f) {
-  f("TIMEOUT_LOAD", TIMEOUT_LOAD)("adName", adName)("adIconTexture", adIconTexture)("adButtonCTA",
-                                                                                    adButtonCTA);
-  f("isShowOnStart", isShowOnStart);
+  f("TIMEOUT_LOAD", TIMEOUT_LOAD)("adName", adName)("adIconTexture", adIconTexture)("adHeadline", adHeadline);
+  f("adDescription", adDescription)("adChoiceIcon", adChoiceIcon)("adButtonCTA", adButtonCTA);
+  f("adAdvertiserText", adAdvertiserText)("isShowOnStart", isShowOnStart);
 }
 
 bool NativeAdAdmob::IsShow() const { return gameObject().activeInHierarchy(); }

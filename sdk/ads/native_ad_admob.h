@@ -8,6 +8,8 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
 #include "sdk/config/sdk_data.h"
 
 namespace Nerav {
@@ -24,8 +26,13 @@ class NativeAdAdmob : public engine::Component {
  public:
   float TIMEOUT_LOAD = 90;
   std::string adName;
+  // The content slots, which an AdMob binding fills.
   engine::Ref<engine::GameObject> adIconTexture;
+  engine::Ref<engine::Text> adHeadline;
+  engine::Ref<engine::Text> adDescription;
+  engine::Ref<engine::RawImage> adChoiceIcon;
   engine::Ref<engine::GameObject> adButtonCTA;
+  engine::Ref<engine::Text> adAdvertiserText;
   bool isShowOnStart = true;
 
   const std::string& AdName() const { return adName; }

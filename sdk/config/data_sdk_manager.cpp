@@ -77,6 +77,12 @@ bool DataSdkManager::APPSFLYER_GET_CONVERSATION_DATA() {
 GoogleCmpDebugGeography DataSdkManager::CMP_DEBUG_GEO() {
   return Settings() ? Settings()->CMP_DEBUG_GEO : GoogleCmpDebugGeography::Disabled;
 }
+std::vector<std::string> DataSdkManager::CMP_TEST_DEVICES() {
+  return Settings() ? Settings()->CMP_TEST_DEVICES : std::vector<std::string>{};
+}
+engine::Ref<engine::GameObject> DataSdkManager::CMP_PRIVACY_BUTTON() {
+  return Settings() ? Settings()->CMP_PRIVACY_BUTTON : nullptr;
+}
 std::vector<Data::IapItem> DataSdkManager::IAP_PRODUCTS() {
   return Settings() ? Settings()->IAP_PRODUCTS : std::vector<Data::IapItem>{};
 }

@@ -37,6 +37,8 @@ class DataSdkManager : public SingleInstance<DataSdkManager> {
   static bool APPSFLYER_IS_DEBUG();
   static bool APPSFLYER_GET_CONVERSATION_DATA();
   static GoogleCmpDebugGeography CMP_DEBUG_GEO();
+  static std::vector<std::string> CMP_TEST_DEVICES();
+  static engine::Ref<engine::GameObject> CMP_PRIVACY_BUTTON();
   static std::vector<Data::IapItem> IAP_PRODUCTS();
 
   static std::vector<Data::AdUnitValue> GetAdmobAdUnit(AdUnitType adType, const std::string& adName);

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/assets.h"
 #include "engine/assets/fields.h"
 #include "sdk/analytics/firebase_manager.h"
 #include "sdk/config/keys.h"
 #include "sdk/config/number_utils.h"
+#include "sdk/config/sdk_settings.h"
 #include "sdk/services/services.h"
 #include "sdk/utility/nerav_logger.h"
 
@@ -40,6 +42,14 @@ RemoteConfig* Live() { return RemoteConfig::Instance(); }
 
 void RemoteParam::Describe(engine::Fields& f) { f("key", key)("type", type)("value", value); }
 void RemoteConfigDefaultSettings::Describe(engine::Fields& f) { f("remoteDefaults", remoteDefaults); }
+const std::string& RemoteConfigDefaultSettings::SettingsFullPath() {
+  static const std::string path = SdkSettings::AssetFile(SettingsFile);
+  return path;
+}
+engine::Ref<RemoteConfigDefaultSettings> RemoteConfigDefaultSettings::Load() {
+  return engine::Assets::Current().LoadData<RemoteConfigDefaultSettings>(
+      std::string(SdkSettings::SettingsResDir) + "/" + SettingsFile);
+}
 
 void RemoteConfig::Describe(engine::Fields& f) {
   f("firebaseManager", firebaseManager)("defaultValues", defaultValues);

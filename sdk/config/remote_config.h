@@ -34,6 +34,10 @@ struct RemoteParam {
 class RemoteConfigDefaultSettings : public engine::DataAsset {
  public:
   static constexpr const char* SettingsFile = "NeravRemoteConfigDefaultSettings";
+  // In the settings folder of SdkSettings, in the same file form.
+  static const std::string& SettingsFullPath();
+  // The asset by its shipped path, through the running engine's assets; null when it cannot be loaded.
+  static engine::Ref<RemoteConfigDefaultSettings> Load();
   std::vector<RemoteParam> remoteDefaults;
   void Describe(engine::Fields& f) override;
 };

@@ -5,8 +5,13 @@
 
 namespace Nerav {
 
+const std::string& SdkSettings::SettingsFullPath() {
+  static const std::string path = AssetFile(SettingsFile);
+  return path;
+}
+
 engine::Ref<SdkSettings> SdkSettings::Load() {
-  return engine::Assets::Current().LoadData<SdkSettings>(std::string("Settings/") + SettingsFile);
+  return engine::Assets::Current().LoadData<SdkSettings>(std::string(SettingsResDir) + "/" + SettingsFile);
 }
 
 void SdkSettings::Describe(engine::Fields& f) {

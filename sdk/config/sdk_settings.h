@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,15 @@ namespace Nerav {
 
 class SdkSettings : public engine::DataAsset {
  public:
+  // Where the SDK's settings assets lie among the app's assets, and their file form.
+  static constexpr const char* SettingsResDir = "Settings";
   static constexpr const char* SettingsFile = "NeravSdkSettings";
+  static constexpr const char* SettingsFileExtension = ".json";
+  // An SDK settings asset's file, relative to the app's assets.
+  static std::string AssetFile(const std::string& file) {
+    return (std::filesystem::path(SettingsResDir) / (file + SettingsFileExtension)).string();
+  }
+  static const std::string& SettingsFullPath();
   // The asset by its shipped path, through the running engine's assets; null when it cannot be loaded.
   static engine::Ref<SdkSettings> Load();
 

@@ -1,5 +1,9 @@
 #include "sdk/widgets/other_games.h"
 
+#include <stb/stb_image.h>
+
+#include <cstring>
+
 #include "engine/assets/fields.h"
 #include "engine/engine.h"
 #include "sdk/analytics/analytics_manager.h"
@@ -9,8 +13,8 @@
 namespace Nerav {
 
 void OtherGames::Describe(engine::Fields& f) {
-  f("objOtherGame", objOtherGame)("btnGame", btnGame)("txtName", txtName)("timeRefresh", timeRefresh)(
-      "defaultName", defaultName)("defaultLink", defaultLink);
+  f("objOtherGame", objOtherGame)("gameIcon", gameIcon)("btnGame", btnGame)("txtName", txtName)(
+      "timeRefresh", timeRefresh)("defaultName", defaultName)("defaultLink", defaultLink);
 }
 
 void OtherGames::SetBadgeActive(bool active) {
@@ -47,19 +51,37 @@ void OtherGames::Init() {
 }
 
 void OtherGames::FetchPicture(size_t index) {
-  if (!http_) http_ = std::make_unique<engine::HttpClient>();
   ++picturesPending_;
-  const std::string url = gamesList_[index].image_url;
+  GetTexture(gamesList_[index].image_url, [this, index](std::shared_ptr<const engine::Texture> picture) {
+    --picturesPending_;
+    gamesList_[index].texture = std::move(picture);
+    if (picturesPending_ == 0) ShowIfAnyPicture();
+  });
+}
+
+void OtherGames::GetTexture(const std::string& url, PictureCallback done) {
+  if (!http_) http_ = std::make_unique<engine::HttpClient>();
   http_->Send({engine::HttpMethod::Get, url},
-              engine::HttpCallback::Bind(*this, [this, index, url](const engine::HttpResponse& r) {
-                --picturesPending_;
-                if (r.ok()) {
-                  gamesList_[index].texture = std::make_shared<const std::string>(r.body);
-                } else {
-                  Utilities::NeravLogger::LogError(r.error + ", URL:" + url);
+              engine::HttpCallback::Bind(*this, [url, done](const engine::HttpResponse& r) {
+                std::shared_ptr<const engine::Texture> picture = r.ok() ? DecodePicture(r.body) : nullptr;
+                if (!picture) {
+                  const std::string cause = r.ok() ? "The answer is not a picture" : r.error;
+                  Utilities::NeravLogger::LogError(cause + ", URL:" + url);
                 }
-                if (picturesPending_ == 0) ShowIfAnyPicture();
+                done(std::move(picture));
               }));
+}
+
+std::shared_ptr<const engine::Texture> OtherGames::DecodePicture(const std::string& bytes) {
+  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* rgba = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                        static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+  if (!rgba) return nullptr;
+  auto texture = std::make_shared<engine::Texture>(width, height);
+  std::memcpy(texture->pixels().data(), rgba, texture->pixels().size());
+  stbi_image_free(rgba);
+  return texture;
 }
 
 void OtherGames::ShowIfAnyPicture() {
@@ -78,6 +100,7 @@ void OtherGames::Update() {
         shownName_ = gamesList_[next].name;
         if (txtName) txtName->SetText(shownName_);
         shownPicture_ = gamesList_[next].texture;
+        if (gameIcon) gameIcon->texture = shownPicture_;
       }
     }
   }

@@ -99,6 +99,28 @@ TEST_F(SdkTest, IronSourceCallsBackAtOnceOnlyWhenGivenACallback) {
   EXPECT_FALSE(ironsource.IsInitialized());
 }
 
+TEST_F(SdkTest, AdmobBannerSizesScaleByTheScreenHeightAgainstTheirCanvas) {
+  MakeSdk();  // the default phone: 1080 x 1920 pixels at 420 dpi
+  using Size = AdmobBanner::AdSizeEditor;
+  struct Case {
+    const Size& size;
+    float width, height;
+  };
+  for (const Case& c : std::vector<Case>{{Size::Banner, 624, 96},
+                                         {Size::MediumRectangle, 572.444f, 480},
+                                         {Size::IABBanner, 900, 113.333f},
+                                         {Size::Leaderboard, 1400, 173.333f},
+                                         {Size::Adaptive, 0, 133.333f}}) {
+    EXPECT_NEAR(c.size.WidthInPixel(), c.width, 0.01f);
+    EXPECT_NEAR(c.size.HeightInPixel(), c.height, 0.01f);
+  }
+  EXPECT_FLOAT_EQ(Size::Banner.ConvertDpToPixel(10), 24);
+  EXPECT_FLOAT_EQ(Size::Banner.ConvertPixelToDp(24), 10);
+  EXPECT_FLOAT_EQ(Size(-1, 50, 1280, 800).WidthInPixel(), 1080) << "a negative width is the screen's";
+  EXPECT_EQ(AdmobBanner::ConvertDpToPixelInAdWorld(50), 131);
+  EXPECT_EQ(AdmobBanner::ConvertPixelToDpInAdWorld(131), 50);
+}
+
 TEST_F(SdkTest, ThePluginHeightStaysBetweenFiftyAndFifteenPercentOfTheScreen) {
   MakeSdk();  // the default phone: 1080 x 1920 pixels at 420 dpi, 731 dp high
   EXPECT_EQ(NeravVeskPlugin::GetAdmobAdaptiveBannerHeight(0), 50) << "the local plugin answers 50 dp";

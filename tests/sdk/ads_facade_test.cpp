@@ -5,6 +5,7 @@
 
 #include "sdk/ads/ironsource_manager.h"
 #include "sdk/purchases/iap_manager.h"
+#include "sdk/widgets/banner_background.h"
 #include "sdk/widgets/play_loading.h"
 #include "tests/sdk/ads_fixture.h"
 
@@ -47,6 +48,23 @@ TEST_F(AdsTest, WithoutANetworkEveryAnswerIsNoMediationAndReadyAtOnce) {
   EXPECT_EQ(answers.size(), 2u);
   EXPECT_FALSE(AdsManager::Interstitial::IsLoaded());
   EXPECT_EQ(AdsManager::VideoReward::GetShowTimeElapsed(), std::numeric_limits<float>::max());
+}
+
+TEST_F(AdsTest, TheFacadesReferencesAndRewardListAreItsOwnAndNoneWithoutAnInstance) {
+  EXPECT_EQ(AdsManager::OnRewardShowDone(), nullptr);
+  EXPECT_EQ(AdsManager::NeravCanvasUI(), nullptr);
+  EXPECT_EQ(AdsManager::TextureNoAdIcon(), nullptr);
+  MakeSdk();
+  AdsManager& ads = Get<AdsManager>();
+  ads.textureNoAdIcon = std::make_shared<const engine::Texture>(2, 2);
+  EXPECT_EQ(AdsManager::NeravCanvasUI(), ads.neravCanvasUI.get());
+  EXPECT_EQ(AdsManager::BannerBackground(), ads.bannerBackground.get());
+  EXPECT_EQ(AdsManager::TextureNoAdIcon(), ads.textureNoAdIcon);
+  int runs = 0;
+  AdsManager::AddOnRewardShowDone(Action([&] { ++runs; }));
+  ASSERT_NE(AdsManager::OnRewardShowDone(), nullptr);
+  EXPECT_EQ(AdsManager::OnRewardShowDone()->Count(), 1u);
+  EXPECT_EQ(runs, 0) << "nothing runs the list";
 }
 
 TEST_F(AdsTest, IronSourceReportsReadyAndShowsNothing) {

@@ -124,5 +124,19 @@ TEST_F(AdsTest, AnMrecIsCreatedAtItsOwnPositionWithoutTheBannerColour) {
   EXPECT_EQ(Mediation().banners().at("local-banner").position, MediationBannerPosition::BottomCenter);
 }
 
+TEST_F(AdsTest, TheBannerAndMrecForwardersActOnlyOnTheirOwnList) {
+  StartAds();
+  ApplovinManager& applovin = Applovin();
+  applovin.ShowBanner("mrec");
+  EXPECT_TRUE(t.log().Contains("ApplovinManager:ShowBanner: Ad unit does not exist (mrec)"));
+  applovin.ShowMRec("mrec");
+  ASSERT_TRUE(RunUntil([&] { return Mediation().banners().count("local-mrec") > 0; }, 1));
+  ASSERT_TRUE(RunUntil([&] { return Mediation().banners().at("local-mrec").visible; }, 5));
+  applovin.HideAllBanner();
+  EXPECT_TRUE(Mediation().banners().at("local-mrec").visible) << "hiding banners leaves the MREC";
+  applovin.HideAllMRec();
+  EXPECT_FALSE(Mediation().banners().at("local-mrec").visible);
+}
+
 }  // namespace
 }  // namespace sdk_tests

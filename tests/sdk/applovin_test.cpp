@@ -187,5 +187,30 @@ TEST_F(AdsTest, ANegativeRevenueIsAnErrorAndReportedNowhere) {
   EXPECT_EQ(FirebaseEvents("ad_impression").size(), before + 1) << "a revenue of 0 is reported";
 }
 
+TEST_F(AdsTest, EveryFormatsRevenueIsReportedAndNoFormatsClickChangesAnything) {
+  StartAds();
+  ASSERT_TRUE(RunUntil([] { return AnalyticsManager::IsInitialized(); }));
+  const size_t before = FirebaseEvents("ad_impression").size();
+  const size_t eventsBefore = FirebaseEvents().size();
+  const std::vector<std::pair<MediationFormat, std::string>> units{
+      {MediationFormat::AppOpen, "local-openad"},
+      {MediationFormat::Banner, "local-banner"},
+      {MediationFormat::MRec, "local-mrec"},
+      {MediationFormat::Interstitial, "local-inter"},
+      {MediationFormat::Rewarded, "local-reward"}};
+  for (const auto& [format, unitId] : units) {
+    Applovin().OnAdClickedEvent(format, MediationAdInfo{unitId, "FORMAT", "Net", "", 0.01, 0});
+  }
+  EXPECT_EQ(FirebaseEvents().size(), eventsBefore) << "clicks send nothing";
+  for (const auto& [format, unitId] : units) {
+    Applovin().OnAdRevenuePaidEvent(format, MediationAdInfo{unitId, "FORMAT", "Net", "", 0.01, 0});
+  }
+  const std::vector<nlohmann::json> reports = FirebaseEvents("ad_impression");
+  ASSERT_EQ(reports.size(), before + units.size());
+  for (size_t i = 0; i < units.size(); ++i) {
+    EXPECT_NE(reports[before + i].dump().find(units[i].second), std::string::npos) << units[i].second;
+  }
+}
+
 }  // namespace
 }  // namespace sdk_tests

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "sdk/config/data_sdk_manager.h"
 #include "sdk/config/keys.h"
 #include "sdk/config/number_utils.h"
@@ -130,6 +132,23 @@ TEST_F(SdkTest, SessionTimeOutBelowTenFallsBackToHalfAnHour) {
     Settings().SESSION_TIME_OUT = stored;
     EXPECT_EQ(DataSdkManager::SESSION_TIME_OUT(), expected) << stored;
   }
+}
+
+TEST_F(SdkTest, BothSettingsAssetsLoadFromTheirShippedFilesAndThePrivacyGettersAnswerTheSettings) {
+  for (const std::string& file :
+       {SdkSettings::SettingsFullPath(), RemoteConfigDefaultSettings::SettingsFullPath()})
+    EXPECT_TRUE(std::filesystem::exists(tests::RepositoryAssets() / file)) << file;
+  engine::Ref<SdkSettings> settings = SdkSettings::Load();
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings.get(), &Settings()) << "the one shipped asset";
+  engine::Ref<RemoteConfigDefaultSettings> defaults = RemoteConfigDefaultSettings::Load();
+  ASSERT_TRUE(defaults);
+  EXPECT_FALSE(defaults->remoteDefaults.empty());
+  EXPECT_TRUE(DataSdkManager::CMP_TEST_DEVICES().empty()) << "no instance yet";
+  Settings().CMP_TEST_DEVICES = {"device-1"};
+  MakeSdk();
+  EXPECT_EQ(DataSdkManager::CMP_TEST_DEVICES(), std::vector<std::string>{"device-1"});
+  EXPECT_FALSE(DataSdkManager::CMP_PRIVACY_BUTTON());
 }
 
 TEST_F(SdkTest, ShippedSettingsRouteAppLovinAndListEveryProduct) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "sdk/config/remote_config.h"
 #include "sdk/widgets/banner_background.h"
@@ -48,6 +50,30 @@ TEST_F(OtherGamesTest, TheDefaultGameShowsOnceAndATapLogsAndOpensItsLink) {
   EXPECT_TRUE(t.log().Contains(R"(other_game_click {"name": "Tozzle Two"})"));
   t.RunFor(40);
   EXPECT_EQ(games->currentGameIndex(), 0) << "a single game stays";
+}
+
+TEST_F(OtherGamesTest, TheCurrentGamesPictureShowsInTheIconAndAFailedDownloadAnswersNone) {
+  engine::Ref<OtherGames> games = MakeBadge(10, "Tozzle Two", "https://example.org/tozzle-two");
+  games->gameIcon = engine::CreateUiObject("icon").AddComponent<engine::RawImage>();
+  std::ifstream png(tests::RepositoryAssets() / "icon.png", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+  games->defaultTexture = OtherGames::DecodePicture(bytes);
+  ASSERT_TRUE(games->defaultTexture);
+  EXPECT_EQ(games->defaultTexture->size(), glm::ivec2(256, 256));
+  EXPECT_EQ(OtherGames::DecodePicture("not a picture"), nullptr);
+  EXPECT_EQ(OtherGames::DecodePicture(""), nullptr);
+  t.RunFrames(2);
+  EXPECT_EQ(games->gameIcon->texture, games->defaultTexture);
+
+  bool answered = false;
+  std::shared_ptr<const engine::Texture> picture = games->defaultTexture;
+  games->GetTexture("ftp://example.org/game.png", [&](std::shared_ptr<const engine::Texture> p) {
+    answered = true;
+    picture = std::move(p);
+  });
+  ASSERT_TRUE(RunUntil([&] { return answered; }, 5));
+  EXPECT_EQ(picture, nullptr);
+  EXPECT_TRUE(t.log().Contains(", URL:ftp://example.org/game.png"));
 }
 
 TEST_F(SdkTest, TheBannerBackdropTakesTheBannerHeightAndHides) {
