@@ -105,10 +105,12 @@ engine::Color CarData::GetBoardColor(int color) const {
   return color >= 0 && color < int(colorsBoard.size()) ? colorsBoard[size_t(color)] : engine::Color::White();
 }
 
+engine::Asset<engine::Sprite> CarData::GetArrow(int dir) {
+  return LoadSprite(fmt::format("Data/Sprites/Arrows/{}", dir));
+}
 // Vans and buses carry the longer arrows drawn for them.
 engine::Asset<engine::Sprite> CarData::GetArrow(int size, int dir) {
-  return LoadSprite(size == 0 ? fmt::format("Data/Sprites/Arrows/{}", dir)
-                              : fmt::format("Data/Sprites/Arrows/Size{}/{}", size, dir));
+  return size == 0 ? GetArrow(dir) : LoadSprite(fmt::format("Data/Sprites/Arrows/Size{}/{}", size, dir));
 }
 engine::Asset<engine::Sprite> CarData::GetQuest(int dir) {
   return LoadSprite(fmt::format("Data/Sprites/Questions/{}", dir));

@@ -66,6 +66,8 @@ class CarData : public engine::Component {
   glm::vec2 GetPosDirect(int size, int dir) const;
   // The sign's tint for a colour; white for a colour the tables lack.
   engine::Color GetBoardColor(int color) const;
+  // The arrow of a small car; sizes 1 and 2 have longer ones of their own.
+  static engine::Asset<engine::Sprite> GetArrow(int dir);
   static engine::Asset<engine::Sprite> GetArrow(int size, int dir);
   static engine::Asset<engine::Sprite> GetQuest(int dir);
   static engine::Asset<engine::Sprite> GetSpriteMystery(int size, int dir);

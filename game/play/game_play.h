@@ -96,6 +96,8 @@ class GamePlay : public engine::Component {
   void NextLevel();
   void PrevLevel();
   void AddCoin();
+  // Shows the banner one second after it is started.
+  engine::Routine ShowBannerAd();
   // Applies the player's sound switch: on also starts the level's music.
   void ApplySoundSetting();
 
@@ -123,6 +125,8 @@ class GamePlay : public engine::Component {
 
   // Hand pointer and emoji (game_play_helpers.cpp).
   void ShowTut(int carColor);
+  // The hand pointer, made from the level's template on first use and kept across levels; null without one.
+  engine::Ref<BaseTutorial> _tutorial();
   void HideTut();
   glm::vec2 GetPosCar(int carColor);
   void CheckSpawnEmoji();

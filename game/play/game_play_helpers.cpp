@@ -11,16 +11,22 @@
 void BaseTutorial::Show() { gameObject().SetActive(true); }
 void BaseTutorial::Hide() { gameObject().SetActive(false); }
 
-void GamePlay::ShowTut(int carColor) {
-  if (CurrentLevel() != 1 || !levelCtrl->Tutorial) return;
-  if (!tutorial_) {
+engine::Ref<BaseTutorial> GamePlay::_tutorial() {
+  if (!tutorial_ && levelCtrl && levelCtrl->Tutorial) {
     engine::Ref<engine::GameObject> pointer = engine::Instantiate(*levelCtrl->Tutorial, &transform());
     tutorial_ = pointer->GetComponent<BaseTutorial>();
     if (!tutorial_) tutorial_ = pointer->AddComponent<BaseTutorial>();
   }
-  tutorial_->Show();
+  return tutorial_;
+}
+
+void GamePlay::ShowTut(int carColor) {
+  if (CurrentLevel() != 1) return;
+  engine::Ref<BaseTutorial> pointer = _tutorial();
+  if (!pointer) return;
+  pointer->Show();
   const glm::vec2 at = GetPosCar(carColor);
-  tutorial_->transform().SetPosition({at.x, at.y, 0});
+  pointer->transform().SetPosition({at.x, at.y, 0});
 }
 
 void GamePlay::HideTut() {

@@ -180,6 +180,11 @@ void GamePlay::PrevLevel() {
 
 void GamePlay::AddCoin() { Store().SetInt("CoinData", 99999); }
 
+engine::Routine GamePlay::ShowBannerAd() {
+  co_await engine::Wait(1);
+  GameServices::Current().ShowBanner();
+}
+
 void GamePlay::ReplayGame() {
   StartGame();
   ShowPopupInLevel();

@@ -44,11 +44,12 @@ void GamePlay::HandleTap(glm::vec2 point) {
   engine::Ref<BaseCar> car = TouchedCar(point, layers.GetMask({"TouchLayer"}));
   if (!car || car->hasLeft()) return;
   if (isShowVip) {
+    // Without a free slot the car stays on the board and the paid booster stays armed for the next tap.
+    engine::Ref<ParkingSpace> target = parkingCtrl->GetPackTarget();
+    if (!target) return;
     isShowVip = false;
     car->SetEnableCollier(false);
     std::erase(listCarOnArea, car);
-    engine::Ref<ParkingSpace> target = parkingCtrl->GetPackTarget();
-    if (!target) return;
     ++countCarMove;
     if (car->IDGate >= 0) GetOutConveyor(*car);
     SendToSlot(*car, *target, {target->transform().position()}, true);

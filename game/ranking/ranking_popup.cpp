@@ -11,6 +11,7 @@
 #include "framework/utility/time_utils.h"
 #include "game/data/game_data.h"
 #include "game/ranking/ranking_manager.h"
+#include "game/ranking/scale_shake.h"
 #include "game/view/game_events_log.h"
 
 void ContentRankUI::Describe(engine::Fields& f) {
@@ -40,8 +41,7 @@ void ContentRankUI::Initialize(const std::string& name, const std::string& car, 
                .SetDelay(0.5f)
                .SetEase(engine::Ease::InOutCubic)
                .OnComplete(engine::Delegate<void()>::Bind(*this, [this, moved] {
-                 if (moved)
-                   tween_ = engine::tween::Scale(*moved, 1.2f, 0.075f).SetLoops(2, engine::LoopType::Yoyo);
+                 if (moved) tween_ = ShakeScale(*moved, 0.15f, 0.35f, 10, 90, true);
                }));
 }
 

@@ -72,6 +72,7 @@ TimedOfferPopup::Offer SupperGoldPopup::offer() const {
           "coin_discount_failed"};
 }
 float SupperGoldPopup::_time() const { return GameData::TimeDiscountSuperGold(); }
+void SupperGoldPopup::Set_time(float seconds) { GameData::SetTimeDiscountSuperGold(seconds); }
 
 TimedOfferPopup::Offer ParkingSpacePopup::offer() const {
   return {

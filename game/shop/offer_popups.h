@@ -44,6 +44,10 @@ class RemoveAdsPopup : public TimedOfferPopup {
 };
 
 class SupperGoldPopup : public TimedOfferPopup {
+ public:
+  // The coin offer's countdown may also be set from here (the others are only read).
+  static void Set_time(float seconds);
+
  protected:
   Offer offer() const override;
   float _time() const override;

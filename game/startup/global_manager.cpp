@@ -9,6 +9,7 @@
 #include "framework/effects/ui_move_effect.h"
 #include "framework/registry/main.h"
 #include "framework/ui/ui_manager.h"
+#include "game/board/parking_space.h"
 #include "game/data/game_data.h"
 #include "game/play/game_play.h"
 #include "game/shop/shop_popup.h"
@@ -124,8 +125,8 @@ void GlobalManager::Grant(std::string_view suffix, int quantity, bool inGame) {
     if (play) {
       play->UnlockSlotAllTime();
     } else {
-      auto& prefs = engine::Prefs::Current();
-      prefs.SetInt("numUnlockDefault", coins::SaturatedSum(prefs.GetInt("numUnlockDefault", 0), 1));
+      // An unset count reads as the slots every level opens by default, as it does at a level start.
+      ParkingCtrl::SetNumUnlockDefault(coins::SaturatedSum(ParkingCtrl::numUnlockDefault(), 1));
     }
     AddCoins(9000, inGame);
   }

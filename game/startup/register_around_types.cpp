@@ -4,6 +4,7 @@
 #include "framework/register_ui_types.h"
 #include "game/ranking/ranking_manager.h"
 #include "game/ranking/ranking_popup.h"
+#include "game/shop/data_pack.h"
 #include "game/shop/offer_popups.h"
 #include "game/shop/shop_popup.h"
 #include "game/startup/global_manager.h"
@@ -46,6 +47,7 @@ void RegisterAroundTypes() {
   Types::Register<RemoveAdsPopup>("RemoveAdsPopup");
   Types::Register<SupperGoldPopup>("SupperGoldPopup");
   Types::Register<ParkingSpacePopup>("ParkingSpacePopup");
+  Types::Register<DataPackSO>("DataPackSO");
   Types::Register<SettingPopup>("SettingPopup");
   Types::Register<RatingPopup>("RatingPopup");
   Types::Register<RankingManager>("RankingManager");

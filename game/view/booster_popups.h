@@ -6,6 +6,8 @@
 
 class ShuffleCarPopup : public PaidPopup {
  public:
+  void OnShuffleCoinButtonClicked() { OnCoinButtonClicked(); }
+  void OnShuffleAdsButtonClicked() { OnVideoButtonClicked(); }
   ShuffleCarPopup() : PaidPopup(1000) {}
   void Describe(engine::Fields& f) override { DescribePaid(f, "_shuffleCoinButton", "_shuffleAdsButton"); }
 
@@ -16,6 +18,8 @@ class ShuffleCarPopup : public PaidPopup {
 
 class SortGuestPopup : public PaidPopup {
  public:
+  void OnSortCoinButtonClicked() { OnCoinButtonClicked(); }
+  void OnSortAdsButtonClicked() { OnVideoButtonClicked(); }
   SortGuestPopup() : PaidPopup(1500) {}
   void Describe(engine::Fields& f) override { DescribePaid(f, "_sortCoinButton", "_sortAdsButton"); }
 
@@ -26,6 +30,8 @@ class SortGuestPopup : public PaidPopup {
 
 class VipParkingPopup : public PaidPopup {
  public:
+  void OnCoinShuffleButtonClicked() { OnCoinButtonClicked(); }
+  void OnAdsButtonClicked() { OnVideoButtonClicked(); }
   VipParkingPopup() : PaidPopup(2000) {}
   void Describe(engine::Fields& f) override { DescribePaid(f, "_coinShuffleButton", "_adsShuffleButton"); }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -110,6 +111,11 @@ void GameplayUI::ShowOffer(ButtonPack& button, bool levelHolds, float timeLeft, 
   }
   button.SetTime(label);
   button.gameObject().SetActive(timeLeft > 0 && !owned);
+}
+
+void GameplayUI::UpdateShowButton(engine::GameObject& button, bool /*levelCondition*/, float timeDiscount,
+                                  bool isUnlocked) {
+  button.SetActive(timeDiscount > 0 && !isUnlocked);
 }
 
 void GameplayUI::UpdateButton() {

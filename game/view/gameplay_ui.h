@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Text;
 class RectTransform;
 }  // namespace engine
@@ -45,6 +46,9 @@ class GameplayUI : public Zorv::UIScreen {
   void OffVipSlotBtn();
   engine::Ref<CoinUI> GetCoinUI() const { return _coinUI; }
   void ResetParentCoin();
+  // Shows an offer's button while its time runs and it is not owned; the level is not asked.
+  static void UpdateShowButton(engine::GameObject& button, bool levelCondition, float timeDiscount,
+                               bool isUnlocked);
 
   void Start() override;
   void Update() override;

@@ -19,6 +19,8 @@ class ContinuePopup : public PaidPopup {
  public:
   static constexpr int kGoldCost = 2000;
   ContinuePopup() : PaidPopup(kGoldCost) {}
+  void OnUseGoldButtonClicked() { OnCoinButtonClicked(); }
+  void OnWatchAdButtonClicked() { OnVideoButtonClicked(); }
   void Show() override;
   void Describe(engine::Fields& f) override { DescribePaid(f, "_useGoldButton", "_watchAdButton"); }
 

@@ -94,6 +94,22 @@ TEST_P(Booster, VipSendsTheNextTappedCarStraightToTheVipSlot) {
   EXPECT_EQ(std::count(run.services().sounds.begin(), run.services().sounds.end(), "car_move_to_pick_up"), 0);
 }
 
+// With every slot taken, a tap with the VIP booster armed leaves the car tappable and the booster armed.
+TEST_P(Booster, VipWithoutAFreeSlotKeepsTheCarAndTheBooster) {
+  GameRun run({.level = 27, .fps = GetParam()});
+  auto game = run.game();
+  game->UnlockVipSlot();
+  while (game->parkingCtrl->GetPackTarget()) {
+  }
+  engine::Ref<BaseCar> car = game->listCarOnArea.front();
+  run.TapWorld(car->startPos);
+  EXPECT_FALSE(car->hasLeft());
+  EXPECT_TRUE(game->isShowVip);
+  EXPECT_EQ(std::count(game->listCarOnArea.begin(), game->listCarOnArea.end(), car), 1);
+  EXPECT_TRUE(car->colliderTouch->enabled());
+  EXPECT_EQ(game->countCarMove, 0);
+}
+
 TEST_P(Booster, TappingALockedSlotOffersItAndOpeningItCountsTheUnlock) {
   GameRun run({.level = 1, .fps = GetParam()});
   auto game = run.game();

@@ -80,3 +80,37 @@ TEST(LevelStart, FirstLevelHandPointsAtTheCarTheQueueWants) {
 
 }  // namespace
 }  // namespace tests
+
+namespace tests {
+namespace {
+
+// The pointer is made once and kept: asking again, or replaying the first level, gives the same one.
+TEST(LevelStart, TheHandPointerIsMadeOnceAndKept) {
+  GameRun run({.level = 1});
+  auto game = run.game();
+  engine::Ref<BaseTutorial> first = game->_tutorial();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(game->_tutorial(), first);
+  game->ReplayGame();
+  run.Step();
+  EXPECT_EQ(game->_tutorial(), first);
+  EXPECT_EQ(&first->transform().parent()->gameObject(), &game->gameObject());
+}
+
+// The delayed banner shows one second after it starts, once.
+TEST(LevelStart, TheDelayedBannerWaitsOneSecond) {
+  GameRun run;
+  auto game = run.game();
+  const int before = run.services().banners;
+  engine::Routine banner = game->ShowBannerAd();
+  game->StartRoutine(std::move(banner));
+  run.Run(0.9);
+  EXPECT_EQ(run.services().banners, before);
+  run.Run(0.2);
+  EXPECT_EQ(run.services().banners, before + 1);
+  run.Run(2);
+  EXPECT_EQ(run.services().banners, before + 1);
+}
+
+}  // namespace
+}  // namespace tests

@@ -85,7 +85,10 @@ TEST_F(GrantsTest, EachProductGrantsItsFlagsAndCoins) {
   }
   EXPECT_EQ(engine::Prefs::Current().GetInt("numUnlockDefault"), 0) << "cleared with the rest";
   GlobalManager::instance->OnBuyPackSuccess("com.tozzle.game.tozzleunlockparking", 1);
-  EXPECT_EQ(engine::Prefs::Current().GetInt("numUnlockDefault"), 1) << "raised outside the game scene";
+  EXPECT_EQ(engine::Prefs::Current().GetInt("numUnlockDefault"), 5)
+      << "raised outside the game scene from the default of 4";
+  GlobalManager::instance->OnBuyPackSuccess("com.tozzle.game.tozzleunlockparking", 1);
+  EXPECT_EQ(engine::Prefs::Current().GetInt("numUnlockDefault"), 6) << "with no bound outside the game scene";
 }
 
 TEST_F(GrantsTest, TheNoAdsPackRemovesAdsAndTheBalanceSaturates) {

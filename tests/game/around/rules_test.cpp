@@ -4,12 +4,15 @@
 
 #include <limits>
 
+#include "engine/scene/game_object.h"
 #include "game/ranking/ranking_manager.h"
 #include "game/shop/store_settings.h"
 #include "game/startup/interstitial_pacing.h"
 #include "game/view/coin_ui.h"
 #include "game/view/coins.h"
+#include "game/view/gameplay_ui.h"
 #include "game/view/stored_countdown.h"
+#include "tests/support/test_engine.h"
 
 namespace {
 
@@ -92,6 +95,24 @@ TEST(StoreSettingsTest, ProductsTakeThePrefixOfTheSettings) {
   EXPECT_EQ(good.storePage, "x");
   const StoreSettings bad = StoreSettings::Parse("{nope", "s.json");
   EXPECT_EQ(bad.storePrefix, StoreSettings{}.storePrefix);
+}
+
+TEST(OfferButtonTest, ShowsWhileTheTimeRunsAndTheOfferIsNotOwned) {
+  tests::TestEngine t;
+  engine::GameObject& button = *engine::GameObject::Create("Offer");
+  struct Case {
+    bool level;
+    float time;
+    bool owned;
+    bool shown;
+  };
+  for (const Case& c :
+       {Case{true, 10, false, true}, Case{false, 10, false, true}, Case{true, 0, false, false},
+        Case{true, -1, false, false}, Case{true, 10, true, false}}) {
+    button.SetActive(!c.shown);
+    GameplayUI::UpdateShowButton(button, c.level, c.time, c.owned);
+    EXPECT_EQ(button.activeSelf(), c.shown) << "time " << c.time << (c.owned ? ", owned" : "");
+  }
 }
 
 }  // namespace
