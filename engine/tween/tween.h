@@ -137,6 +137,13 @@ inline Tween ShakePosition(Transform& t, float duration, float strength = 1, int
                            float randomness = 90, bool fadeOut = true) {
   return ShakePosition(t, duration, glm::vec3(strength, strength, 0), vibrato, randomness, fadeOut);
 }
+// The same shake on the local scale, about the scale it has when it starts.
+Tween ShakeScale(Transform& target, float duration, const glm::vec3& strength, int vibrato = 10,
+                 float randomness = 90, bool fadeOut = true);
+inline Tween ShakeScale(Transform& t, float duration, float strength = 1, int vibrato = 10,
+                        float randomness = 90, bool fadeOut = true) {
+  return ShakeScale(t, duration, glm::vec3(strength, strength, 0), vibrato, randomness, fadeOut);
+}
 
 // Values through a getter and a setter. The tween belongs to the setter's target, if it has one; give
 // another with SetTarget.

@@ -75,6 +75,8 @@ glm::vec4 ReadStart(const Record& r, const Transform& t) {
       return Quat(r.space == Space::World ? t.rotation() : t.localRotation());
     case Kind::Shake:
       return glm::vec4(t.localPosition(), 0);
+    case Kind::ScaleShake:
+      return glm::vec4(t.localScale(), 0);
     case Kind::Delay:
     case Kind::Value:
       break;
@@ -92,7 +94,7 @@ void ResolveEnd(Record& r) {
   } else if (r.relative) {
     r.to = Masked(r, r.to, r.from + r.to);
   }
-  if (r.speedBased && r.kind != Kind::Shake) {
+  if (r.speedBased && !IsShake(r.kind)) {
     const float distance = glm::length(Masked(r, glm::vec4(0), r.to - r.from));
     r.duration = r.duration > 0 ? distance / r.duration : 0;
   }
@@ -154,7 +156,7 @@ void Begin(Record& r) {
   }
   if (r.kind == Kind::Path) {
     LayOutPath(r);
-  } else if (r.kind != Kind::Shake) {
+  } else if (!IsShake(r.kind)) {
     ResolveEnd(r);
   }
 }
@@ -194,6 +196,9 @@ void Apply(Record& r, float e) {
     }
     case Kind::Shake:
       t->SetLocalPosition(glm::vec3(r.from) + ShakeOffset(r, e));
+      break;
+    case Kind::ScaleShake:
+      t->SetLocalScale(glm::vec3(r.from) + ShakeOffset(r, e));
       break;
     case Kind::Delay:
     case Kind::Value:

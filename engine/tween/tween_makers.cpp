@@ -132,9 +132,10 @@ Tween LocalRotate(Transform& t, const glm::quat& to, float d) {
   return MakeOnTransform(Kind::QuatRotation, Space::Local, t, {to.x, to.y, to.z, to.w}, d, 0b1111).handle;
 }
 
-Tween ShakePosition(Transform& t, float d, const glm::vec3& strength, int vibrato, float randomness,
-                    bool fadeOut) {
-  Made made = MakeOnTransform(Kind::Shake, Space::Local, t, glm::vec4(strength, 0), d);
+namespace {
+Tween MakeShake(Kind kind, Transform& t, float d, const glm::vec3& strength, int vibrato, float randomness,
+                bool fadeOut) {
+  Made made = MakeOnTransform(kind, Space::Local, t, glm::vec4(strength, 0), d);
   if (made.record) {
     made.record->shakeVibrato = std::max(0, vibrato);
     made.record->shakeRandomness = std::clamp(randomness, 0.0f, 180.0f);
@@ -142,6 +143,16 @@ Tween ShakePosition(Transform& t, float d, const glm::vec3& strength, int vibrat
     tween_detail::LayOutShake(*made.record);
   }
   return made.handle;
+}
+}  // namespace
+
+Tween ShakePosition(Transform& t, float d, const glm::vec3& strength, int vibrato, float randomness,
+                    bool fadeOut) {
+  return MakeShake(Kind::Shake, t, d, strength, vibrato, randomness, fadeOut);
+}
+Tween ShakeScale(Transform& t, float d, const glm::vec3& strength, int vibrato, float randomness,
+                 bool fadeOut) {
+  return MakeShake(Kind::ScaleShake, t, d, strength, vibrato, randomness, fadeOut);
 }
 
 Tween To(Delegate<float()> get, Delegate<void(float)> set, float to, float d) {

@@ -16,7 +16,21 @@
 
 namespace engine::tween_detail {
 
-enum class Kind : uint8_t { Delay, Position, Path, Jump, Scale, EulerRotation, QuatRotation, Shake, Value };
+enum class Kind : uint8_t {
+  Delay,
+  Position,
+  Path,
+  Jump,
+  Scale,
+  EulerRotation,
+  QuatRotation,
+  Shake,
+  ScaleShake,
+  Value
+};
+
+// Both shakes walk their laid-out offsets instead of running from a start to an end.
+inline bool IsShake(Kind kind) { return kind == Kind::Shake || kind == Kind::ScaleShake; }
 enum class Space : uint8_t { World, Local };
 
 template <class T>
@@ -70,7 +84,7 @@ struct Record {
 
   glm::vec4 from{0};
   glm::vec4 to{0};
-  std::vector<glm::vec3> points;  // Path: the waypoints; Shake: the offsets, ending at zero
+  std::vector<glm::vec3> points;  // Path: the waypoints; shakes: the offsets, ending at zero
   std::vector<float> reach;       // Path: the fraction of the path's length at each waypoint
   float jumpPower = 0;
   int jumps = 1;

@@ -11,7 +11,6 @@
 #include "framework/utility/time_utils.h"
 #include "game/data/game_data.h"
 #include "game/ranking/ranking_manager.h"
-#include "game/ranking/scale_shake.h"
 #include "game/view/game_events_log.h"
 
 void ContentRankUI::Describe(engine::Fields& f) {
@@ -41,7 +40,7 @@ void ContentRankUI::Initialize(const std::string& name, const std::string& car, 
                .SetDelay(0.5f)
                .SetEase(engine::Ease::InOutCubic)
                .OnComplete(engine::Delegate<void()>::Bind(*this, [this, moved] {
-                 if (moved) tween_ = ShakeScale(*moved, 0.15f, 0.35f, 10, 90, true);
+                 if (moved) tween_ = engine::tween::ShakeScale(*moved, 0.15f, 0.35f, 10, 90, true);
                }));
 }
 

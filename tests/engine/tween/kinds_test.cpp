@@ -60,28 +60,42 @@ TEST_F(TweenTest, ScalesAndRotationsReachTheirEndsTheWayTheySay) {
   EXPECT_NEAR(turner.eulerAngles().z, 90, 1e-3f);
 }
 
-TEST_F(TweenTest, AShakeLeavesItsPlaceByUpToItsStrengthComesBackAndRepeatsUnderTheSameSeed) {
-  auto shake = [&] {
-    Transform& t = MakeTransform("shaken");
-    t.SetLocalPosition({5, 5, 0});
-    tween::ShakePosition(t, 1, 2, 10, 90, false).SetEase(Ease::Linear);
-    std::vector<glm::vec3> seen;
-    for (int i = 0; i < 8; ++i) {
-      Advance(0.125);
-      seen.push_back(t.localPosition());
-    }
-    return seen;
+TEST_F(TweenTest, AShakeLeavesItsPlaceOrScaleByUpToItsStrengthComesBackAndRepeatsUnderTheSameSeed) {
+  struct Case {
+    const char* what;
+    Tween (*make)(Transform&, float, float, int, float, bool);
+    const glm::vec3& (Transform::*read)() const;
   };
-  SharedRandom().Seed(7);
-  const std::vector<glm::vec3> first = shake();
-  SharedRandom().Seed(7);
-  const std::vector<glm::vec3> again = shake();
-  EXPECT_EQ(first, again);
-  EXPECT_EQ(first.back(), glm::vec3(5, 5, 0));
-  float farthest = 0;
-  for (const glm::vec3& p : first) farthest = std::max(farthest, glm::distance(p, glm::vec3(5, 5, 0)));
-  EXPECT_GT(farthest, 0.5f);
-  EXPECT_LE(farthest, 2.0001f);  // a strength of 2
+  const Case cases[] = {{"position", &tween::ShakePosition, &Transform::localPosition},
+                        {"scale", &tween::ShakeScale, &Transform::localScale}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto shake = [&] {
+      Transform& t = MakeTransform("shaken");
+      t.SetLocalPosition({5, 5, 0});
+      t.SetLocalScale({5, 5, 0});
+      c.make(t, 1, 2, 10, 90, false).SetEase(Ease::Linear);
+      std::vector<glm::vec3> seen;
+      for (int i = 0; i < 8; ++i) {
+        Advance(0.125);
+        seen.push_back((t.*c.read)());
+      }
+      const bool scaled = std::string_view(c.what) == "scale";
+      EXPECT_EQ(scaled ? t.localPosition() : t.localScale(), glm::vec3(5, 5, 0))
+          << "the other property stays";
+      return seen;
+    };
+    SharedRandom().Seed(7);
+    const std::vector<glm::vec3> first = shake();
+    SharedRandom().Seed(7);
+    const std::vector<glm::vec3> again = shake();
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(first.back(), glm::vec3(5, 5, 0));
+    float farthest = 0;
+    for (const glm::vec3& p : first) farthest = std::max(farthest, glm::distance(p, glm::vec3(5, 5, 0)));
+    EXPECT_GT(farthest, 0.5f);
+    EXPECT_LE(farthest, 2.0001f);  // a strength of 2
+  }
 }
 
 TEST_F(TweenTest, ValuesMoveThroughTheirAccessorsAndOneAxisLeavesTheOther) {

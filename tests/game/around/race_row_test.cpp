@@ -1,9 +1,5 @@
 // The race row's car: it drives along its lane to its tickets, then its scale shakes and comes to rest.
-#include "game/ranking/scale_shake.h"
-
 #include <gtest/gtest.h>
-
-#include <glm/geometric.hpp>
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/graphic.h"
@@ -13,26 +9,7 @@
 
 namespace {
 
-TEST(ScaleShakeTest, OffsetsShrinkAndEndAtRest) {
-  tests::TestEngine t;
-  struct Case {
-    float duration;
-    int vibrato;
-    size_t shakes;
-  };
-  for (const Case& c : {Case{0.15f, 10, 2}, Case{1, 10, 10}, Case{0.5f, 7, 4}, Case{0, 10, 2}}) {
-    const std::vector<glm::vec3> offsets = ScaleShakeOffsets(c.duration, 0.35f, c.vibrato, 90, true);
-    ASSERT_EQ(offsets.size(), c.shakes) << c.duration << " s at " << c.vibrato;
-    EXPECT_EQ(offsets.back(), glm::vec3(0));
-    EXPECT_NEAR(glm::length(offsets.front()), 0.35f, 1e-5f) << "the first shake is at full strength";
-    for (size_t i = 1; i + 1 < offsets.size(); ++i)
-      EXPECT_LT(glm::length(offsets[i]), glm::length(offsets[i - 1]) + 1e-6f) << "fading out";
-  }
-  const std::vector<glm::vec3> steady = ScaleShakeOffsets(1, 0.2f, 10, 0, false);
-  for (size_t i = 0; i + 1 < steady.size(); ++i) EXPECT_NEAR(glm::length(steady[i]), 0.2f, 1e-5f);
-}
-
-TEST(ScaleShakeTest, ARowDrivesToItsTicketsThenShakesBackToItsScale) {
+TEST(RaceRowTest, ARowDrivesToItsTicketsThenShakesBackToItsScale) {
   tests::TestEngine t;
   engine::GameObject& row = engine::CreateUiObject("Row", nullptr);
   engine::Ref<ContentRankUI> ui = row.AddComponent<ContentRankUI>();
