@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "bench/support/allocation_counter.h"
+#include "framework/pool/pool_manager.h"
+#include "framework/registry/main.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/play_helpers.h"
 
@@ -32,21 +34,38 @@ void ReachMidPlay(tests::GameRun& run) {
   run.Run(4.0);
 }
 
+// Items the pools have handed out so far: a frame that raises it spawned something.
+uint64_t Spawns() {
+  const engine::Ref<Zorv::PoolManager> pool = Main::Pool();
+  return pool ? pool->spawnCount() : 0;
+}
+
 void MeasureFrames(benchmark::State& state, bool draw, bool present = false) {
   tests::GameRun run({.level = kLargestLevel, .draw = draw});
   if (present) run.graphics()->presentEachFrame = true;
   ReachMidPlay(run);
-  const uint64_t allocations = bench::AllocationCount();
-  int drawCalls = 0, quads = 0;
+  int drawCalls = 0, quads = 0, frames = 0, stillFrames = 0;
+  uint64_t allocations = 0, stillAllocations = 0;
   for (auto _ : state) {
+    const uint64_t allocationsBefore = bench::AllocationCount(), spawnsBefore = Spawns();
     run.Step();
+    const uint64_t made = bench::AllocationCount() - allocationsBefore;
+    ++frames;
+    allocations += made;
+    // Nothing is tapped here; a frame that spawns nothing either is a still frame.
+    if (Spawns() == spawnsBefore) {
+      ++stillFrames;
+      stillAllocations += made;
+    }
     drawCalls += run.graphics()->lastFrame().drawCalls;
     quads += run.graphics()->lastFrame().quads;
   }
-  const uint64_t made = bench::AllocationCount() - allocations;
   const auto perFrame = benchmark::Counter::kAvgIterations;
   state.counters["drawCalls/frame"] = benchmark::Counter(drawCalls, perFrame);
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(made), perFrame);
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations), perFrame);
+  state.counters["allocs/stillFrame"] =
+      stillFrames ? static_cast<double>(stillAllocations) / stillFrames : 0.0;
+  state.counters["stillFrames%"] = frames ? 100.0 * stillFrames / frames : 0.0;
   state.counters["quads/frame"] = benchmark::Counter(quads, perFrame);
 }
 
