@@ -93,26 +93,31 @@ void StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(StartToFirstFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// One iteration: the next level is asked for and its first frame runs. 300 switches go twice round the
-// shipped levels, so memory that grows with each switch shows as growth over the run.
+// One iteration: the next level is asked for and its first frame runs. 450 switches go three times round the
+// shipped levels. The first round loads and caches what each level needs; the second and third load
+// nothing new, so memory that a switch keeps shows as growth in them. Drawn through offscreen GL (argument
+// 1) the figure includes the driver's, which grows with every frame drawn in the bare program too
+// (bare_triangles prints its own); headless (0) it is the game's alone.
 void LevelSwitch(benchmark::State& state) {
-  tests::GameRun run({.level = 1, .draw = true});
+  tests::GameRun run({.level = 1, .draw = state.range(0) == 1});
   run.Run(1.0);
   const double before = ResidentMiB();
-  double firstRound = before;
+  double roundEnds[2] = {before, before};
   int switches = 0;
   for (auto _ : state) {
-    if (++switches == kShippedLevels) firstRound = ResidentMiB();
+    if (++switches % kShippedLevels == 0 && switches / kShippedLevels <= 2)
+      roundEnds[switches / kShippedLevels - 1] = ResidentMiB();
     auto game = run.game();
     if (game->LevelTotal() >= kShippedLevels) game->SetLevelTotal(0);
     game->NextLevel();
     run.Step();
   }
+  const double after = ResidentMiB();
   state.counters["rssStart_MiB"] = before;
-  state.counters["rssGrowth_MiB"] = ResidentMiB() - before;
-  // The second round loads nothing new: growth here is memory a switch keeps.
-  state.counters["rssGrowth2ndRound_MiB"] = ResidentMiB() - firstRound;
+  state.counters["rssGrowth_MiB"] = after - before;
+  state.counters["rssGrowth2ndRound_MiB"] = roundEnds[1] - roundEnds[0];
+  state.counters["rssGrowth3rdRound_MiB"] = after - roundEnds[1];
 }
-BENCHMARK(LevelSwitch)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelSwitch)->Arg(0)->Arg(1)->Iterations(3 * kShippedLevels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
