@@ -64,8 +64,12 @@ Color ToColor(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a
 
 Texture::Texture(int width, int height, Color32 fill)
     : width_(std::max(width, 1)), height_(std::max(height, 1)) {
-  pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
-  Fill(fill);
+  pixels_.resize(static_cast<size_t>(width_) * height_ * 4);  // clear already
+  if (fill == Color32{}) {
+    MarkDirty(0, 0, width_, height_);
+  } else {
+    Fill(fill);
+  }
 }
 
 Texture::~Texture() { Gpu::ForgetTexture(*this); }
