@@ -4,7 +4,7 @@
 //
 //   bare_triangles [quads] [drawCalls] [frames] [present]   (present: 1 to present each frame, as a game
 //   does)
-// The defaults are the game's largest level (158 quads in 21 draw calls, presented). Options starting with
+// The defaults are the game's largest level (158 quads in 4 draw calls, presented). Options starting with
 // "-" are skipped, so the benchmarks' own options can be passed to every program in the folder.
 #include <SDL.h>
 #include <unistd.h>
@@ -61,7 +61,7 @@ int main(int rawArgc, char** rawArgv) {
   const int argc = static_cast<int>(positional.size());
   char** argv = positional.data();
   const int quads = Argument(argc, argv, 1, 158);
-  const int drawCalls = Argument(argc, argv, 2, 21);
+  const int drawCalls = Argument(argc, argv, 2, 4);
   const int frames = Argument(argc, argv, 3, 300);
   const bool present = argc <= 4 || std::string_view(argv[4]) == "1";
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
@@ -104,6 +104,7 @@ int main(int rawArgc, char** rawArgv) {
   const SDL_Rect corner{0, 0, 1, 1};
   SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);  // the frame is finished
   const double firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+  const double firstFrameMiB = ResidentMiB();
 
   const auto loop = Clock::now();
   for (int i = 0; i < frames; ++i) drawFrame();
@@ -113,7 +114,8 @@ int main(int rawArgc, char** rawArgv) {
               present ? ", presented" : "");
   std::printf("  start to first frame  %8.1f ms (from main)\n", firstFrameMs);
   std::printf("  frame                 %8.1f us\n", frameUs);
-  std::printf("  resident memory       %8.1f MiB\n", ResidentMiB());
+  std::printf("  resident memory       %8.1f MiB (%.1f MiB after the first frame)\n", ResidentMiB(),
+              firstFrameMiB);
   SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "bench/support/allocation_counter.h"
+#include "framework/pool/pool_manager.h"
+#include "framework/registry/main.h"
 #include "tests/game/game_fixture.h"
 #include "tests/game/play_helpers.h"
 
@@ -32,21 +34,38 @@ void ReachMidPlay(tests::GameRun& run) {
   run.Run(4.0);
 }
 
+// Items the pools have handed out so far: a frame that raises it spawned something.
+uint64_t Spawns() {
+  const engine::Ref<Zorv::PoolManager> pool = Main::Pool();
+  return pool ? pool->spawnCount() : 0;
+}
+
 void MeasureFrames(benchmark::State& state, bool draw, bool present = false) {
   tests::GameRun run({.level = kLargestLevel, .draw = draw});
   if (present) run.graphics()->presentEachFrame = true;
   ReachMidPlay(run);
-  const uint64_t allocations = bench::AllocationCount();
-  int drawCalls = 0, quads = 0;
+  int drawCalls = 0, quads = 0, frames = 0, stillFrames = 0;
+  uint64_t allocations = 0, stillAllocations = 0;
   for (auto _ : state) {
+    const uint64_t allocationsBefore = bench::AllocationCount(), spawnsBefore = Spawns();
     run.Step();
+    const uint64_t made = bench::AllocationCount() - allocationsBefore;
+    ++frames;
+    allocations += made;
+    // Nothing is tapped here; a frame that spawns nothing either is a still frame.
+    if (Spawns() == spawnsBefore) {
+      ++stillFrames;
+      stillAllocations += made;
+    }
     drawCalls += run.graphics()->lastFrame().drawCalls;
     quads += run.graphics()->lastFrame().quads;
   }
-  const uint64_t made = bench::AllocationCount() - allocations;
   const auto perFrame = benchmark::Counter::kAvgIterations;
   state.counters["drawCalls/frame"] = benchmark::Counter(drawCalls, perFrame);
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(made), perFrame);
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations), perFrame);
+  state.counters["allocs/stillFrame"] =
+      stillFrames ? static_cast<double>(stillAllocations) / stillFrames : 0.0;
+  state.counters["stillFrames%"] = frames ? 100.0 * stillFrames / frames : 0.0;
   state.counters["quads/frame"] = benchmark::Counter(quads, perFrame);
 }
 
@@ -74,26 +93,31 @@ void StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(StartToFirstFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// One iteration: the next level is asked for and its first frame runs. 300 switches go twice round the
-// shipped levels, so memory that grows with each switch shows as growth over the run.
+// One iteration: the next level is asked for and its first frame runs. 450 switches go three times round the
+// shipped levels. The first round loads and caches what each level needs; the second and third load
+// nothing new, so memory that a switch keeps shows as growth in them. Drawn through offscreen GL (argument
+// 1) the figure includes the driver's, which grows with every frame drawn in the bare program too
+// (bare_triangles prints its own); headless (0) it is the game's alone.
 void LevelSwitch(benchmark::State& state) {
-  tests::GameRun run({.level = 1, .draw = true});
+  tests::GameRun run({.level = 1, .draw = state.range(0) == 1});
   run.Run(1.0);
   const double before = ResidentMiB();
-  double firstRound = before;
+  double roundEnds[2] = {before, before};
   int switches = 0;
   for (auto _ : state) {
-    if (++switches == kShippedLevels) firstRound = ResidentMiB();
+    if (++switches % kShippedLevels == 0 && switches / kShippedLevels <= 2)
+      roundEnds[switches / kShippedLevels - 1] = ResidentMiB();
     auto game = run.game();
     if (game->LevelTotal() >= kShippedLevels) game->SetLevelTotal(0);
     game->NextLevel();
     run.Step();
   }
+  const double after = ResidentMiB();
   state.counters["rssStart_MiB"] = before;
-  state.counters["rssGrowth_MiB"] = ResidentMiB() - before;
-  // The second round loads nothing new: growth here is memory a switch keeps.
-  state.counters["rssGrowth2ndRound_MiB"] = ResidentMiB() - firstRound;
+  state.counters["rssGrowth_MiB"] = after - before;
+  state.counters["rssGrowth2ndRound_MiB"] = roundEnds[1] - roundEnds[0];
+  state.counters["rssGrowth3rdRound_MiB"] = after - roundEnds[1];
 }
-BENCHMARK(LevelSwitch)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelSwitch)->Arg(0)->Arg(1)->Iterations(3 * kShippedLevels)->Unit(benchmark::kMillisecond);
 
 }  // namespace

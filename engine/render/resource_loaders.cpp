@@ -1,7 +1,9 @@
-// Loaders of the render resources. Every atlas index under atlases/ is read once, at the first sprite asked
-// for; a failure is one log line naming the file and the cause, and a null sprite.
+// Loaders of the render resources. Every atlas under atlases/ is read once, at the first sprite asked for,
+// into shared pages (atlas_page.h); a failure is one log line naming the file and the cause, and a null
+// sprite.
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <unordered_map>
@@ -9,6 +11,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/data_error.h"
 #include "engine/core/log.h"
+#include "engine/render/atlas_page.h"
 #include "engine/render/font.h"
 #include "engine/render/sprite.h"
 
@@ -26,21 +29,30 @@ glm::vec4 Vec4(const nlohmann::json& j, const char* key) {
   return {a.at(0).get<float>(), a.at(1).get<float>(), a.at(2).get<float>(), a.at(3).get<float>()};
 }
 
-void ReadAtlas(const std::filesystem::path& file, AtlasIndex& index) {
-  const nlohmann::json j = [&] {
-    std::ifstream in(file);
-    return nlohmann::json::parse(in, nullptr, true);
-  }();
+// One atlas file: its index and the size of its picture.
+struct AtlasFile {
+  std::filesystem::path file;
+  nlohmann::json index;
+  std::filesystem::path picture;
+  glm::ivec2 size{0};
+};
+
+nlohmann::json ReadIndex(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, true);
   if (!j.is_object() || !j.contains("texture") || !j.contains("sprites")) {
     throw DataError(fmt::format(R"({}: an atlas needs "texture" and "sprites")", file.string()));
   }
-  std::shared_ptr<const Texture> texture =
-      Texture::LoadPng(file.parent_path() / j.at("texture").get<std::string>());
-  for (const auto& [path, entry] : j.at("sprites").items()) {
+  return j;
+}
+
+void AddSprites(const AtlasFile& atlas, std::shared_ptr<const Texture> page, glm::vec2 offset,
+                AtlasIndex& index) {
+  for (const auto& [path, entry] : atlas.index.at("sprites").items()) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = path;
-    sprite->texture = texture;
-    sprite->rect = Vec4(entry, "rect");
+    sprite->texture = page;
+    sprite->rect = Vec4(entry, "rect") + glm::vec4(offset, 0, 0);
     sprite->pivot = {entry.at("pivot").at(0).get<float>(), entry.at("pivot").at(1).get<float>()};
     sprite->pixelsPerUnit = entry.value("ppu", 100.0f);
     sprite->border = Vec4(entry, "border");
@@ -48,6 +60,20 @@ void ReadAtlas(const std::filesystem::path& file, AtlasIndex& index) {
   }
 }
 
+template <class F>
+bool Reporting(const std::filesystem::path& file, F&& read) {
+  try {
+    read();
+    return true;
+  } catch (const DataError& e) {
+    log::Error("{}", e.what());
+  } catch (const std::exception& e) {
+    log::Error("{}: unreadable atlas ({})", file.string(), e.what());
+  }
+  return false;
+}
+
+// Every atlas, laid out on pages, its picture decoded straight into its place there on a thread of its own.
 AtlasIndex ReadAtlases(const Assets& assets) {
   AtlasIndex index;
   const std::filesystem::path folder = assets.FilePath("atlases");
@@ -58,14 +84,32 @@ AtlasIndex ReadAtlases(const Assets& assets) {
     if (entry.path().extension() == ".json") files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
+  std::vector<AtlasFile> atlases;
+  std::vector<glm::ivec2> sizes, pageSizes;
   for (const auto& file : files) {
-    try {
-      ReadAtlas(file, index);
-    } catch (const DataError& e) {
-      log::Error("{}", e.what());
-    } catch (const std::exception& e) {
-      log::Error("{}: unreadable atlas ({})", file.string(), e.what());
-    }
+    AtlasFile atlas{file, {}, {}, {}};
+    const bool readable = Reporting(file, [&] {
+      atlas.index = ReadIndex(file);
+      atlas.picture = file.parent_path() / atlas.index.at("texture").get<std::string>();
+      atlas.size = Texture::PngSize(atlas.picture);
+    });
+    if (!readable) continue;
+    sizes.push_back(atlas.size);
+    atlases.push_back(std::move(atlas));
+  }
+  const std::vector<PagePlace> places = LayOutPages(sizes, pageSizes);
+  const std::vector<std::shared_ptr<Texture>> pages = MakePages(pageSizes);
+  std::vector<std::future<void>> reads;
+  for (size_t i = 0; i < atlases.size(); ++i) {
+    reads.push_back(std::async(std::launch::async, [&, i] {
+      pages[places[i].page]->ReadPngInto(atlases[i].picture, places[i].offset);
+    }));
+  }
+  for (size_t i = 0; i < atlases.size(); ++i) {
+    Reporting(atlases[i].file, [&] {
+      reads[i].get();
+      AddSprites(atlases[i], pages[places[i].page], places[i].offset, index);
+    });
   }
   return index;
 }

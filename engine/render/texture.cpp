@@ -6,10 +6,14 @@
 
 #include "engine/assets/data_error.h"
 #include "engine/core/log.h"
+#include "engine/render/decoder_memory.h"
 #include "engine/render/gpu.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
+#define STBI_MALLOC(size) engine::decoder_memory::Allocate(size)
+#define STBI_REALLOC(block, size) engine::decoder_memory::Reallocate(block, size)
+#define STBI_FREE(block) engine::decoder_memory::Free(block)
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
@@ -19,9 +23,9 @@ namespace engine {
 namespace {
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 // Gives each clear texel beside a visible one the colour of its visible neighbours (it stays clear), so that
-// filtering across a sprite's edge blends towards the sprite's colour rather than towards black.
-void BleedIntoClearTexels(std::vector<uint8_t>& px, int w, int h) {
-  std::vector<uint8_t> source = px;
+// filtering across a sprite's edge blends towards the sprite's colour rather than towards black. In place:
+// a clear neighbour weighs nothing, so the colours changed here never feed the ones that follow.
+void BleedIntoClearTexels(uint8_t* px, int w, int h) {
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
@@ -31,7 +35,7 @@ void BleedIntoClearTexels(std::vector<uint8_t>& px, int w, int h) {
         for (int dx = -1; dx <= 1; ++dx) {
           const int nx = x + dx, ny = y + dy;
           if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-          const uint8_t* n = &source[(static_cast<size_t>(ny) * w + nx) * 4];
+          const uint8_t* n = &px[(static_cast<size_t>(ny) * w + nx) * 4];
           r += n[0] * n[3], g += n[1] * n[3], b += n[2] * n[3], weight += n[3];
         }
       }
@@ -41,6 +45,18 @@ void BleedIntoClearTexels(std::vector<uint8_t>& px, int w, int h) {
     }
   }
 }
+
+// A PNG's pixels as RGBA with clear texels bled, freed with stbi_image_free.
+stbi_uc* DecodePng(const std::filesystem::path& file, int& w, int& h) {
+  int channels = 0;
+  stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+  if (!data) {
+    const char* cause = std::filesystem::exists(file) ? stbi_failure_reason() : "no such file";
+    throw DataError(fmt::format("{}: cannot read the picture ({})", file.string(), cause));
+  }
+  BleedIntoClearTexels(data, w, h);
+  return data;
+}
 }  // namespace
 
 Color32 ToColor32(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -48,25 +64,46 @@ Color ToColor(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a
 
 Texture::Texture(int width, int height, Color32 fill)
     : width_(std::max(width, 1)), height_(std::max(height, 1)) {
-  pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
-  Fill(fill);
+  pixels_.resize(static_cast<size_t>(width_) * height_ * 4);  // clear already
+  if (fill == Color32{}) {
+    MarkDirty(0, 0, width_, height_);
+  } else {
+    Fill(fill);
+  }
 }
 
 Texture::~Texture() { Gpu::ForgetTexture(*this); }
 
 std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file) {
-  int w = 0, h = 0, channels = 0;
-  stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
-  if (!data) {
-    const char* cause = std::filesystem::exists(file) ? stbi_failure_reason() : "no such file";
-    throw DataError(fmt::format("{}: cannot read the picture ({})", file.string(), cause));
-  }
+  int w = 0, h = 0;
+  stbi_uc* data = DecodePng(file, w, h);
   auto texture = std::make_shared<Texture>(w, h);
   std::memcpy(texture->pixels_.data(), data, texture->pixels_.size());  // dirty already: all of it
   texture->useMipmaps_ = true;
-  BleedIntoClearTexels(texture->pixels_, w, h);
   stbi_image_free(data);
   return texture;
+}
+
+glm::ivec2 Texture::PngSize(const std::filesystem::path& file) {
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info(file.string().c_str(), &w, &h, &channels)) {
+    const char* cause = std::filesystem::exists(file) ? stbi_failure_reason() : "no such file";
+    throw DataError(fmt::format("{}: cannot read the picture ({})", file.string(), cause));
+  }
+  return {w, h};
+}
+
+void Texture::ReadPngInto(const std::filesystem::path& file, glm::ivec2 at) {
+  int w = 0, h = 0;
+  stbi_uc* data = DecodePng(file, w, h);
+  const int x0 = std::clamp(at.x, 0, width_), x1 = std::clamp(at.x + w, 0, width_);
+  for (int row = 0; row < h && x1 > x0; ++row) {
+    const int y = at.y + row;
+    if (y < 0 || y >= height_) continue;
+    std::memcpy(&pixels_[(static_cast<size_t>(y) * width_ + x0) * 4],
+                data + (static_cast<size_t>(row) * w + (x0 - at.x)) * 4, static_cast<size_t>(x1 - x0) * 4);
+  }
+  stbi_image_free(data);
 }
 
 std::shared_ptr<Texture> Texture::CreateRenderTarget(int width, int height) {

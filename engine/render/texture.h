@@ -35,6 +35,12 @@ class Texture {
 
   // Reads a PNG; throws DataError naming the file when it is missing or not a picture.
   static std::shared_ptr<Texture> LoadPng(const std::filesystem::path& file);
+  // A PNG's size from its header; throws DataError naming the file when it is missing or not a picture.
+  static glm::ivec2 PngSize(const std::filesystem::path& file);
+  // Reads a PNG as LoadPng does into this texture, its top-left corner at `at`, for a texture that is not on
+  // the GPU yet (it is all dirty). It writes only that rectangle's pixels and no other member, so several
+  // threads may read pictures into parts that do not overlap.
+  void ReadPngInto(const std::filesystem::path& file, glm::ivec2 at);
   // Makes a texture that a camera draws into.
   static std::shared_ptr<Texture> CreateRenderTarget(int width, int height);
   // Writes the memory copy as a PNG; false (with a log line) when the file cannot be written.

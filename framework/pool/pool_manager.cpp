@@ -45,6 +45,7 @@ engine::Object* PoolManager::SpawnObject(std::string_view groupName, const engin
   engine::GameObject& object = GameObjectOf(*item);
   object.SetActive(true);
   object.transform().SetParent(&group.object->transform());
+  ++spawnCount_;
   return item;
 }
 

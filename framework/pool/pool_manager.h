@@ -58,6 +58,8 @@ class PoolManager : public GameFrameworkComponent {
   // For inspection: the template's pool in the group, and the group's object, or null.
   Pool* FindPool(std::string_view groupName, const engine::Object& prefab);
   engine::Ref<engine::GameObject> GroupObject(std::string_view groupName) const;
+  // Items handed out so far, so that a frame with a spawn can be told from a still one.
+  uint64_t spawnCount() const { return spawnCount_; }
 
  private:
   struct Group {
@@ -81,6 +83,7 @@ class PoolManager : public GameFrameworkComponent {
 
   std::map<std::string, Group, std::less<>> groups_;
   std::unordered_map<uint64_t, Issued> items_;  // every item any pool made, handed out or not
+  uint64_t spawnCount_ = 0;
 };
 
 }  // namespace Zorv
