@@ -65,7 +65,8 @@ TEST(Grid, MistakesAreReportedWithPartAndBar) {
       {"c5 - - -", "bar 1: has 4 steps, expected 8"},
   };
   for (const auto& [text, message] : cases)
-    EXPECT_NE(error_of([&] { parse_melody(text, "tune"); }).find(message), std::string::npos) << text;
+    EXPECT_NE(error_of([tune = text] { parse_melody(tune, "tune"); }).find(message), std::string::npos)
+        << text;
   EXPECT_NE(error_of([] { parse_hits("x . y . x . x .", "kick"); }).find("unknown hit 'y'"),
             std::string::npos);
 }
