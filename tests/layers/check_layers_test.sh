@@ -29,7 +29,7 @@ cases=(
   'sdk/utility/a.cpp|#include <curl/curl.h>|fail'
   'framework/ui/a.cpp|#include <box2d/box2d.h>|fail'
   'tests/engine/a.cpp|#include <sqlite3.h>|pass'
-  'game/play/a.cpp|#include "local_helper.h"|pass'
+  'game/play/a.cpp|#include "board_local.h"|pass'
 )
 
 failures=0
