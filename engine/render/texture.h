@@ -68,7 +68,6 @@ class Texture {
   // Smaller copies for drawing far below full size, where one screen pixel would skip texels and shimmer.
   // On for pictures read from files (sprites and atlases), off for textures made in code.
   bool useMipmaps() const { return useMipmaps_; }
-  void SetUseMipmaps(bool use) { useMipmaps_ = use; }
   // The copy at `level` (0 is this texture, 1 half the size, ...), made on first use and after changes.
   const Texture& Mip(int level) const;
 

@@ -56,8 +56,6 @@ bool IsDue(const RoutineWait& wait, const Clock& clock, bool endOfFrame) {
       return clock.unscaledTime() >= wait.until;
     case RoutineWait::Kind::Until:
       return wait.condition && wait.condition();
-    case RoutineWait::Kind::While:
-      return !wait.condition || !wait.condition();
     case RoutineWait::Kind::EndOfFrame:
       break;
   }
