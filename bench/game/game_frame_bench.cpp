@@ -38,7 +38,7 @@ void MeasureFrames(benchmark::State& state, bool draw, bool present = false) {
   ReachMidPlay(run);
   const uint64_t allocations = bench::AllocationCount();
   int drawCalls = 0, quads = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     run.Step();
     drawCalls += run.graphics()->lastFrame().drawCalls;
     quads += run.graphics()->lastFrame().quads;
@@ -62,7 +62,7 @@ BENCHMARK(GameFrameOffscreenGl)->Unit(benchmark::kMicrosecond);
 // From nothing to the game scene's first frame drawn through offscreen GL: engine, assets, scene and screen.
 // The process's own start (loading the libraries) is outside; the bare program counts from main as well.
 void StartToFirstFrame(benchmark::State& state) {
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     std::optional<tests::GameRun> run;
     run.emplace(tests::GameOptions{.level = kLargestLevel, .draw = true});
     benchmark::DoNotOptimize(run->graphics()->lastFrame().drawCalls);
@@ -82,7 +82,7 @@ void LevelSwitch(benchmark::State& state) {
   const double before = ResidentMiB();
   double firstRound = before;
   int switches = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     if (++switches == kShippedLevels) firstRound = ResidentMiB();
     auto game = run.game();
     if (game->LevelTotal() >= kShippedLevels) game->SetLevelTotal(0);
