@@ -87,6 +87,7 @@ TEST(Chords, SymbolsVoicingsAndDerivedParts) {
   const auto chords = parse_progression("C | G", "song");
   const auto bass = bass_line(chords, "r - . f . t o -", 36, "bass");
   std::vector<int> pitches;
+  pitches.reserve(bass.size());
   for (const auto& n : bass) pitches.push_back(n.midi);
   EXPECT_EQ(pitches, (std::vector<int>{36, 43, 40, 48, 43, 50, 47, 55}));
   EXPECT_DOUBLE_EQ(bass[0].length, 1.0);
