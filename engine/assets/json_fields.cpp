@@ -179,9 +179,9 @@ void JsonReader::Reference(std::string_view name, RefSlot slot) {
     *slot.handle = {};
     return;
   }
-  if (!j->is_object() || j->size() != 1) Fail(name, "expected null or {\"ref\"|\"template\"|\"asset\": ...}");
+  if (!j->is_object() || j->size() != 1) Fail(name, R"(expected null or {"ref"|"template"|"asset": ...})");
   const auto first = j->begin();
-  const std::string kind = first.key();
+  const std::string& kind = first.key();
   const json& value = first.value();
   Object* named = nullptr;
   if (kind == "ext" && value.is_array() && value.size() == 2) {
