@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static int count = 0;
   const std::string name = "Templates/Input" + std::to_string(count++);  // a new name: templates are cached
   std::ofstream(folder.path() / (name + ".json"), std::ios::binary)
-      .write(reinterpret_cast<const char*>(data), size);
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   if (auto made = run->assets().LoadTemplate(name)) engine::Destroy(made.get());
   run->Step();
   run->log().Clear();

@@ -79,7 +79,7 @@ int main(int rawArgc, char** rawArgv) {
   }
   SDL_Texture* texture =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 2048, 2048);
-  std::vector<Uint32> pixels(2048 * 2048, 0xff4080c0u);
+  std::vector<Uint32> pixels(size_t{2048} * 2048, 0xff4080c0u);
   SDL_UpdateTexture(texture, nullptr, pixels.data(), 2048 * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   const std::vector<SDL_Vertex> vertices = MakeQuads(quads);
@@ -92,7 +92,8 @@ int main(int rawArgc, char** rawArgv) {
       const int count = std::min(perCall, quads - first);
       // Alternating blend modes keep SDL from merging the calls into one.
       SDL_SetTextureBlendMode(texture, (first / perCall) % 2 ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-      SDL_RenderGeometry(renderer, texture, vertices.data() + first * 6, count * 6, nullptr, 0);
+      SDL_RenderGeometry(renderer, texture, vertices.data() + static_cast<ptrdiff_t>(first) * 6, count * 6,
+                         nullptr, 0);
     }
     if (present)
       SDL_RenderPresent(renderer);

@@ -24,7 +24,7 @@ void FrameWithBoardObjects(benchmark::State& state) {
   double now = 0;
   for (int i = 0; i < 10; ++i) world.Frame(now += 1.0 / 60);  // warm
   const uint64_t before = bench::AllocationCount();
-  for (auto _ : state) world.Frame(now += 1.0 / 60);
+  for ([[maybe_unused]] auto _ : state) world.Frame(now += 1.0 / 60);
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::AllocationCount() - before),
                                                       benchmark::Counter::kAvgIterations);
 }

@@ -23,7 +23,7 @@ namespace {
 using namespace engine;
 
 std::filesystem::path WriteAtlas() {
-  const auto root = std::filesystem::temp_directory_path() / ("render_bench_" + std::to_string(::getpid()));
+  auto root = std::filesystem::temp_directory_path() / ("render_bench_" + std::to_string(::getpid()));
   std::filesystem::create_directories(root / "atlases");
   Texture atlas(128, 16);
   std::string sprites;
@@ -32,12 +32,12 @@ std::filesystem::path WriteAtlas() {
       for (int x = 0; x < 16; ++x)
         atlas.SetPixel(i * 16 + x, y, Color32{static_cast<uint8_t>(30 * i), 120, 200, 255});
     }
-    sprites += fmt::format("{}\"Cells/{}\": {{\"rect\": [{}, 0, 16, 16], \"pivot\": [8, 8], \"ppu\": 32}}",
+    sprites += fmt::format(R"({}"Cells/{}": {{"rect": [{}, 0, 16, 16], "pivot": [8, 8], "ppu": 32}})",
                            i ? ", " : "", i, i * 16);
   }
   atlas.SavePng(root / "atlases/atlas0.png");
   std::ofstream(root / "atlases/atlas0.json")
-      << "{\"texture\": \"atlas0.png\", \"sprites\": {" << sprites << "}}";
+      << R"({"texture": "atlas0.png", "sprites": {)" << sprites << "}}";
   // The game's font: from the repository's assets when they have it, else from the system's package.
   std::filesystem::create_directories(root / "Fonts");
   const std::filesystem::path fonts[] = {"assets/Fonts/CherryBomb-Regular.otf",
@@ -72,7 +72,8 @@ struct Board {
     cameraObject.AddComponent<Camera>()->orthographicSize = 10;
     for (int i = 0; i < 300; ++i) {
       GameObject& go = world.CreateObject("Car");
-      go.transform().SetPosition({-5 + (i % 20) * 0.5f, -8 + (i / 20) * 1.0f, 0});
+      const int column = i % 20, row = i / 20;
+      go.transform().SetPosition({-5 + static_cast<float>(column) * 0.5f, -8 + static_cast<float>(row), 0});
       Ref<SpriteRenderer> r = go.AddComponent<SpriteRenderer>();
       r->sprite = assets.Load<Sprite>(fmt::format("Cells/{}", i % 8));
       r->sortingOrder = i % 7;
@@ -85,7 +86,9 @@ struct Board {
       GameObject& go = CreateUiObject("Label", &canvas.transform());
       auto& rect = static_cast<RectTransform&>(go.transform());
       rect.SetSizeDelta({400, 80});
-      rect.SetAnchoredPosition({(i % 2) * 500.0f - 250, 800 - (i / 2) * 160.0f});
+      const int column = i % 2, row = i / 2;
+      rect.SetAnchoredPosition(
+          {static_cast<float>(column) * 500.0f - 250, 800 - static_cast<float>(row) * 160.0f});
       Ref<Text> label = go.AddComponent<Text>();
       label->font = assets.Load<Font>("Fonts/CherryBomb-Regular");
       label->SetText(fmt::format("Level {}", i + 1));
@@ -111,7 +114,7 @@ void Run(benchmark::State& state, bool moving) {
     const uint64_t allocations = bench::AllocationCount();
     const int layouts = board.Layouts();
     int drawCalls = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
       if (moving) {
         for (const Ref<SpriteRenderer>& s : board.sprites) s->transform().Translate({0.0001f, 0, 0});
       }

@@ -40,7 +40,7 @@ void SpawnAndDespawn(benchmark::State& state) {
   b.world.Frame(1.0 / 60);          // every item has had its start, as in a running game
   b.pool->Despawn(spawned.back());  // a board's worth stays out
   const uint64_t before = bench::AllocationCount();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     engine::Ref<engine::GameObject> item = b.pool->Spawn("Entity", *b.car);
     b.pool->Despawn(item);
     benchmark::DoNotOptimize(item);
@@ -72,7 +72,7 @@ void PublishEvent(benchmark::State& state) {
   event.coin = 1;
   bus->Publish(event);  // warm
   const uint64_t before = bench::AllocationCount();
-  for (auto _ : state) bus->Publish(event);
+  for ([[maybe_unused]] auto _ : state) bus->Publish(event);
   ReportAllocations(state, before);
   benchmark::DoNotOptimize(counters.front()->total);
 }

@@ -46,7 +46,7 @@ void MeasureFrames(benchmark::State& state, bool draw, bool present = false) {
   ReachMidPlay(run);
   int drawCalls = 0, quads = 0, frames = 0, stillFrames = 0;
   uint64_t allocations = 0, stillAllocations = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const uint64_t allocationsBefore = bench::AllocationCount(), spawnsBefore = Spawns();
     run.Step();
     const uint64_t made = bench::AllocationCount() - allocationsBefore;
@@ -81,7 +81,7 @@ BENCHMARK(GameFrameOffscreenGl)->Unit(benchmark::kMicrosecond);
 // From nothing to the game scene's first frame drawn through offscreen GL: engine, assets, scene and screen.
 // The process's own start (loading the libraries) is outside; the bare program counts from main as well.
 void StartToFirstFrame(benchmark::State& state) {
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     std::optional<tests::GameRun> run;
     run.emplace(tests::GameOptions{.level = kLargestLevel, .draw = true});
     benchmark::DoNotOptimize(run->graphics()->lastFrame().drawCalls);
@@ -104,7 +104,7 @@ void LevelSwitch(benchmark::State& state) {
   const double before = ResidentMiB();
   double roundEnds[2] = {before, before};
   int switches = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     if (++switches % kShippedLevels == 0 && switches / kShippedLevels <= 2)
       roundEnds[switches / kShippedLevels - 1] = ResidentMiB();
     auto game = run.game();

@@ -24,8 +24,9 @@ Object* Receiver(Object& target, const TypeInfo& info) {
 }  // namespace
 
 void EventList::Invoke() {
-  for (size_t i = 0; i < bindings_.size(); ++i) {
-    const Binding binding = bindings_[i];  // a call may change the list
+  // By index and by copy: a call may change the list, which would leave a range loop's iterator dangling.
+  for (size_t i = 0; i < bindings_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    const Binding binding = bindings_[i];
     Object* target = binding.target.get();
     if (!target) continue;
     const TypeInfo* info = binding.component.empty() ? Types::Of(*target) : Types::Find(binding.component);

@@ -45,7 +45,7 @@ const b2Transform kIdentity = [] {
 b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
 glm::vec2 ToGlm(b2Vec2 v) { return {v.x, v.y}; }
 
-glm::vec2 ToWorld(const glm::mat4& m, glm::vec2 p) { return glm::vec2(m * glm::vec4(p, 0, 1)); }
+glm::vec2 ToWorld(const glm::mat4& m, glm::vec2 p) { return {m * glm::vec4(p, 0, 1)}; }
 
 b2AABB BoundsOf(const std::vector<b2AABB>& boxes) {
   b2AABB all = boxes.front();
@@ -117,10 +117,12 @@ const Collider2D::WorldShape& Collider2D::worldShape() const {
   std::vector<b2AABB> boxes;
   for (const std::vector<glm::vec2>& path : local.polygons) {
     std::vector<glm::vec2> world;
+    world.reserve(path.size());
     for (glm::vec2 p : path) world.push_back(ToWorld(m, p + offset_));
     // A valid outline may still collapse in world space (scaled to nothing): it then has no shape.
     if (!OutlineProblem(world).empty()) continue;
     std::vector<b2Vec2> points;
+    points.reserve(world.size());
     for (glm::vec2 p : world) points.push_back(ToB2(p));
     b2PolygonShape& polygon = s.polygons.emplace_back();
     polygon.Set(points.data(), static_cast<int32>(points.size()));

@@ -15,9 +15,8 @@ Key KeyFromSdl(int keycode) {
   }
   switch (keycode) {
     case SDLK_ESCAPE:
+    case SDLK_AC_BACK:  // the phone's back button
       return Key::Escape;
-    case SDLK_AC_BACK:
-      return Key::Escape;  // the phone's back button
     case SDLK_RETURN:
       return Key::Return;
     case SDLK_SPACE:

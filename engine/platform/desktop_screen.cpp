@@ -48,11 +48,12 @@ std::shared_ptr<Texture> DrawnIcon() {
   auto icon = std::make_shared<Texture>(64, 64);
   for (int y = 0; y < 64; ++y) {
     for (int x = 0; x < 64; ++x) {
-      const float dx = std::max(std::abs(x - 31.5f) - 20.0f, 0.0f),
-                  dy = std::max(std::abs(y - 31.5f) - 20.0f, 0.0f);
+      const float fromMiddleX = std::abs(static_cast<float>(x) - 31.5f);
+      const float dx = std::max(fromMiddleX - 20.0f, 0.0f),
+                  dy = std::max(std::abs(static_cast<float>(y) - 31.5f) - 20.0f, 0.0f);
       if (dx * dx + dy * dy > 121) continue;
-      const bool shaft = std::abs(x - 31.5f) < 5 && y > 26 && y < 50;
-      const bool head = y >= 12 && y <= 28 && std::abs(x - 31.5f) <= (y - 12);
+      const bool shaft = fromMiddleX < 5 && y > 26 && y < 50;
+      const bool head = y >= 12 && y <= 28 && fromMiddleX <= static_cast<float>(y - 12);
       icon->SetPixel(x, y, shaft || head ? Color32{255, 255, 255, 255} : Color32{58, 124, 255, 255});
     }
   }
@@ -77,6 +78,8 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
 }
 
 ScreenError NoDisplay(const char* step) {
+  // Braces cannot call the explicit constructor that ScreenError inherits from std::runtime_error.
+  // NOLINTNEXTLINE(modernize-return-braced-init-list)
   return ScreenError(
       fmt::format("cannot open the game window ({}: {}); run it on a desktop, or set "
                   "SDL_VIDEODRIVER=offscreen to draw without one",
@@ -114,7 +117,7 @@ std::unique_ptr<DesktopScreen> DesktopScreen::Open(const ScreenOptions& options)
   SDL_RenderSetLogicalSize(n.renderer, screen->size_.x, screen->size_.y);
   SetIcon(n.window, options.icon);
   screen->gpu_ = std::make_unique<Gpu>(n.renderer, screen->size_);
-  screen->dpi_ = options.dpi > 0 ? options.dpi : screen->size_.x * 160.0f / 360.0f;
+  screen->dpi_ = options.dpi > 0 ? options.dpi : static_cast<float>(screen->size_.x) * 160.0f / 360.0f;
   screen->safeArea_ = glm::vec4(0, 0, screen->size_.x, screen->size_.y);
   return screen;
 }
@@ -127,7 +130,10 @@ DesktopScreen::~DesktopScreen() {
 WindowEvents DesktopScreen::Poll(InputState& input) {
   WindowEvents events;
   SDL_Event e;
-  const auto toScreen = [this](int x, int y) { return glm::vec2(x + 0.5f, size_.y - (y + 0.5f)); };
+  // Pixel centres, with y upwards.
+  const auto toScreen = [this](int x, int y) {
+    return glm::vec2(glm::ivec2(x, size_.y - y)) + glm::vec2(0.5f, -0.5f);
+  };
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT:

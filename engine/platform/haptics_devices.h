@@ -38,13 +38,11 @@ class SdlHaptics final : public Haptics {
 class RecordingHaptics final : public Haptics {
  public:
   void Vibrate(Pulse pulse) override { pulses_.push_back(pulse); }
-  bool available() const override { return available_; }
-  void SetAvailable(bool available) { available_ = available; }
+  bool available() const override { return true; }
   const std::vector<Pulse>& pulses() const { return pulses_; }
 
  private:
   std::vector<Pulse> pulses_;
-  bool available_ = true;
 };
 
 }  // namespace engine

@@ -80,7 +80,9 @@ std::optional<int> IcmpPing(const sockaddr_storage& to, socklen_t length, double
   if (to.ss_family != AF_INET) return std::nullopt;
   Socket socket(::socket(AF_INET, SOCK_DGRAM, IPPROTO_ICMP));
   if (!socket.ok()) return std::nullopt;
-  icmphdr echo{};
+  // The checksum covers every byte of the header, so every byte starts at zero.
+  icmphdr echo;
+  std::memset(&echo, 0, sizeof(echo));
   echo.type = ICMP_ECHO;
   echo.un.echo.sequence = htons(1);
   echo.checksum = Checksum(&echo, sizeof(echo));

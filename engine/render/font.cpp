@@ -16,6 +16,10 @@
 namespace engine {
 
 namespace {
+// A length in the face's design units, at a pixel size.
+float Scaled(FT_Face face, long units, int pixelSize) {
+  return static_cast<float>(units) * static_cast<float>(pixelSize) / static_cast<float>(face->units_per_EM);
+}
 constexpr int kAtlasSize = 2048;
 constexpr int kPadding = 2;
 
@@ -94,11 +98,12 @@ Glyph Font::Rasterise(uint32_t codepoint, int pixelSize, bool bold, int outline)
   FT_Glyph shape = nullptr;
   if (FT_Get_Glyph(f.face->glyph, &shape) != 0) return glyph;
   const FT_Pos embolden = bold ? std::max<FT_Pos>(pixelSize * 64 / 24, 32) : 0;
-  glyph.advance = (f.face->glyph->advance.x + embolden) / 64.0f;
+  glyph.advance = static_cast<float>(f.face->glyph->advance.x + embolden) / 64.0f;
   if (shape->format == FT_GLYPH_FORMAT_OUTLINE) {
     if (bold) FT_Outline_Embolden(&reinterpret_cast<FT_OutlineGlyph>(shape)->outline, embolden);
     if (outline > 0) {
-      FT_Stroker_Set(f.stroker, outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+      FT_Stroker_Set(f.stroker, static_cast<FT_Fixed>(outline) * 64, FT_STROKER_LINECAP_ROUND,
+                     FT_STROKER_LINEJOIN_ROUND, 0);
       FT_Glyph_StrokeBorder(&shape, f.stroker, false, true);
     }
   }
@@ -140,17 +145,11 @@ float Font::Kerning(uint32_t left, uint32_t right, int pixelSize) const {
   FT_Vector delta{0, 0};
   FT_Get_Kerning(face_->face, FT_Get_Char_Index(face_->face, left), FT_Get_Char_Index(face_->face, right),
                  FT_KERNING_UNFITTED, &delta);
-  return delta.x / 64.0f;
+  return static_cast<float>(delta.x) / 64.0f;
 }
 
-float Font::ascender(int pixelSize) const {
-  return static_cast<float>(face_->face->ascender) * pixelSize / face_->face->units_per_EM;
-}
-float Font::descender(int pixelSize) const {
-  return static_cast<float>(face_->face->descender) * pixelSize / face_->face->units_per_EM;
-}
-float Font::lineHeight(int pixelSize) const {
-  return static_cast<float>(face_->face->height) * pixelSize / face_->face->units_per_EM;
-}
+float Font::ascender(int pixelSize) const { return Scaled(face_->face, face_->face->ascender, pixelSize); }
+float Font::descender(int pixelSize) const { return Scaled(face_->face, face_->face->descender, pixelSize); }
+float Font::lineHeight(int pixelSize) const { return Scaled(face_->face, face_->face->height, pixelSize); }
 
 }  // namespace engine

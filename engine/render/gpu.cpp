@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "engine/core/log.h"
@@ -12,8 +13,9 @@ bool gpuOpened = false;
 }  // namespace
 
 // GL drivers keep memory to the end of the process, which the leak checker would report as our leaks: it
-// checks only processes that never opened the GPU (tests that draw nothing).
-extern "C" int __lsan_is_turned_off() { return gpuOpened ? 1 : 0; }
+// checks only processes that never opened the GPU (tests that draw nothing). The hook's name is the
+// checker's.
+extern "C" int __lsan_is_turned_off() { return gpuOpened ? 1 : 0; }  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 
@@ -155,8 +157,8 @@ std::shared_ptr<Texture> Gpu::ReadPixels() {
     SDL_Rect viewport;
     SDL_RenderGetViewport(r, &viewport);
     const float scale = pixelScale();
-    w = static_cast<int>(viewport.w * scale + 0.5f);
-    h = static_cast<int>(viewport.h * scale + 0.5f);
+    w = static_cast<int>(std::lround(static_cast<float>(viewport.w) * scale));
+    h = static_cast<int>(std::lround(static_cast<float>(viewport.h) * scale));
   }
   auto picture = std::make_shared<Texture>(w, h);
   if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels().data(), w * 4) != 0) {

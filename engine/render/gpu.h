@@ -39,9 +39,8 @@ class Gpu {
   std::shared_ptr<Texture> ReadPixels();
   void Present();
 
-  // Draw calls since the last ResetStats.
+  // Draw calls since the Gpu was made.
   int drawCalls() const { return drawCalls_; }
-  void ResetStats() { drawCalls_ = 0; }
 
  private:
   void* Upload(const Texture& texture);

@@ -72,7 +72,7 @@ size_t ApplyTag(std::string_view text, size_t i, std::vector<Style>& stack, std:
                       : name == "i"     ? 'i'
                       : name == "size"  ? 's'
                       : name == "color" ? 'c'
-                                        : 0;
+                                        : '\0';
     if (!kind || kinds.empty() || kinds.back() != kind) return 0;
     kinds.pop_back();
     stack.pop_back();

@@ -125,8 +125,8 @@ void EmitFilled(DrawList& list, const Sprite& sprite, glm::vec4 r, FillMethod me
     return Vertex{ToTarget(m, p.x, p.y), color, {u, v}};
   };
   for (int i = 0; i < steps; ++i) {
-    const float a0 = glm::two_pi<float>() * amount * i / steps,
-                a1 = glm::two_pi<float>() * amount * (i + 1) / steps;
+    const float a0 = glm::two_pi<float>() * amount * static_cast<float>(i) / static_cast<float>(steps),
+                a1 = glm::two_pi<float>() * amount * static_cast<float>(i + 1) / static_cast<float>(steps);
     const Vertex c = vertex(centre);
     const Vertex v[4] = {c, vertex(edge(a0)), vertex(edge((a0 + a1) * 0.5f)), vertex(edge(a1))};
     list.AddQuad(sprite.texture.get(), v);

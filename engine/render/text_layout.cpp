@@ -94,14 +94,14 @@ float BestFitScale(Measure& m, const TextSettings& s, glm::vec2 rect, float ppu)
   int best = low;
   while (low <= high) {
     const int mid = (low + high) / 2;
-    if (Break(m, s, mid / s.fontSize, rect, ppu)) {
+    if (Break(m, s, static_cast<float>(mid) / s.fontSize, rect, ppu)) {
       best = mid;
       low = mid + 1;
     } else {
       high = mid - 1;
     }
   }
-  return best / s.fontSize;
+  return static_cast<float>(best) / s.fontSize;
 }
 
 void Quad(const Glyph& g, glm::vec2 pen, float ppu, const Texture& atlas, bool italic,
@@ -114,8 +114,9 @@ void Quad(const Glyph& g, glm::vec2 pen, float ppu, const Texture& atlas, bool i
   corners[1] = {left + slantTop, top};
   corners[2] = {right + slantTop, top};
   corners[3] = {right + slantBottom, bottom};
-  const float u0 = g.atlasRect.x / atlas.width(), u1 = (g.atlasRect.x + g.atlasRect.z) / atlas.width();
-  const float v0 = g.atlasRect.y / atlas.height(), v1 = (g.atlasRect.y + g.atlasRect.w) / atlas.height();
+  const float width = static_cast<float>(atlas.width()), height = static_cast<float>(atlas.height());
+  const float u0 = g.atlasRect.x / width, u1 = (g.atlasRect.x + g.atlasRect.z) / width;
+  const float v0 = g.atlasRect.y / height, v1 = (g.atlasRect.y + g.atlasRect.w) / height;
   uvs[0] = {u0, v1};
   uvs[1] = {u0, v0};
   uvs[2] = {u1, v0};
@@ -147,7 +148,7 @@ void Place(const Measure& m, const TextSettings& s, float scale, glm::vec2 rect,
         letter.color = c.color;
         Quad(g, {x, baseline}, ppu, font.atlas(), IsItalic(c, s), letter.corners, letter.uvs);
         if (s.outline > 0) {
-          const int grow = std::max(1, static_cast<int>(std::lround(s.outline * px)));
+          const int grow = std::max(1, static_cast<int>(std::lround(s.outline * static_cast<float>(px))));
           const Glyph& og = font.GetGlyph(c.codepoint, px, IsBold(c, s), grow);
           glm::vec2 oc[4];
           Quad(og, {x, baseline}, ppu, font.atlas(), IsItalic(c, s), oc, letter.outlineUvs);

@@ -37,7 +37,7 @@ void TextMesh::Draw(DrawContext& context) {
   }
   // The layout's rectangle has zero size: the anchor places the text around the origin.
   const int column = static_cast<int>(anchor) % 3;
-  const float shift = width > 0 ? -width * (column * 0.5f) : 0;
+  const float shift = width > 0 ? -width * (static_cast<float>(column) * 0.5f) : 0;
   const glm::mat4 toTarget = context.worldToTarget * transform().localToWorld() *
                              glm::translate(glm::mat4(1), glm::vec3(shift, 0, 0));
   EmitText(layout_, settings, toTarget, 1.0f, context.list);

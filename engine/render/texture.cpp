@@ -1,5 +1,8 @@
 #include "engine/render/texture.h"
 
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -8,15 +11,6 @@
 #include "engine/core/log.h"
 #include "engine/render/decoder_memory.h"
 #include "engine/render/gpu.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_MALLOC(size) engine::decoder_memory::Allocate(size)
-#define STBI_REALLOC(block, size) engine::decoder_memory::Reallocate(block, size)
-#define STBI_FREE(block) engine::decoder_memory::Free(block)
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 
 namespace engine {
 
@@ -60,7 +54,10 @@ stbi_uc* DecodePng(const std::filesystem::path& file, int& w, int& h) {
 }  // namespace
 
 Color32 ToColor32(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
-Color ToColor(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+Color ToColor(Color32 c) {
+  const auto unit = [](uint8_t v) { return static_cast<float>(v) / 255.0f; };
+  return {unit(c.r), unit(c.g), unit(c.b), unit(c.a)};
+}
 
 Texture::Texture(int width, int height, Color32 fill)
     : width_(std::max(width, 1)), height_(std::max(height, 1)) {
@@ -147,12 +144,12 @@ std::unique_ptr<Texture> HalfSize(const Texture& from) {
       float r = 0, g = 0, b = 0, a = 0;
       for (int k = 0; k < 4; ++k) {
         const Color32 c = from.GetPixel32(2 * x + (k & 1), 2 * y + (k >> 1));
-        r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, a += c.a;
+        r += static_cast<float>(c.r * c.a), g += static_cast<float>(c.g * c.a);
+        b += static_cast<float>(c.b * c.a), a += static_cast<float>(c.a);
       }
+      const auto nearest = [](float v) { return static_cast<uint8_t>(std::lround(v)); };
       const Color32 mean =
-          a > 0 ? Color32{static_cast<uint8_t>(r / a + 0.5f), static_cast<uint8_t>(g / a + 0.5f),
-                          static_cast<uint8_t>(b / a + 0.5f), static_cast<uint8_t>(a / 4 + 0.5f)}
-                : Color32{};
+          a > 0 ? Color32{nearest(r / a), nearest(g / a), nearest(b / a), nearest(a / 4)} : Color32{};
       half->SetPixel(x, y, mean);
     }
   }
@@ -209,7 +206,8 @@ void Texture::Blit(int x, int y, int w, int h, const uint8_t* rgba, int stride) 
     const int x0 = std::max(x, 0), x1 = std::min(x + w, width_);
     if (x1 <= x0) continue;
     MarkDirty(x0, ty, x1, ty + 1);
-    std::memcpy(&pixels_[(static_cast<size_t>(ty) * width_ + x0) * 4], rgba + row * stride + (x0 - x) * 4,
+    std::memcpy(&pixels_[(static_cast<size_t>(ty) * width_ + x0) * 4],
+                rgba + static_cast<ptrdiff_t>(row) * stride + static_cast<ptrdiff_t>(x0 - x) * 4,
                 static_cast<size_t>(x1 - x0) * 4);
   }
 }

@@ -87,8 +87,5 @@ routine_detail::WaitAwaiter EndOfFrame() { return Make(RoutineWait::Kind::EndOfF
 routine_detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
   return Make(RoutineWait::Kind::Until, 0, std::move(condition));
 }
-routine_detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
-  return Make(RoutineWait::Kind::While, 0, std::move(condition));
-}
 
 }  // namespace engine

@@ -67,7 +67,7 @@ struct Routine::promise_type {
 
 // What the innermost routine of a run waits for.
 struct RoutineWait {
-  enum class Kind { Frame, Seconds, RealSeconds, Until, While, EndOfFrame };
+  enum class Kind { Frame, Seconds, RealSeconds, Until, EndOfFrame };
   Kind kind = Kind::Frame;
   double until = 0;
   int64_t frame = 0;  // the frame in which the wait began; nothing resumes in that frame
@@ -88,6 +88,5 @@ routine_detail::WaitAwaiter WaitRealtime(float seconds);
 routine_detail::WaitAwaiter NextFrame();
 routine_detail::WaitAwaiter EndOfFrame();
 routine_detail::WaitAwaiter WaitUntil(std::function<bool()> condition);
-routine_detail::WaitAwaiter WaitWhile(std::function<bool()> condition);
 
 }  // namespace engine

@@ -115,7 +115,6 @@ inline Tween MoveX(Transform& t, float x, float duration) { return MoveAxis(t, A
 inline Tween MoveY(Transform& t, float y, float duration) { return MoveAxis(t, Axis::Y, y, duration); }
 // Moves through the points in straight segments at an even speed, from where the target stands.
 Tween MovePath(Transform& target, std::span<const glm::vec3> path, float duration);
-Tween LocalMovePath(Transform& target, std::span<const glm::vec3> path, float duration);
 // Moves to a point in `jumps` hops of the given height (world up).
 Tween Jump(Transform& target, const glm::vec3& to, float height, int jumps, float duration);
 

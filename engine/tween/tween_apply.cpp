@@ -32,7 +32,7 @@ void WritePosition(const Record& r, Transform& t, const glm::vec3& p) {
 }
 
 glm::vec4 Quat(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
-glm::quat Quat(const glm::vec4& v) { return glm::quat(v.w, v.x, v.y, v.z); }
+glm::quat Quat(const glm::vec4& v) { return {v.w, v.x, v.y, v.z}; }
 
 // The components the record writes taken from `value`, the others from `current`.
 glm::vec4 Masked(const Record& r, const glm::vec4& current, const glm::vec4& value) {
@@ -66,17 +66,17 @@ glm::vec4 ReadStart(const Record& r, const Transform& t) {
     case Kind::Position:
     case Kind::Path:
     case Kind::Jump:
-      return glm::vec4(ReadPosition(r, t), 0);
+      return {ReadPosition(r, t), 0};
     case Kind::Scale:
-      return glm::vec4(t.localScale(), 0);
+      return {t.localScale(), 0};
     case Kind::EulerRotation:
-      return glm::vec4(r.space == Space::World ? t.eulerAngles() : t.localEulerAngles(), 0);
+      return {r.space == Space::World ? t.eulerAngles() : t.localEulerAngles(), 0};
     case Kind::QuatRotation:
       return Quat(r.space == Space::World ? t.rotation() : t.localRotation());
     case Kind::Shake:
-      return glm::vec4(t.localPosition(), 0);
+      return {t.localPosition(), 0};
     case Kind::ScaleShake:
-      return glm::vec4(t.localScale(), 0);
+      return {t.localScale(), 0};
     case Kind::Delay:
     case Kind::Value:
       break;
@@ -101,7 +101,7 @@ void ResolveEnd(Record& r) {
 }
 
 glm::vec3 PathPoint(const Record& r, float e) {
-  if (r.points.empty()) return glm::vec3(r.from);
+  if (r.points.empty()) return {r.from};
   e = std::clamp(e, 0.0f, 1.0f);
   const size_t i = std::lower_bound(r.reach.begin(), r.reach.end(), e) - r.reach.begin();
   if (i >= r.points.size()) return r.points.back();
@@ -135,17 +135,18 @@ bool TargetGone(const Record& r) {
 
 void LayOutShake(Record& r) {
   const glm::vec3 strength(r.to);
-  const int shakes = std::max(2, static_cast<int>(std::lround(r.shakeVibrato * r.duration)));
+  const int shakes =
+      std::max(2, static_cast<int>(std::lround(static_cast<float>(r.shakeVibrato) * r.duration)));
   Random& random = SharedRandom();
   float angle = random.Range(0.0f, 360.0f);
   r.points.clear();
   for (int i = 0; i < shakes - 1; ++i) {
-    const float size = r.shakeFadeOut ? static_cast<float>(shakes - i) / shakes : 1.0f;
+    const float size = r.shakeFadeOut ? static_cast<float>(shakes - i) / static_cast<float>(shakes) : 1.0f;
     const float radians = angle * std::numbers::pi_v<float> / 180;
     r.points.push_back(strength * size * glm::vec3(std::cos(radians), std::sin(radians), 0));
     angle += 180 + random.Range(-r.shakeRandomness, r.shakeRandomness);
   }
-  r.points.push_back(glm::vec3(0));  // it ends where it stood
+  r.points.emplace_back(0.0f);  // it ends where it stood
 }
 
 void Begin(Record& r) {

@@ -102,9 +102,6 @@ Tween LocalMoveAxis(Transform& t, Axis axis, float to, float d) {
 Tween MovePath(Transform& t, std::span<const glm::vec3> path, float d) {
   return MakePath(Space::World, t, path, d);
 }
-Tween LocalMovePath(Transform& t, std::span<const glm::vec3> path, float d) {
-  return MakePath(Space::Local, t, path, d);
-}
 
 Tween Jump(Transform& t, const glm::vec3& to, float height, int jumps, float d) {
   Made made = MakeOnTransform(Kind::Jump, Space::World, t, glm::vec4(to, 0), d);

@@ -82,7 +82,7 @@ void Canvas::FitToScreen(glm::ivec2 screen) {
   if (r->anchorMin() != glm::vec2(0) || r->anchorMax() != glm::vec2(0)) r->SetAnchors({0, 0}, {0, 0});
   if (r->pivot() != glm::vec2(0.5f)) r->SetPivot({0.5f, 0.5f});
   r->SetSizeDelta(size);
-  const glm::vec3 centre(screen.x * 0.5f, screen.y * 0.5f, 0);
+  const glm::vec3 centre(glm::vec2(screen) * 0.5f, 0);
   if (r->localPosition() != centre) r->SetLocalPosition(centre);
   if (r->localScale() != glm::vec3(scaleFactor)) r->SetLocalScale(glm::vec3(scaleFactor));
 }
@@ -137,7 +137,7 @@ void Canvas::DrawLayer(DrawList& list, float pixelScale) {
   float unitPixels = 1;  // screen pixels per world unit of the canvas
   if (const Camera* camera = renderCamera()) {
     toTarget = camera->WorldToTargetPixels();
-    unitPixels = camera->pixelHeight() / (2 * camera->orthographicSize);
+    unitPixels = static_cast<float>(camera->pixelHeight()) / (2 * camera->orthographicSize);
   }
   WalkCanvas(*this, [&](GameObject& go, const CanvasVisit& state) {
     if (state.clip) {
@@ -164,7 +164,8 @@ void Canvas::Describe(Fields& f) {
 
 float CanvasScaler::ScaleFor(glm::ivec2 screen) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
-  const float w = screen.x / referenceResolution.x, h = screen.y / referenceResolution.y;
+  const float w = static_cast<float>(screen.x) / referenceResolution.x,
+              h = static_cast<float>(screen.y) / referenceResolution.y;
   switch (screenMatchMode) {
     case ScreenMatchMode::Expand:
       return std::min(w, h);

@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 uint64_t Mix(uint64_t h, const void* data, size_t size) {
   const auto* bytes = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+  // The analyzer does not follow a float's bytes read through a char pointer, and calls them garbage.
+  for (size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;  // NOLINT(clang-analyzer-core.*)
   return h;
 }
 template <class T>
@@ -39,7 +40,7 @@ uint64_t LayoutGroup::Signature(RectTransform& self) {
   for (Transform* child : self.children()) {
     auto* r = dynamic_cast<RectTransform*>(child);
     if (!r) continue;
-    h = Mix(h, r);
+    h = Mix(h, reinterpret_cast<uintptr_t>(r));  // which child, by its address
     h = Mix(h, r->gameObject().activeSelf());
     h = Mix(h, r->sizeDelta());
     h = Mix(h, r->pivot());
@@ -128,13 +129,14 @@ void GridLayoutGroup::Arrange(RectTransform& self) {
   }
   const int rows = (n + columns - 1) / columns;
   const int used = std::min(columns, n);
-  const glm::vec2 block{used * cellSize.x + (used - 1) * spacing.x,
-                        rows * cellSize.y + (rows - 1) * spacing.y};
+  const glm::vec2 cells{static_cast<float>(used), static_cast<float>(rows)};
+  const glm::vec2 block = cells * cellSize + (cells - 1.0f) * spacing;
   const int column = static_cast<int>(childAlignment) % 3, row = static_cast<int>(childAlignment) / 3;
   const glm::vec2 start{padding.x + Offset(column, innerWidth - block.x),
                         padding.z + Offset(row, r.height - padding.z - padding.w - block.y)};
   for (int i = 0; i < n; ++i) {
-    const glm::vec2 cell{static_cast<float>(i % columns), static_cast<float>(i / columns)};
+    const int across = i % columns, down = i / columns;
+    const glm::vec2 cell{static_cast<float>(across), static_cast<float>(down)};
     Place(self, *children_[i], start + cell * (cellSize + spacing), cellSize);
   }
 }

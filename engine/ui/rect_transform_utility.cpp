@@ -53,7 +53,7 @@ bool RectangleContainsScreenPoint(const RectTransform& rect, glm::vec2 screen, c
 
 glm::vec2 WorldToScreenPoint(const Camera* camera, const glm::vec3& world) {
   if (!camera) return {world.x, world.y};
-  return glm::vec2(camera->WorldToScreenPoint(world));
+  return {camera->WorldToScreenPoint(world)};
 }
 
 }  // namespace engine::RectTransformUtility

@@ -14,6 +14,16 @@ namespace {
 float Rubber(float overshoot, float viewSize) {
   return (1 - 1 / (std::abs(overshoot) * 0.55f / viewSize + 1)) * viewSize * (overshoot < 0 ? -1.0f : 1.0f);
 }
+
+struct Corners {
+  glm::vec3 low, high;
+};
+// The lower-left and upper-right corners of `rect` in the space of `view`.
+Corners CornersIn(const RectTransform& rect, const RectTransform& view) {
+  glm::vec3 corners[4];
+  rect.GetWorldCorners(corners);
+  return {view.InverseTransformPoint(corners[0]), view.InverseTransformPoint(corners[2])};
+}
 }  // namespace
 
 RectTransform* ScrollRect::View() const {
@@ -29,11 +39,7 @@ float ScrollRect::Scale() const {
 glm::vec2 ScrollRect::Overshoot(glm::vec2 delta) const {
   RectTransform* view = View();
   if (!content || !view) return {0, 0};
-  // Content corners in the view's space.
-  glm::vec3 corners[4];
-  content->GetWorldCorners(corners);
-  const glm::vec3 low = view->InverseTransformPoint(corners[0]),
-                  high = view->InverseTransformPoint(corners[2]);
+  const auto [low, high] = CornersIn(*content, *view);
   const Rect v = view->rect();
   glm::vec2 out{0, 0};
   for (int axis = 0; axis < 2; ++axis) {
@@ -53,10 +59,7 @@ glm::vec2 ScrollRect::Overshoot(glm::vec2 delta) const {
 glm::vec2 ScrollRect::normalizedPosition() const {
   RectTransform* view = View();
   if (!content || !view) return {0, 0};
-  glm::vec3 corners[4];
-  content->GetWorldCorners(corners);
-  const glm::vec3 low = view->InverseTransformPoint(corners[0]),
-                  high = view->InverseTransformPoint(corners[2]);
+  const auto [low, high] = CornersIn(*content, *view);
   const Rect v = view->rect();
   glm::vec2 out;
   for (int axis = 0; axis < 2; ++axis) {
@@ -70,10 +73,7 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 position) {
   const glm::vec2 now = normalizedPosition();
   RectTransform* view = View();
   if (!content || !view) return;
-  glm::vec3 corners[4];
-  content->GetWorldCorners(corners);
-  const glm::vec3 low = view->InverseTransformPoint(corners[0]),
-                  high = view->InverseTransformPoint(corners[2]);
+  const auto [low, high] = CornersIn(*content, *view);
   const glm::vec2 room = glm::vec2(high - low) - view->rect().size();
   glm::vec2 shift = -(position - now) * glm::max(room, glm::vec2(0));
   if (!horizontal) shift.x = 0;

@@ -95,8 +95,9 @@ engine::Routine UIMoveEffect::SpawnIcons(glm::vec3 from) {
   if (canvas) parent->transform().SetParent(&canvas->transform());
   parent->transform().SetLocalPosition(glm::vec3(0));
   parent->transform().SetLocalScale(glm::vec3(1));
-  // Whole-number division: 15 icons keep the parent for one second, not 1.5.
-  const float keep = delayMove + static_cast<float>(numberOfCoins / 10);
+  // Whole seconds: 15 icons keep the parent for one second, not 1.5.
+  const int wholeSeconds = numberOfCoins / 10;
+  const float keep = delayMove + static_cast<float>(wholeSeconds);
   engine::tween::DelayedCall(keep, engine::Delegate<void()>::Bind(*this, [parent] {
                                if (engine::Ref<Zorv::PoolManager> p = Main::Pool(); p && parent)
                                  p->Despawn(parent);

@@ -1,6 +1,7 @@
 #include "framework/native/screen_shot.h"
 
 #include <fmt/format.h>
+#include <stb/stb_image_write.h>
 
 #include <cstdlib>
 
@@ -9,10 +10,6 @@
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
 #include "framework/save/atomic_file.h"
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 
 namespace Zorv {
 namespace {

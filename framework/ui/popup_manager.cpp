@@ -77,7 +77,7 @@ void PopupManager::RemoveAll() {
 
 void PopupManager::RemoveAllAndAdd(engine::Ref<Popup> popup) {
   RemoveAll();
-  Show(std::move(popup), true);
+  Show(popup, true);
 }
 
 engine::Ref<Popup> PopupManager::Get(const engine::Ref<Popup>& popup) {

@@ -130,7 +130,7 @@ void UITransition::ApplyTween(Tween tween, const TweenSettings& s, engine::Deleg
   } else {
     tween.SetEase(engine::Ease::Linear);
   }
-  tween.OnComplete(engine::Delegate<void()>::Bind(*this, [this, onComplete] {
+  tween.OnComplete(engine::Delegate<void()>::Bind(*this, [this, onComplete = std::move(onComplete)] {
     ResetTransitionState();
     onComplete();
   }));

@@ -54,7 +54,7 @@ class BaseCar : public BaseObject, public MaskCarObj {
   bool CheckMove(bool isShuffle);
   void SetEnableCollier(bool enable);
   void MoveToPark(std::vector<glm::vec3> path, ParkingSpace& parkTarget, engine::Delegate<void()> cb);
-  void MoveFromGarage(glm::vec2 pos, engine::Delegate<void()> cb);
+  void MoveFromGarage(glm::vec2 pos, const engine::Delegate<void()>& cb);
   engine::Ref<ParkingSpace> GetPark() const;
   glm::vec2 GetPosSit(BaseObject& guest);
   int GetNumSlotAvailable() const { return int(posSit.size()) - int(listGuest.size()); }

@@ -12,4 +12,4 @@ void BaseObject::Nudge(glm::vec2 offset) {
   tween = engine::tween::MovePath(transform(), path, 0.1f).SetEase(engine::Ease::Linear);
 }
 
-glm::vec2 BaseObject::RestingPosition() const { return glm::vec2(transform().position()); }
+glm::vec2 BaseObject::RestingPosition() const { return {transform().position()}; }

@@ -20,7 +20,7 @@ namespace {
 
 uint32_t ObstacleMask() { return engine::World::Current().layers().GetMask({"CarObstacle"}); }
 
-glm::vec3 Flat(glm::vec2 p) { return glm::vec3(p, 0); }
+glm::vec3 Flat(glm::vec2 p) { return {p, 0}; }
 
 float PathLength(glm::vec3 from, const std::vector<glm::vec3>& path) {
   float length = 0;
@@ -150,7 +150,7 @@ void BaseCar::OnParkDone() {
   if (cb) cb();
 }
 
-void BaseCar::MoveFromGarage(glm::vec2 pos, engine::Delegate<void()> cb) {
+void BaseCar::MoveFromGarage(glm::vec2 pos, const engine::Delegate<void()>& cb) {
   tween.Kill();
   tween = engine::tween::Move(transform(), Flat(pos), 0.1f).SetEase(engine::Ease::Linear);
   startPos = pos;

@@ -81,7 +81,7 @@ void LevelsController::SpawnCars(const LevelData& level, GamePlay& gamePlay) {
     car->Init(info.carColor - 1, info.carSize, info.carDirection, -1, info.isMysteryCar);
     allObject.emplace_back(car.get());
     gamePlay.listCarOnArea.push_back(car);
-    if (info.isMysteryCar) gamePlay.listMaskCarObj.push_back(engine::Ref<engine::Component>(car.get()));
+    if (info.isMysteryCar) gamePlay.listMaskCarObj.emplace_back(car.get());
   }
 }
 
@@ -92,7 +92,7 @@ void LevelsController::SpawnGarages(const LevelData& level, GamePlay& gamePlay) 
     garage->transform().SetPosition(Flat(info.garagePosition));
     garage->Init(info.cars, info.direction);
     allObject.emplace_back(garage.get());
-    gamePlay.listMaskCarObj.push_back(engine::Ref<engine::Component>(garage.get()));
+    gamePlay.listMaskCarObj.emplace_back(garage.get());
   }
 }
 

@@ -33,6 +33,7 @@ std::vector<std::string> FakePlayerGenerator::GenerateFakePlayerNames(int number
     if (std::find(drawn.begin(), drawn.end(), index) == drawn.end()) drawn.push_back(index);
   }
   std::vector<std::string> names;
+  names.reserve(drawn.size());
   for (int index : drawn) names.push_back(fakePlayerNames[index]);
   return names;
 }
@@ -180,7 +181,7 @@ void RankingManager::GetReward(engine::Ref<engine::Transform> pointSpawnCoin) {
   const int reward = player->reward;
   engine::log::Info(fmt::format("Player: {} Reward: {}", player->name, reward));
   // The coins and the cleared reward reach the disk in the one flush of the stored list.
-  coins::Change(reward, true, std::move(pointSpawnCoin));
+  coins::Change(reward, true, pointSpawnCoin);
   player->reward = 0;
   SetDataFakePlayers(fakePlayers);
 }

@@ -42,8 +42,9 @@ void BuyWithSpinner(engine::Component& owner, engine::Ref<engine::Button> button
   if (button) button->interactable = false;
   engine::Ref<LoadingAdsPopup> spinner = OpenSpinner();
   Nerav::IAPManager::BuyProduct(
-      productId, Nerav::PurchaseDoneCallback::Bind(owner, [button, spinner, events, levelId,
-                                                           succeeded](const Nerav::PurchaseResult& result) {
+      productId, Nerav::PurchaseDoneCallback::Bind(owner, [button, spinner, events = std::move(events),
+                                                           levelId, succeeded = std::move(succeeded)](
+                                                              const Nerav::PurchaseResult& result) {
         if (spinner && spinner->gameObject().activeInHierarchy()) spinner->Hide();
         if (button) button->interactable = true;
         if (result.Status == PurchaseResultStatus::Success) {

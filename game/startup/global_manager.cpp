@@ -173,7 +173,7 @@ void GlobalManager::ShowInterstitial(const std::string& placementName, const std
     return;
   }
   Nerav::AdsManager::Interstitial::Show(
-      "", Nerav::AdDoneCallback::Bind(Instance(), [onShowDone, levelId, placementName,
+      "", Nerav::AdDoneCallback::Bind(Instance(), [onShowDone = std::move(onShowDone), levelId, placementName,
                                                    step](AdShowStatus status) {
         if (onShowDone) onShowDone();
         if (status == AdShowStatus::ShowOK) {

@@ -18,7 +18,9 @@ struct InterstitialGate {
   int64_t playTimeNeeded = 0;
 
   bool Passes() const {
-    return !removed && level >= levelStart && step >= stepNeeded && sinceInterstitial >= interval &&
-           sinceRewarded >= reduceReward && playTime > playTimeNeeded;
+    return !removed && level >= levelStart && step >= stepNeeded &&
+           sinceInterstitial >= static_cast<double>(interval) &&
+           sinceRewarded >= static_cast<double>(reduceReward) &&
+           playTime > static_cast<double>(playTimeNeeded);
   }
 };

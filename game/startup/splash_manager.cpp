@@ -13,12 +13,16 @@
 #include "sdk/analytics/analytics_manager.h"
 #include "sdk/config/data_sdk_manager.h"
 #include "sdk/nerav_sdk.h"
+#include "sdk/widgets/play_loading.h"
 
 using Nerav::AdsManager;
 
 namespace {
 constexpr float kSceneShare = 0.65f, kAdShare = 0.35f, kAdWait = 8, kCheckEvery = 1.5f;
 }
+
+// The same dots as the SDK's loading curtain.
+std::string SplashManager::GenDots(int n) { return Nerav::PlayLoading::GenDots(n); }
 
 bool MultiScreen::IsTablet(int width, int height) {
   const int shorter = std::min(width, height), longer = std::max(width, height);

@@ -31,7 +31,7 @@ class SplashManager : public engine::Component {
   float _timeCheck = 0;
   int _numDot = 3;
 
-  static std::string GenDots(int n) { return std::string(size_t(n > 0 ? n : 0), '.'); }
+  static std::string GenDots(int n);
 
   void Awake() override;
   void Start() override;

@@ -26,7 +26,7 @@ void Change(int coin, bool withEffect, engine::Ref<engine::Transform> from) {
     AddCoinGameEvent change;
     change.Coin = coin;
     change.AddCoinEffect = withEffect;
-    change.PointSpawm = std::move(from);
+    change.PointSpawm = from;
     bus->Publish(change);
     return;
   }

@@ -31,7 +31,9 @@ class ButtonPack : public engine::Component {
 class GameplayUI : public Zorv::UIScreen {
  public:
   engine::Ref<engine::Button> _settingsButton, _replayButton, _shopButton, _parkingVipButton,
-      _sortGuestButton, _ShuffleCarButton;
+      _sortGuestButton;
+  // Named as its field in the HUD template (Templates/UI/GameplayUI.json).
+  engine::Ref<engine::Button> _ShuffleCarButton;  // NOLINT(bugprone-reserved-identifier)
   engine::Ref<ButtonPack> _removeAdsButton, _parkingButton, _rankingButton, _superGoldButton;
   engine::Ref<engine::Text> _levelTxt;
   engine::Ref<CoinUI> _coinUI;

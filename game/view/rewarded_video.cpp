@@ -17,7 +17,8 @@ void ShowRewardedVideo(engine::Component& owner, engine::Delegate<void()> reward
   using Nerav::AdShowStatus;
   Nerav::AdsManager::VideoReward::Show(
       "", Nerav::RewardDoneCallback::Bind(
-              owner, [rewarded, failed](AdShowStatus status, std::optional<Nerav::Data::AdRewarded> reward) {
+              owner, [rewarded = std::move(rewarded), failed = std::move(failed)](
+                         AdShowStatus status, const std::optional<Nerav::Data::AdRewarded>& reward) {
                 if (status == AdShowStatus::ShowOK && reward) return rewarded();
                 if (status == AdShowStatus::ShowOK) return failed("SkipVideo");
                 NotificationAlert::Show("No video is not available", engine::Color::White(), 1.5f);

@@ -26,9 +26,7 @@ void PlayerCommandExample::Execute() {
 void PlayerCommandExample::Undo() { MoveTo(_previousPosition); }
 
 MoveCommand::MoveCommand(engine::Ref<PlayerCommandExample> player, glm::vec3 newPosition)
-    : _player(std::move(player)),
-      _previousPosition(_player->transform().position()),
-      _newPosition(newPosition) {}
+    : _player(player), _previousPosition(_player->transform().position()), _newPosition(newPosition) {}
 
 void MoveCommand::Execute() {
   if (!_player) return;

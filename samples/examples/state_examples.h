@@ -21,11 +21,14 @@ class QuietStateExample : public IStateMachine {
   void Exit() override {}
 };
 
+// A class name cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define SAMPLE_STATE(Name)                                   \
   class Name : public QuietStateExample {                    \
    public:                                                   \
     std::string StateName() const override { return #Name; } \
   };
+// NOLINTEND(bugprone-macro-parentheses)
 SAMPLE_STATE(BotIdleStateExample)
 SAMPLE_STATE(BotAttackStateExample)
 SAMPLE_STATE(BotDieStateExample)

@@ -85,7 +85,7 @@ std::vector<TodoEntry> ScriptsParser::FindTag(const std::string& tag) const {
       throw std::runtime_error(_filePath + ": scanning for \"" + tag + "\" failed: " + ErrorText(rc));
     const PCRE2_SIZE* span = pcre2_get_ovector_pointer(match.get());
     // To the line's end, as the dot would go; bytes that are no valid UTF-8 stay in the text.
-    const size_t from = span[2 * groups];
+    const size_t from = span[size_t{2} * groups];
     const size_t lineEnd = std::min(_text.find('\n', from), _text.size());
     std::string text(_text, from, lineEnd - from);
     entries.emplace_back(std::move(text), "", tag, _filePath, IndexToLine(span[0]));

@@ -38,15 +38,15 @@ bool ViaAdmob() { return Mediation() == AdNetwork::Admob && Admob(); }
 // The main-thread hand-over: the caller's callback runs in a later frame on the main thread.
 AdDoneCallback Hop(AdDoneCallback cb) {
   if (!cb) return {};
-  return AdDoneCallback([cb](AdShowStatus status) {
+  return {[cb = std::move(cb)](AdShowStatus status) {
     engine::World::Current().mainThread().Post([cb, status] { cb(status); });
-  });
+  }};
 }
 RewardDoneCallback Hop(RewardDoneCallback cb) {
   if (!cb) return {};
-  return RewardDoneCallback([cb](AdShowStatus status, std::optional<Data::AdRewarded> reward) {
+  return {[cb = std::move(cb)](AdShowStatus status, const std::optional<Data::AdRewarded>& reward) {
     engine::World::Current().mainThread().Post([cb, status, reward] { cb(status, reward); });
-  });
+  }};
 }
 
 void SetBackdropActive(bool active) {

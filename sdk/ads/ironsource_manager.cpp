@@ -4,7 +4,7 @@
 
 namespace Nerav {
 
-void IronsourceManager::Init(Action onInitialized) {
+void IronsourceManager::Init(const Action& onInitialized) {
   Utilities::NeravLogger::Log("IronsourceManager: Initializing");
   if (!onInitialized) return;
   onInitialized_.Add(onInitialized);

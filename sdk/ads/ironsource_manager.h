@@ -14,7 +14,7 @@ class IronsourceManager : public engine::Component {
   bool IsEnable() const { return false; }
   void AddOnInitialized(Action callback) { onInitialized_.Add(std::move(callback)); }
   // Calls the given callback at once (only that one, not the list).
-  void Init(Action onInitialized);
+  void Init(const Action& onInitialized);
   void InitAdUnit() {}
 
  private:

@@ -52,8 +52,8 @@ std::string EventUtils::ConvertDicParamsToString(const Params& params) {
   std::string text;
   for (const auto& [key, value] : params) {
     if (!text.empty()) text += ", ";
-    text += IsNumber(value) ? fmt::format("\"{}\": {}", key, ParamText(value))
-                            : fmt::format("\"{}\": \"{}\"", key, ParamText(value));
+    text += IsNumber(value) ? fmt::format(R"("{}": {})", key, ParamText(value))
+                            : fmt::format(R"("{}": "{}")", key, ParamText(value));
   }
   return text;
 }

@@ -8,8 +8,8 @@
 
 namespace Nerav {
 
-AnalyticsLog::AnalyticsLog(std::filesystem::path folder, uintmax_t capBytes)
-    : file_(std::move(folder) / "analytics.jsonl"), cap_(capBytes) {}
+AnalyticsLog::AnalyticsLog(const std::filesystem::path& folder, uintmax_t capBytes)
+    : file_(folder / "analytics.jsonl"), cap_(capBytes) {}
 
 std::filesystem::path AnalyticsLog::rotatedFile() const { return file_.parent_path() / "analytics.1.jsonl"; }
 

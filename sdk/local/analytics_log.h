@@ -15,7 +15,7 @@ class AnalyticsLog {
  public:
   static constexpr uintmax_t kDefaultCap = 1 << 20;  // bytes
 
-  explicit AnalyticsLog(std::filesystem::path folder, uintmax_t capBytes = kDefaultCap);
+  explicit AnalyticsLog(const std::filesystem::path& folder, uintmax_t capBytes = kDefaultCap);
   void Append(const std::string& provider, const std::string& event, const nlohmann::json& params);
 
   const std::filesystem::path& file() const { return file_; }

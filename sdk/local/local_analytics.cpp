@@ -66,7 +66,7 @@ void LocalAttribution::Init(const std::string& devKey, const std::string& appId,
                             AttributionReceiver* receiver) {
   devKey_ = devKey;
   appId_ = appId;
-  if (receiver) receiver->onConversionDataSuccess("{\"af_status\":\"Organic\",\"is_first_launch\":true}");
+  if (receiver) receiver->onConversionDataSuccess(R"({"af_status":"Organic","is_first_launch":true})");
 }
 
 void LocalAttribution::SendEvent(const std::string& name, const TextValues& values) {

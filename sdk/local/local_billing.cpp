@@ -38,10 +38,10 @@ json ToJson(const StoreProduct& p) {
 }  // namespace
 
 LocalBilling::LocalBilling(LocalScheduler& scheduler, const ServicesConfig& config,
-                           std::filesystem::path dataFolder)
+                           const std::filesystem::path& dataFolder)
     : scheduler_(scheduler),
       config_(config),
-      pendingFile_(std::move(dataFolder) / "pending_purchases.json"),
+      pendingFile_(dataFolder / "pending_purchases.json"),
       runStamp_(static_cast<int64_t>(std::time(nullptr))) {
   LoadOpenTransactions();
 }

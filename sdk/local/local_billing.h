@@ -20,7 +20,8 @@ class LocalBilling final : public BillingService {
  public:
   static constexpr const char* kNoMoneyCharged = "Test purchase: no money is charged";
 
-  LocalBilling(LocalScheduler& scheduler, const ServicesConfig& config, std::filesystem::path dataFolder);
+  LocalBilling(LocalScheduler& scheduler, const ServicesConfig& config,
+               const std::filesystem::path& dataFolder);
 
   ServicesState CoreState() const override { return coreState_; }
   void InitializeCore(const std::string& environment,

@@ -65,6 +65,15 @@ void LocalMediation::Raise(double delay, F event) {
   });
 }
 
+bool LocalMediation::FailLoad(MediationFormat format, const std::string& adUnitId) {
+  const double latency = config_.adsLatency;
+  if (!config_.offline && !config_.noFill.count(format)) return false;
+  const MediationError error = config_.offline ? Offline(latency) : NoFill(latency);
+  Raise(latency,
+        [format, adUnitId, error](MediationListener& l) { l.OnAdLoadFailed(format, adUnitId, error); });
+  return true;
+}
+
 void LocalMediation::Initialize() {
   Raise(0.1, [this](MediationListener& l) {
     initialized_ = true;
@@ -73,18 +82,8 @@ void LocalMediation::Initialize() {
 }
 
 void LocalMediation::Load(MediationFormat format, const std::string& adUnitId) {
-  const double latency = config_.adsLatency;
-  if (config_.offline) {
-    return Raise(latency, [format, adUnitId, latency](MediationListener& l) {
-      l.OnAdLoadFailed(format, adUnitId, Offline(latency));
-    });
-  }
-  if (config_.noFill.count(format)) {
-    return Raise(latency, [format, adUnitId, latency](MediationListener& l) {
-      l.OnAdLoadFailed(format, adUnitId, NoFill(latency));
-    });
-  }
-  Raise(latency, [this, format, adUnitId](MediationListener& l) {
+  if (FailLoad(format, adUnitId)) return;
+  Raise(config_.adsLatency, [this, format, adUnitId](MediationListener& l) {
     ready_.insert({format, adUnitId});
     l.OnAdLoaded(format, Info(format, adUnitId));
   });
@@ -131,17 +130,7 @@ void LocalMediation::CloseShowing() {
 void LocalMediation::CreateBanner(MediationFormat format, const std::string& adUnitId,
                                   MediationBannerPosition position) {
   banners_[adUnitId] = BannerView{format, position, false, false};
-  const double latency = config_.adsLatency;
-  if (config_.offline) {
-    return Raise(latency, [format, adUnitId, latency](MediationListener& l) {
-      l.OnAdLoadFailed(format, adUnitId, Offline(latency));
-    });
-  }
-  if (config_.noFill.count(format)) {
-    return Raise(latency, [format, adUnitId, latency](MediationListener& l) {
-      l.OnAdLoadFailed(format, adUnitId, NoFill(latency));
-    });
-  }
+  if (FailLoad(format, adUnitId)) return;
   Raise(config_.adsLatency, [this, format, adUnitId](MediationListener& l) {
     banners_[adUnitId].loaded = true;
     const MediationAdInfo info = Info(format, adUnitId);

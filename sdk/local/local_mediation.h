@@ -63,6 +63,8 @@ class LocalMediation final : public MediationService {
   MediationAdInfo Info(MediationFormat format, const std::string& adUnitId) const;
   template <class F>
   void Raise(double delay, F event);
+  // Offline or with no fill for the format, raises the load's failure after the latency and answers true.
+  bool FailLoad(MediationFormat format, const std::string& adUnitId);
 
   LocalScheduler& scheduler_;
   const ServicesConfig& config_;

@@ -53,8 +53,8 @@ void IAPManager::RemovePurchaseSuccessListener(const PurchaseSuccessListener& li
   if (IAPVesk* vesk = Vesk()) vesk->RemoveOnPurchaseSuccess(listener);
 }
 
-void IAPManager::RestorePurchases(engine::Delegate<void(bool)> callback) {
-  if (IAPVesk* vesk = Vesk()) vesk->RestorePurchase(std::move(callback));
+void IAPManager::RestorePurchases(const engine::Delegate<void(bool)>& callback) {
+  if (IAPVesk* vesk = Vesk()) vesk->RestorePurchase(callback);
 }
 
 std::optional<std::vector<Data::IapPayout>> IAPManager::GetProductReward(const std::string& productId) {

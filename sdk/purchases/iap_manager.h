@@ -23,7 +23,7 @@ class IAPManager : public SingleInstance<IAPManager> {
   static std::string GetProductPriceById(const std::string& productId);
   static void AddPurchaseSuccessListener(PurchaseSuccessListener listener);
   static void RemovePurchaseSuccessListener(const PurchaseSuccessListener& listener);
-  static void RestorePurchases(engine::Delegate<void(bool)> callback);
+  static void RestorePurchases(const engine::Delegate<void(bool)>& callback);
   static std::optional<std::vector<Data::IapPayout>> GetProductReward(const std::string& productId);
   static bool IsInitialized() { return VESK_INIT; }
   static bool IsBuyingProduct();

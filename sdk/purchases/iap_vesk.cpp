@@ -118,7 +118,7 @@ std::string IAPVesk::GetPriceString(const std::string& storeId, const std::strin
   }
 }
 
-void IAPVesk::RestorePurchase(engine::Delegate<void(bool)> callback) {
+void IAPVesk::RestorePurchase(const engine::Delegate<void(bool)>& callback) {
   if (!IsInitialized()) {
     NeravLogger::Log("IAPVesk:RestorePurchase: Not initialized");
   } else if (onPurchaseSuccess_.Empty()) {

@@ -26,7 +26,7 @@ class IAPVesk : public engine::Component {
   void Init(InitializedCallback callback);
   void BuyPackId(const std::string& storeId, PurchaseDoneCallback onPurchaseDone);
   std::string GetPriceString(const std::string& storeId, const std::string& priceDefault);
-  void RestorePurchase(engine::Delegate<void(bool)> callback);
+  void RestorePurchase(const engine::Delegate<void(bool)>& callback);
   void AddOnPurchaseSuccess(PurchaseSuccessListener listener);
   void RemoveOnPurchaseSuccess(const PurchaseSuccessListener& listener);
   bool IsInitialized() const { return storeReady_; }

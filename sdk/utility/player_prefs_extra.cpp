@@ -87,7 +87,7 @@ void PlayerPrefsExtra::SetColor(std::string_view k, engine::Color c) {
 
 glm::quat PlayerPrefsExtra::GetQuaternion(std::string_view k, glm::quat d) {
   const glm::vec4 v = Load(k, glm::vec4(d.x, d.y, d.z, d.w), {"x", "y", "z", "w"});
-  return glm::quat(v.w, v.x, v.y, v.z);
+  return {v.w, v.x, v.y, v.z};
 }
 void PlayerPrefsExtra::SetQuaternion(std::string_view k, glm::quat q) {
   Store(k, glm::vec4(q.x, q.y, q.z, q.w), {"x", "y", "z", "w"});

@@ -15,7 +15,6 @@ template <class T>
 class SingleInstance : public engine::Component {
  public:
   static T* Instance() { return instance_.get(); }
-  static bool HasInstance() { return static_cast<bool>(instance_); }
 
  protected:
   // True when this component is (now) the one instance; false when it has destroyed its object.

@@ -97,7 +97,7 @@ class GameRun {
   }
 
   glm::vec2 ScreenPoint(glm::vec2 world) {
-    return glm::vec2(engine::Camera::main()->WorldToScreenPoint(glm::vec3(world, 0)));
+    return {engine::Camera::main()->WorldToScreenPoint(glm::vec3(world, 0))};
   }
   // A finger down and up at a screen point, within one frame.
   void TapScreen(glm::vec2 screen) {

@@ -20,7 +20,7 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
 }
 
 inline std::string Truncated(const std::string& bytes, double fraction) {
-  return bytes.substr(0, static_cast<size_t>(bytes.size() * fraction));
+  return bytes.substr(0, static_cast<size_t>(static_cast<double>(bytes.size()) * fraction));
 }
 
 // `flips` single-bit flips at places drawn from the seed.

@@ -1,9 +1,10 @@
 // Damaged level files in a copy of the assets, and a data folder that cannot be written or is full: a clear
 // log line, no crash, the game plays on, and what was stored before is kept.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "tests/game/game_fixture.h"
 #include "tests/robustness/damage.h"

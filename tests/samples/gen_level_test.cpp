@@ -156,7 +156,7 @@ TEST(GenLevel, ShuffleListKeepsTheElements) {
 
 // The repository's assets with level 1 replaced by `level`.
 std::filesystem::path AssetsWithLevelOne(const TempFolder& folder, const LevelData& level) {
-  const auto root = folder.path() / "assets";
+  auto root = folder.path() / "assets";
   std::filesystem::create_directories(root / "level");
   for (const auto& entry : std::filesystem::directory_iterator(RepositoryAssets())) {
     if (entry.path().filename() != "level")

@@ -112,7 +112,7 @@ TEST(TodoEntry, PathToShowCutsTheProjectFolder) {
   };
   for (const Case& c :
        {Case{"/home/me/proj/game/a.cpp", "/home/me/proj/assets", "game/a.cpp(7)"},
-        Case{"C:\\proj\\game\\a.cpp", "C:\\proj\\assets", "game/a.cpp(7)"},
+        Case{R"(C:\proj\game\a.cpp)", R"(C:\proj\assets)", "game/a.cpp(7)"},
         Case{"a.cpp", "/home/me/proj/assets", "a.cpp(7)"}, Case{"x/a.cpp", "", "x/a.cpp(7)"}}) {
     EXPECT_EQ(Todo::MakePathToShow(c.file, 7, c.folder), c.shown) << c.file;
   }

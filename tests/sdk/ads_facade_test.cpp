@@ -20,7 +20,9 @@ class FakeScreen final : public engine::Screen {
       : size_(size), dpi_(dpi), safeBottom_(safeBottom) {}
   glm::ivec2 size() const override { return size_; }
   float dpi() const override { return dpi_; }
-  glm::vec4 safeArea() const override { return {0, safeBottom_, size_.x, size_.y - safeBottom_}; }
+  glm::vec4 safeArea() const override {
+    return {0, safeBottom_, static_cast<float>(size_.x), static_cast<float>(size_.y) - safeBottom_};
+  }
 
  private:
   glm::ivec2 size_;
@@ -37,10 +39,10 @@ TEST_F(AdsTest, WithoutANetworkEveryAnswerIsNoMediationAndReadyAtOnce) {
   AdsManager::Interstitial::Show("", AdDoneCallback([&](AdShowStatus s) { answers.push_back(s); }));
   EXPECT_EQ(answers, std::vector<AdShowStatus>{AdShowStatus::NoMediation}) << "before Show returns";
   bool nullReward = false;
-  AdsManager::VideoReward::Show("",
-                                RewardDoneCallback([&](AdShowStatus s, std::optional<Data::AdRewarded> r) {
-                                  nullReward = s == AdShowStatus::NoMediation && !r;
-                                }));
+  AdsManager::VideoReward::Show(
+      "", RewardDoneCallback([&](AdShowStatus s, const std::optional<Data::AdRewarded>& r) {
+        nullReward = s == AdShowStatus::NoMediation && !r;
+      }));
   EXPECT_TRUE(nullReward);
   AdsManager::Interstitial::LoadAndShow("", 5, AdDoneCallback([&](AdShowStatus s) { answers.push_back(s); }));
   EXPECT_EQ(answers.size(), 1u) << "LoadAndShow hands its answer to the main thread";

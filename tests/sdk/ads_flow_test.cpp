@@ -47,7 +47,7 @@ TEST_F(AdsTest, ARewardedAdClosedEarlyEarnsNothingAndAfterThreeSecondsEarnsItsRe
   ASSERT_TRUE(RunUntil([] { return AdsManager::VideoReward::IsLoaded(); }, 5));
   std::vector<std::pair<AdShowStatus, std::optional<Data::AdRewarded>>> answers;
   const RewardDoneCallback record(
-      [&](AdShowStatus s, std::optional<Data::AdRewarded> r) { answers.emplace_back(s, r); });
+      [&](AdShowStatus s, const std::optional<Data::AdRewarded>& r) { answers.emplace_back(s, r); });
   AdsManager::VideoReward::Show("", record);
   t.RunFor(1);
   EXPECT_GT(Mediation().RewardSecondsLeft(), 1.5);
@@ -90,11 +90,11 @@ TEST_F(AdsTest, RemoveAdsAnswersForTheFormatsItRemoves) {
   EXPECT_EQ(inter, std::vector<AdShowStatus>{AdShowStatus::RemoveAd});
   Settings().IS_NOAD_REMOVE_REWARD = true;
   std::optional<Data::AdRewarded> reward;
-  AdsManager::VideoReward::Show("",
-                                RewardDoneCallback([&](AdShowStatus s, std::optional<Data::AdRewarded> r) {
-                                  EXPECT_EQ(s, AdShowStatus::ShowOK);
-                                  reward = r;
-                                }));
+  AdsManager::VideoReward::Show(
+      "", RewardDoneCallback([&](AdShowStatus s, const std::optional<Data::AdRewarded>& r) {
+        EXPECT_EQ(s, AdShowStatus::ShowOK);
+        reward = r;
+      }));
   ASSERT_TRUE(reward.has_value());
   EXPECT_EQ(reward->Amount, 0) << "a show removed by the pack rewards nothing";
   EXPECT_FALSE(Mediation().showing().has_value());

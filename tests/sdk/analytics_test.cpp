@@ -101,7 +101,7 @@ TEST(TrimParamValue, CountsCharactersAndNeverCutsInsideOne) {
   EXPECT_EQ(FirebaseManager::TrimParamValue(accents), accents);
   // 101 of them lose the last two whole characters, never half of one.
   const std::string trimmed = FirebaseManager::TrimParamValue(accents + "\xC3\xA9");
-  EXPECT_EQ(trimmed, accents.substr(0, 99 * 2));
+  EXPECT_EQ(trimmed, accents.substr(0, size_t{99} * 2));
   std::string emoji;
   for (int i = 0; i < 101; ++i) emoji += "\xF0\x9F\x9A\x97";
   EXPECT_EQ(FirebaseManager::TrimParamValue(emoji).size(), 99u * 4);
@@ -134,6 +134,7 @@ TEST_F(AnalyticsTest, UserPropertiesBeforeReadinessAreLost) {
   const std::vector<json> properties =
       EventsOf(AnalyticsLines(t.dataFolder()), "firebase", "set_user_property");
   std::vector<std::string> names;
+  names.reserve(properties.size());
   for (const json& p : properties) names.push_back(p["params"]["name"]);
   EXPECT_EQ(std::count(names.begin(), names.end(), "early"), 0);
   EXPECT_EQ(std::count(names.begin(), names.end(), "late"), 1);

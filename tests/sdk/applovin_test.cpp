@@ -60,7 +60,7 @@ TEST(ApplovinUnits, GuardsCountAsInProgressUntilExactlyTheirTimeOut) {
 class TimeOutTest : public AdsTest {
  protected:
   void StartWithLatency(double seconds) {
-    WriteDataFile("services.json", "{\"latency\": {\"ads\": " + std::to_string(seconds) + "}}");
+    WriteDataFile("services.json", R"({"latency": {"ads": )" + std::to_string(seconds) + "}}");
     ManualLoadOnly();
     StartAds();
   }
@@ -133,7 +133,7 @@ TEST_F(TimeOutTest, ARewardedShowWithinThirtySecondsOfAnotherIsBusy) {
   AdsManager::VideoReward::Show("", {});
   std::optional<AdShowStatus> second;
   AdsManager::VideoReward::Show(
-      "", RewardDoneCallback([&](AdShowStatus s, std::optional<Data::AdRewarded>) { second = s; }));
+      "", RewardDoneCallback([&](AdShowStatus s, const std::optional<Data::AdRewarded>&) { second = s; }));
   EXPECT_EQ(second, AdShowStatus::AdBusyShowing);
 }
 

@@ -64,10 +64,10 @@ TEST_F(AdsTest, MediationThreadEventsReachTheMainThreadInOrder) {
   constexpr int kEvents = 200;
   mediation.Raise([](MediationListener& l) {
     for (int i = 0; i < kEvents; ++i) {
-      MediationAdInfo info{"local-inter", "INTER", "Net", "", 0, i * 1000};
+      MediationAdInfo info{"local-inter", "INTER", "Net", "", 0, int64_t{i} * 1000};
       if (i % 2 == 0) {
         l.OnAdLoadFailed(MediationFormat::Interstitial, info.adUnitId,
-                         {MediationErrorCode::NoFill, "No Fill", i * 1000, std::nullopt});
+                         {MediationErrorCode::NoFill, "No Fill", int64_t{i} * 1000, std::nullopt});
       } else {
         l.OnAdLoaded(MediationFormat::Interstitial, info);
       }

@@ -67,7 +67,7 @@ TEST_F(OverlayTest, ARewardedTestAdIsDrawnOverEverythingAndItsCloseButtonCloses)
   ASSERT_TRUE(RunUntil([] { return AdsManager::VideoReward::IsLoaded(); }, 5));
   std::optional<AdShowStatus> answer;
   AdsManager::VideoReward::Show(
-      "", RewardDoneCallback([&](AdShowStatus s, std::optional<Data::AdRewarded>) { answer = s; }));
+      "", RewardDoneCallback([&](AdShowStatus s, const std::optional<Data::AdRewarded>&) { answer = s; }));
   t.RunFor(1);
   Keep("sdk_rewarded_counting_down");
   t.RunFor(2.2);

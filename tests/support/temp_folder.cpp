@@ -20,7 +20,7 @@ TempFolder::~TempFolder() {
 }
 
 std::filesystem::path TempFolder::Write(const std::string& relative, const std::string& content) const {
-  const std::filesystem::path file = path_ / relative;
+  std::filesystem::path file = path_ / relative;
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << content;
   return file;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace tests {
 
@@ -12,6 +13,18 @@ std::filesystem::path RepositoryAssets() {
     if (dir == dir.parent_path()) break;
   }
   return "assets";
+}
+
+std::filesystem::path GameFontFile() {
+  std::vector<std::filesystem::path> candidates;
+  if (const char* assets = std::getenv("TOZZLE_ASSETS")) {
+    candidates.emplace_back(std::filesystem::path(assets) / "Fonts/CherryBomb-Regular.otf");
+  }
+  candidates.emplace_back("/usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf");
+  for (const auto& file : candidates) {
+    if (std::filesystem::exists(file)) return file;
+  }
+  return {};
 }
 
 TestEngine::TestEngine(std::filesystem::path assets, uint64_t seed) {

@@ -21,6 +21,8 @@ namespace tests {
 
 // The repository's assets folder (from TOZZLE_ASSETS, else found above the working folder).
 std::filesystem::path RepositoryAssets();
+// The game's font: the shipped file under TOZZLE_ASSETS, else the system's copy; empty when neither is there.
+std::filesystem::path GameFontFile();
 
 class TestEngine {
  public:

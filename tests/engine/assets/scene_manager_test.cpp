@@ -35,6 +35,7 @@ struct SceneManagerTest : ::testing::Test {
     std::vector<Ref<Marker>> all;
     t->world().FindObjectsByType(all);
     std::vector<std::string> names;
+    names.reserve(all.size());
     for (auto& m : all) names.push_back(m->gameObject().name());
     return names;
   }

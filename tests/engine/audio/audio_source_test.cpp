@@ -39,7 +39,7 @@ TEST(AudioSource, TimingIsTheSameInSilence) {
   for (int i = 0; i < 3; ++i) world.Frame(now += kStep);
   EXPECT_TRUE(source->isPlaying());
   EXPECT_NEAR(source->time(), 0.1875, 1e-6);
-  world.Frame(now += kStep);
+  world.Frame(now + kStep);
   EXPECT_FALSE(source->isPlaying());
 }
 

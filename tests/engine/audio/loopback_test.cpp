@@ -31,7 +31,8 @@ std::vector<float> Render(OpenAlOut& out, int frames) {
 // The loudest sample after the ramp.
 float Peak(const std::vector<float>& samples) {
   float peak = 0;
-  for (size_t i = kRampFrames * 2; i < samples.size(); ++i) peak = std::max(peak, std::abs(samples[i]));
+  for (size_t i = size_t{kRampFrames} * 2; i < samples.size(); ++i)
+    peak = std::max(peak, std::abs(samples[i]));
   return peak;
 }
 
@@ -90,6 +91,7 @@ TEST(Loopback, VoicesComeFromAPoolThatTakesBackFinishedOnes) {
   auto out = Loopback();
   if (!out) return;
   std::vector<VoiceId> voices;
+  voices.reserve(OpenAlOut::kMaxVoices);
   for (int i = 0; i < OpenAlOut::kMaxVoices; ++i) voices.push_back(out->Play(ToneClip().ptr, {}, 0));
   EXPECT_EQ(std::count(voices.begin(), voices.end(), 0u), 0);
   EXPECT_EQ(out->Play(ToneClip().ptr, {}, 0), 0u);  // all busy: unheard, no error

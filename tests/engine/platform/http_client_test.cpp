@@ -139,7 +139,8 @@ int ClosedPort() {
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+  if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+    ADD_FAILURE() << "no loopback port";
   socklen_t length = sizeof(address);
   getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
   close(fd);  // bound, never listened: connections to it are refused

@@ -15,7 +15,7 @@ using Bytes = std::vector<char>;
 
 Bytes ReadBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 void WriteBytes(const std::filesystem::path& file, const Bytes& bytes) {

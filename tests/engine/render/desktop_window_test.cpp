@@ -2,13 +2,15 @@
 // SIGTERM arrives as a quit; no display gives one clear line.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/platform/desktop_screen.h"
@@ -28,6 +30,29 @@ using namespace engine;
 bool OnPath(const char* tool) {
   return std::system(fmt::format("command -v {} >/dev/null 2>&1", tool).c_str()) == 0;
 }
+
+// Sets an environment variable (or removes it, given no value) until the scope ends, however it ends.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* previous = std::getenv(name)) previous_ = previous;
+    Set(value);
+  }
+  ~ScopedEnv() { Set(previous_ ? previous_->c_str() : nullptr); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  void Set(const char* value) const {
+    if (value) {
+      ::setenv(name_, value, 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  const char* name_;
+  std::optional<std::string> previous_;
+};
 
 // An X server of its own for the test, stopped when it ends.
 class VirtualDisplay {
@@ -97,9 +122,7 @@ TEST(DesktopWindow, AClickFromXdotoolPressesAButtonAtAnyWindowSize) {
   if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
   VirtualDisplay display;
   ASSERT_TRUE(display.ready()) << "Xvfb did not start";
-  const char* previousDisplay = std::getenv("DISPLAY");
-  const std::string saved = previousDisplay ? previousDisplay : "";
-  ::setenv("DISPLAY", display.name().c_str(), 1);
+  const ScopedEnv useDisplay("DISPLAY", display.name().c_str());
   {
     ScreenOptions options;
     options.size = {1080, 1920};
@@ -128,20 +151,13 @@ TEST(DesktopWindow, AClickFromXdotoolPressesAButtonAtAnyWindowSize) {
     scene.Run(0.4);
     EXPECT_EQ(scene.clicks, 2) << "a click on the letterbox is no click on the game";
   }
-  if (previousDisplay) {
-    ::setenv("DISPLAY", saved.c_str(), 1);
-  } else {
-    ::unsetenv("DISPLAY");
-  }
 }
 
 TEST(DesktopWindow, HidingTheWindowGoesToTheBackgroundAndShowingItComesBack) {
   if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
   VirtualDisplay display;
   ASSERT_TRUE(display.ready()) << "Xvfb did not start";
-  const char* previousDisplay = std::getenv("DISPLAY");
-  const std::string saved = previousDisplay ? previousDisplay : "";
-  ::setenv("DISPLAY", display.name().c_str(), 1);
+  const ScopedEnv useDisplay("DISPLAY", display.name().c_str());
   {
     ScreenOptions options;
     options.size = {270, 480};
@@ -165,20 +181,13 @@ TEST(DesktopWindow, HidingTheWindowGoesToTheBackgroundAndShowingItComesBack) {
     ASSERT_EQ(std::system(tool("windowmap").c_str()), 0);
     EXPECT_TRUE(pumpUntil(false)) << "shown again: back";
   }
-  if (previousDisplay) {
-    ::setenv("DISPLAY", saved.c_str(), 1);
-  } else {
-    ::unsetenv("DISPLAY");
-  }
 }
 
 TEST(DesktopWindow, ALargerWindowDrawsAtItsOwnDensity) {
   if (!OnPath("Xvfb")) GTEST_SKIP() << "needs Xvfb";
   VirtualDisplay display;
   ASSERT_TRUE(display.ready()) << "Xvfb did not start";
-  const char* previousDisplay = std::getenv("DISPLAY");
-  const std::string saved = previousDisplay ? previousDisplay : "";
-  ::setenv("DISPLAY", display.name().c_str(), 1);
+  const ScopedEnv useDisplay("DISPLAY", display.name().c_str());
   {
     ScreenOptions options;
     options.size = {270, 480};
@@ -198,11 +207,6 @@ TEST(DesktopWindow, ALargerWindowDrawsAtItsOwnDensity) {
     EXPECT_EQ(outside, (Color32{0, 0, 0, 255}));
     picture->SavePng("shots/tests/window_density.png");
   }
-  if (previousDisplay) {
-    ::setenv("DISPLAY", saved.c_str(), 1);
-  } else {
-    ::unsetenv("DISPLAY");
-  }
 }
 
 TEST(DesktopWindow, SigtermArrivesAsAQuit) {
@@ -221,10 +225,8 @@ TEST(DesktopWindow, SigtermArrivesAsAQuit) {
 }
 
 TEST(DesktopWindow, NoDisplayIsOneClearLine) {
-  const char* previousDisplay = std::getenv("DISPLAY");
-  const std::string saved = previousDisplay ? previousDisplay : "";
-  ::unsetenv("DISPLAY");
-  ::setenv("SDL_VIDEODRIVER", "x11", 1);
+  const ScopedEnv noDisplay("DISPLAY", nullptr);
+  const ScopedEnv x11("SDL_VIDEODRIVER", "x11");
   ScreenOptions options;
   try {
     DesktopScreen::Open(options);
@@ -234,8 +236,6 @@ TEST(DesktopWindow, NoDisplayIsOneClearLine) {
     EXPECT_NE(line.find("cannot open the game window"), std::string::npos) << line;
     EXPECT_EQ(line.find('\n'), std::string::npos);
   }
-  ::unsetenv("SDL_VIDEODRIVER");
-  if (previousDisplay) ::setenv("DISPLAY", saved.c_str(), 1);
 }
 
 }  // namespace

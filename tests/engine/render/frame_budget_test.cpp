@@ -19,13 +19,15 @@ class FrameBudget : public RenderFixture {
     Open({540, 960});
     InstallFont();
     std::vector<Color32> colours;
+    colours.reserve(8);
     for (int i = 0; i < 8; ++i)
       colours.push_back({static_cast<uint8_t>(30 * i), 120, static_cast<uint8_t>(255 - 30 * i), 255});
     WriteCellAtlas(colours, 16, 32);
     AddCamera(10, Color::FromHex(0xEDF0F7));
     for (int i = 0; i < 300; ++i) {
       GameObject& go = world_->CreateObject("Car");
-      go.transform().SetPosition({-5 + (i % 20) * 0.5f, -8 + (i / 20) * 1.0f, 0});
+      const int column = i % 20, row = i / 20;
+      go.transform().SetPosition({-5 + static_cast<float>(column) * 0.5f, -8 + static_cast<float>(row), 0});
       Ref<SpriteRenderer> r = go.AddComponent<SpriteRenderer>();
       r->sprite = assets_->Load<Sprite>(fmt::format("Cells/{}", i % 8));
       r->sortingOrder = i % 7;
@@ -39,7 +41,9 @@ class FrameBudget : public RenderFixture {
       GameObject& go = CreateUiObject("Label", &canvas.transform());
       auto& rect = static_cast<RectTransform&>(go.transform());
       rect.SetSizeDelta({400, 80});
-      rect.SetAnchoredPosition({(i % 2) * 500.0f - 250, 800 - (i / 2) * 160.0f});
+      const int column = i % 2, row = i / 2;
+      rect.SetAnchoredPosition(
+          {static_cast<float>(column) * 500.0f - 250, 800 - static_cast<float>(row) * 160.0f});
       Ref<Text> label = go.AddComponent<Text>();
       label->font = assets_->Load<Font>("Fonts/CherryBomb-Regular");
       label->SetText(fmt::format("Level {}", i + 1));

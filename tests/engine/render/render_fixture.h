@@ -20,6 +20,7 @@
 #include "engine/render/register_render_types.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
+#include "tests/support/test_engine.h"
 
 namespace tests {
 
@@ -106,30 +107,22 @@ inline void RenderFixture::WriteCellAtlas(const std::vector<Color32>& colours, i
     for (int y = 0; y < cell; ++y) {
       for (int x = 0; x < cell; ++x) atlas.SetPixel(static_cast<int>(i) * cell + x, y, colours[i]);
     }
-    sprites += fmt::format("{}\"Cells/{}\": {{\"rect\": [{}, 0, {}, {}], \"pivot\": [{}, {}], \"ppu\": {}}}",
+    sprites += fmt::format(R"({}"Cells/{}": {{"rect": [{}, 0, {}, {}], "pivot": [{}, {}], "ppu": {}}})",
                            i ? ", " : "", i, i * cell, cell, cell, cell / 2.0, cell / 2.0, ppu);
   }
   if (!extra.empty()) sprites += ", " + extra;
   std::filesystem::create_directories(root_ / "atlases");
   ASSERT_TRUE(atlas.SavePng(root_ / "atlases/atlas0.png"));
   std::ofstream(root_ / "atlases/atlas0.json")
-      << "{\"texture\": \"atlas0.png\", \"sprites\": {" << sprites << "}}";
+      << R"({"texture": "atlas0.png", "sprites": {)" << sprites << "}}";
 }
 
 inline void RenderFixture::InstallFont() {
-  const char* assets = std::getenv("TOZZLE_ASSETS");
-  std::vector<std::filesystem::path> candidates;
-  if (assets) candidates.push_back(std::filesystem::path(assets) / "Fonts/CherryBomb-Regular.otf");
-  candidates.push_back("/usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf");
-  for (const auto& file : candidates) {
-    if (std::filesystem::exists(file)) {
-      std::filesystem::create_directories(root_ / "Fonts");
-      std::filesystem::copy_file(file, root_ / "Fonts/CherryBomb-Regular.otf",
-                                 std::filesystem::copy_options::overwrite_existing);
-      return;
-    }
-  }
-  GTEST_SKIP() << "the game's font is not installed";
+  const std::filesystem::path file = GameFontFile();
+  if (file.empty()) GTEST_SKIP() << "the game's font is not installed";
+  std::filesystem::create_directories(root_ / "Fonts");
+  std::filesystem::copy_file(file, root_ / "Fonts/CherryBomb-Regular.otf",
+                             std::filesystem::copy_options::overwrite_existing);
 }
 
 inline std::shared_ptr<Texture> RenderFixture::Frame() {

@@ -40,14 +40,14 @@ TEST_F(RenderFixture, TheShippedWorldArtDrawsAsTheGameCameraShowsIt) {
       const int color = (row * 3 + column) % 8;
       const int size = (row + column) % 3;
       const int drawn = direction <= 4 ? direction : 8 - direction;  // 5..7 mirror 3..1
-      const glm::vec3 at{-4.2f + column * 2.8f, 0.4f - row * 2.6f, 0};
+      const glm::vec3 at{-4.2f + static_cast<float>(column) * 2.8f, 0.4f - static_cast<float>(row) * 2.6f, 0};
       const int order = 5000 - static_cast<int>(at.y * 10);
       place(fmt::format("Cars/{}/Size{}/{}", color, size, drawn), at, 0.35f, order, direction > 4);
       place(fmt::format("Data/Sprites/Arrows/{}", direction), at + glm::vec3(0, 0.35f, 0), 0.35f, order + 1);
     }
   }
   for (int i = 0; i < 6; ++i)
-    place(fmt::format("Guests/{}/idle/0", i % 8), {-2.4f + i * 0.6f, 7.55f, 0}, 1, 6000);
+    place(fmt::format("Guests/{}/idle/0", i % 8), {-2.4f + static_cast<float>(i) * 0.6f, 7.55f, 0}, 1, 6000);
   auto frame = Frame();
   Keep(*frame, "shipped_world_look");
   const Color32 lot = frame->GetPixel32(540, 1500);

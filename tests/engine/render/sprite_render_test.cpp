@@ -20,7 +20,7 @@ class SpriteRender : public RenderFixture {
     Open({200, 200});
     // Cells 0..3 are solid; "Split" is half white (left), half blue (right), to show mirroring.
     WriteCellAtlas({kRed, kGreen, kBlue, kWhite}, 20, 10,
-                   "\"Split\": {\"rect\": [60, 0, 20, 20], \"pivot\": [10, 10], \"ppu\": 10}");
+                   R"("Split": {"rect": [60, 0, 20, 20], "pivot": [10, 10], "ppu": 10})");
     AddCamera(5);  // 200 pixels show 10 units: 20 pixels a unit
   }
   Ref<SpriteRenderer> Add(const std::string& sprite, glm::vec3 at, int order = 0) {

@@ -11,6 +11,7 @@
 #include "engine/render/font.h"
 #include "engine/render/rich_text.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/test_engine.h"
 
 namespace tests {
 namespace {
@@ -18,15 +19,8 @@ namespace {
 using namespace engine;
 
 std::shared_ptr<Font> GameFont() {
-  std::vector<std::filesystem::path> candidates;
-  if (const char* assets = std::getenv("TOZZLE_ASSETS")) {
-    candidates.push_back(std::filesystem::path(assets) / "Fonts/CherryBomb-Regular.otf");
-  }
-  candidates.push_back("/usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf");
-  for (const auto& file : candidates) {
-    if (std::filesystem::exists(file)) return Font::Load(file);
-  }
-  return nullptr;
+  const std::filesystem::path file = GameFontFile();
+  return file.empty() ? nullptr : Font::Load(file);
 }
 
 class TextLayoutTest : public ::testing::Test {

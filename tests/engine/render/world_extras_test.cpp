@@ -81,7 +81,7 @@ TEST_F(WorldExtras, WorldTextDrawsAroundItsAnchorAndDebugLinesOverEverything) {
     }
   }
   EXPECT_GT(white, 100);
-  EXPECT_NEAR(leftHalf, white / 2, white / 5) << "centred on its position";
+  EXPECT_NEAR(leftHalf, white / 2.0, white / 5.0) << "centred on its position";
   EXPECT_TRUE(Near(frame->GetPixel32(100, 160), kGreen)) << "the debug line at y -3";
   EXPECT_TRUE(Near(frame->GetPixel32(100, 170), kBlack));
   Step(1.0 / 60);

@@ -16,31 +16,31 @@ class Runner : public Component {
   std::vector<std::string>& steps = *journal;
 
   Routine Inner() {
-    steps.push_back("inner begins");
+    steps.emplace_back("inner begins");
     co_await NextFrame();
-    steps.push_back("inner ends");
+    steps.emplace_back("inner ends");
   }
   Routine Outer() {
-    steps.push_back("outer begins");
+    steps.emplace_back("outer begins");
     Routine inner = Inner();
     co_await std::move(inner);
-    steps.push_back("outer after inner");
+    steps.emplace_back("outer after inner");
     co_await Wait(1.0f);
-    steps.push_back("outer after a second");
+    steps.emplace_back("outer after a second");
   }
   Routine DeactivateSelf() {
     co_await NextFrame();
     gameObject().SetActive(false);
-    steps.push_back("still running after deactivating");
+    steps.emplace_back("still running after deactivating");
     co_await NextFrame();
-    steps.push_back("never");
+    steps.emplace_back("never");
   }
   Routine DestroySelf() {
     co_await NextFrame();
     Destroy(&gameObject());
-    steps.push_back("still running after destroying");
+    steps.emplace_back("still running after destroying");
     co_await NextFrame();
-    steps.push_back("never");
+    steps.emplace_back("never");
   }
 };
 

@@ -206,7 +206,7 @@ TEST_F(PointerEvents, ElasticContentSpringsBackAndAFlickGlidesOnThenStops) {
   input_->QueuePointer(PointerAction::Down, ScreenPoint({0, -20}));
   Step();
   for (int i = 1; i <= 4; ++i) {
-    input_->QueuePointer(PointerAction::Move, ScreenPoint({0, -20.0f + 8 * i}));
+    input_->QueuePointer(PointerAction::Move, ScreenPoint({0, -20.0f + 8 * static_cast<float>(i)}));
     Step();
   }
   input_->QueuePointer(PointerAction::Up, ScreenPoint({0, 12}));

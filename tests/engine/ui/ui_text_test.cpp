@@ -89,7 +89,8 @@ TEST_F(UiText, LettersMovedAfterAMeshUpdateAreDrawnWhereTheyWereMoved) {
 TEST_F(UiText, ARowOfButtonsWithLabelsSharesDrawCallsAndStillOverlapsRightly) {
   WriteCellAtlas({{0x3F, 0xBE, 0x2E, 255}, {0x2F, 0x8B, 0xF0, 255}}, 8, 100);
   for (int i = 0; i < 4; ++i) {
-    Ref<Image> panel = AddBox(canvas_->transform(), {-36 + i * 24.0f, -60}, {22, 14}, Color::White());
+    Ref<Image> panel =
+        AddBox(canvas_->transform(), {-36 + static_cast<float>(i) * 24.0f, -60}, {22, 14}, Color::White());
     panel->sprite = assets_->Load<Sprite>(i % 2 ? "Cells/1" : "Cells/0");
     GameObject& go = CreateUiObject("Label", &panel->transform());
     static_cast<RectTransform&>(go.transform()).SetSizeDelta({22, 14});

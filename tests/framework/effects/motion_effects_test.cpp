@@ -155,6 +155,7 @@ TEST_F(MotionTest, FourChildrenOfASquareCircleSitTopRightBottomLeft) {
   engine::RectTransform& rect = Box("Ring", {300, 300});
   rect.gameObject().AddComponent<UICircularLayoutGroupUI>();
   std::vector<engine::RectTransform*> kids;
+  kids.reserve(4);
   for (int i = 0; i < 4; ++i) kids.push_back(&Box("Dot", {10, 10}, &rect));
   t.Step();
   const float r = 150 - 1 - 30;

@@ -30,8 +30,8 @@ TEST_F(WobbleTest, TagsTakeNoLetterNumbersAndEndIndexStopsTheWobble) {
   std::vector<engine::Letter>& moved = text->letters();
   for (size_t n = 0; n < 3; ++n) {
     EXPECT_EQ(moved[n].index, static_cast<int>(n));
-    const float expected =
-        5 * std::sin(wobble->baseOffset + n * 0.5f + static_cast<float>(engine::Time::time()) * 2);
+    const float expected = 5 * std::sin(wobble->baseOffset + static_cast<float>(n) * 0.5f +
+                                        static_cast<float>(engine::Time::time()) * 2);
     EXPECT_NEAR(moved[n].corners[0].y - rest[n].corners[0].y, expected, 1e-3f) << n;
     EXPECT_NEAR(moved[n].corners[2].y - rest[n].corners[2].y, expected, 1e-3f) << n;
   }

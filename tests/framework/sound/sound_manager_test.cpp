@@ -6,7 +6,6 @@
 
 namespace {
 
-using engine::AudioEventKind;
 using Zorv::SoundType;
 
 class SoundTest : public tests::UiTest {

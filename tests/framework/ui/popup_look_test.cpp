@@ -2,6 +2,7 @@
 // button with its shine mid-sweep, a speech line with a highlight, and a coin burst on its way to the coin
 // counter. The frames are kept under build/shots/tests/ to be looked at beside the mock-ups. Skipped until
 // the shipped atlases and font are in assets/.
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/assets/types.h"
@@ -25,7 +26,7 @@ namespace {
 class CoinIcon : public Image {
  public:
   void Describe(Fields& f) override {
-    Graphic::Describe(f);
+    Graphic::Describe(f);  // NOLINT(bugprone-parent-virtual-call): past Image's own fields, on purpose
     f("sprite", sprite);
   }
 };
@@ -89,7 +90,7 @@ class PopupLook : public RenderFixture {
     return label;
   }
   void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) Frame();
+    for (long i = 0; i < std::lround(seconds * 60); ++i) Frame();
   }
 
   LogCapture log_;

@@ -25,8 +25,8 @@ TEST(ViewSizesTest, TheScaledTextureAndTheCanvasMatchFollowTheScreen) {
 TEST(HealthTest, DamageAndHealingStayInRangeAndAnEmptyMaximumGivesNoRatio) {
   Zorv::Health health;
   std::vector<std::string> events;
-  health.onDamage.AddListener([&] { events.push_back("damage"); });
-  health.onDeath.AddListener([&] { events.push_back("death"); });
+  health.onDamage.AddListener([&] { events.emplace_back("damage"); });
+  health.onDeath.AddListener([&] { events.emplace_back("death"); });
   health.TakeDamage(15);
   EXPECT_EQ(health.Current(), 0);
   EXPECT_EQ(events, (std::vector<std::string>{"damage", "death"}));

@@ -55,7 +55,7 @@ std::vector<SpriteJob> ReadManifest(const std::filesystem::path& file) {
   std::set<std::string> seen;
   for (const SpriteJob& job : jobs) {
     const std::string& name = job.path.empty() ? job.file : job.path;
-    if (name.empty()) throw ArtError(file.string(), job.svg + " has neither \"path\" nor \"file\"");
+    if (name.empty()) throw ArtError(file.string(), job.svg + R"( has neither "path" nor "file")");
     if (!seen.insert(name).second) throw ArtError(file.string(), "sprite " + name + " is listed twice");
     if (job.ppu <= 0) throw ArtError(file.string(), "sprite " + name + " needs a ppu above 0");
   }

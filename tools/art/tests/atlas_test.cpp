@@ -33,6 +33,7 @@ TEST(Trim, MovesPivotAndBorderIntoTheTrimmedFrame) {
 
 std::vector<TrimmedSprite> Sprites(int count, int side) {
   std::vector<TrimmedSprite> out;
+  out.reserve(count);
   for (int i = 0; i < count; ++i)
     out.push_back(Trim(Block("S/" + std::to_string(i), side, side, {0, 0, side, side}, std::uint8_t(i))));
   return out;

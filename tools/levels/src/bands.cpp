@@ -1,6 +1,7 @@
 #include "bands.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "layout.h"
 
@@ -57,7 +58,7 @@ LevelGoal goal_for(LevelSet set, int level) {
   // Cars grow through the band, within a window, so that levels get bigger without jumps.
   double t = b->last == b->first ? 0.0 : double(level - b->first) / (b->last - b->first);
   int span = b->max_cars - b->min_cars;
-  int mid = b->min_cars + int(t * span + 0.5);
+  int mid = b->min_cars + int(std::lround(t * span));
   int window = std::max(2, span / 3);
   g.min_cars = std::max(b->min_cars, mid - window);
   g.max_cars = std::min(b->max_cars, mid + window);

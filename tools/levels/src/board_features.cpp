@@ -99,6 +99,7 @@ std::vector<GarageSpec> garages_beside(const std::vector<Spot>& spots, int count
   double top = belt ? kLotTopWithBelt : kLotTop, centre_y = 0;
   for (const Spot& s : spots) centre_y += s.pos.y / double(spots.size());
   std::vector<Polygon> outlines;
+  outlines.reserve(spots.size());
   for (const Spot& s : spots) outlines.push_back(spot_outline(s));
   std::vector<GarageSpec> best;
   double best_cost = 1e9;

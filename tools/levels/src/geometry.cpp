@@ -75,9 +75,9 @@ Polygon convex_hull(std::vector<Vec2> pts) {
   if (pts.size() < 3) return pts;
   Polygon hull(2 * pts.size());
   size_t k = 0;
-  for (size_t i = 0; i < pts.size(); ++i) {
-    while (k >= 2 && cross(hull[k - 1] - hull[k - 2], pts[i] - hull[k - 2]) <= 0) --k;
-    hull[k++] = pts[i];
+  for (const Vec2& p : pts) {
+    while (k >= 2 && cross(hull[k - 1] - hull[k - 2], p - hull[k - 2]) <= 0) --k;
+    hull[k++] = p;
   }
   for (size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
     while (k >= t && cross(hull[k - 1] - hull[k - 2], pts[i - 1] - hull[k - 2]) <= 0) --k;

@@ -1,6 +1,7 @@
 #include "layout.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "car_shapes.h"
 #include "level.h"
@@ -53,6 +54,7 @@ bool Packer::add_symmetric(const Spot& spot, double gap) {
 int pick_size(const LayoutRequest& request, Rng& rng) {
   int total = 0;
   for (int w : request.size_weights) total += w;
+  if (total <= 0) throw std::runtime_error("the car size weights add up to nothing");
   int r = rng.below(total);
   for (int s = 0; s < 3; ++s) {
     if (r < request.size_weights[s]) return s;

@@ -48,6 +48,7 @@ std::vector<MadeLevel> make_all(uint64_t seed, int threads) {
   std::vector<MadeLevel> made(jobs.size());
   std::atomic<size_t> next{0};
   std::vector<std::thread> pool;
+  pool.reserve(threads);
   for (int t = 0; t < threads; ++t)
     pool.emplace_back([&] {
       for (size_t i; (i = next++) < jobs.size();) made[i] = make_level(jobs[i].set, jobs[i].number, seed);

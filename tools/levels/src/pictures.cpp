@@ -82,7 +82,8 @@ void write_contact_sheet(const std::vector<Level>& levels, const std::vector<std
   int rows = (int(levels.size()) + columns - 1) / columns;
   Canvas canvas(int(columns * cell_w), int(rows * cell_h), Colour{255, 255, 255, 255});
   for (size_t i = 0; i < levels.size(); ++i) {
-    double x = (i % columns) * cell_w + 3, y = (i / columns) * cell_h + 16;
+    const size_t column = i % size_t(columns), row = i / size_t(columns);
+    double x = double(column) * cell_w + 3, y = double(row) * cell_h + 16;
     canvas.text(x, y - 14, labels[i], kInk, 1.4);
     draw_board(canvas, levels[i], x, y, scale);
   }
@@ -95,10 +96,10 @@ void write_difficulty_plot(const std::vector<PlotSeries>& series, const std::vec
   Canvas c(w, h, Colour{255, 255, 255, 255});
   double pw = w - left - right, ph = h - top - bottom;
   size_t n = goals.size();
-  auto px = [&](double level) { return left + (level - 0.5) / n * pw; };
+  auto px = [&](double level) { return left + (level - 0.5) / double(n) * pw; };
   auto py = [&](double rate) { return top + (1 - rate) * ph; };
   for (size_t i = 0; i < n; ++i)  // the goal of each level as a pale bar
-    c.rect(px(i + 0.55), py(goals[i].max_win), px(i + 1.45), py(goals[i].min_win),
+    c.rect(px(double(i) + 0.55), py(goals[i].max_win), px(double(i) + 1.45), py(goals[i].min_win),
            goals[i].max_win <= 0.3 ? Colour{250, 200, 200, 255} : Colour{205, 222, 250, 255});
   for (int k = 0; k <= 10; ++k) {
     c.line({double(left), py(k / 10.0)}, {double(w - right), py(k / 10.0)}, Colour{225, 225, 230, 255}, 1);
@@ -106,15 +107,16 @@ void write_difficulty_plot(const std::vector<PlotSeries>& series, const std::vec
   }
   for (int level = 10; level <= int(n); level += 10)
     c.text(px(level) - 10, h - bottom + 10, std::to_string(level), kInk, 1.6);
-  c.text(w / 2 - 40, h - 30, "level", kInk, 2);
+  c.text(w / 2.0 - 40, h - 30, "level", kInk, 2);
   c.text(left, 18, "Share of 240 games won, by level (bars: the goal for the attentive player)", kInk, 2);
   for (size_t s = 0; s < series.size(); ++s) {
     const auto& v = series[s].values;
     for (size_t i = 1; i < v.size(); ++i)
       c.line({px(double(i)), py(v[i - 1])}, {px(double(i + 1)), py(v[i])}, series[s].colour, 1.5);
     for (size_t i = 0; i < v.size(); ++i)
-      c.rect(px(i + 1.0) - 2.5, py(v[i]) - 2.5, px(i + 1.0) + 2.5, py(v[i]) + 2.5, series[s].colour);
-    double lx = left + 20 + s * 330;
+      c.rect(px(double(i) + 1.0) - 2.5, py(v[i]) - 2.5, px(double(i) + 1.0) + 2.5, py(v[i]) + 2.5,
+             series[s].colour);
+    double lx = left + 20 + double(s) * 330;
     c.rect(lx, 40, lx + 24, 48, series[s].colour);
     c.text(lx + 30, 38, series[s].name, kInk, 1.6);
   }

@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <stdexcept>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBIW_WINDOWS_UTF8
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -83,7 +81,7 @@ void Canvas::text(double x, double y, const std::string& s, Colour c, double sca
   int quads = stb_easy_font_print(0, 0, copy.data(), nullptr, buffer, sizeof buffer);
   const float* v = reinterpret_cast<const float*>(buffer);
   for (int q = 0; q < quads; ++q) {
-    const float* p = v + q * 16;  // four vertices of x, y, z, colour
+    const float* p = v + static_cast<ptrdiff_t>(q) * 16;  // four vertices of x, y, z, colour
     rect(x + p[0] * scale, y + p[1] * scale, x + p[8] * scale, y + p[9] * scale, c);
   }
 }

@@ -218,8 +218,8 @@ std::vector<std::string> rule_problems(const Level& level) {
     if (balance[c] != 0)
       out.push_back("colour " + std::to_string(c + 1) + ": seats and guests differ by " +
                     std::to_string(balance[c]));
-  if (level.guests.size() < size_t(kMinGuests)) out.push_back("fewer than 14 guests");
-  if (!clearable(build_model(level))) out.push_back("the board cannot be cleared in any order");
+  if (level.guests.size() < size_t(kMinGuests)) out.emplace_back("fewer than 14 guests");
+  if (!clearable(build_model(level))) out.emplace_back("the board cannot be cleared in any order");
   return out;
 }
 

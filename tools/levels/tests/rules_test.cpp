@@ -23,7 +23,10 @@ Level board(std::vector<CarSpec> cars, std::vector<int> guests = {}) {
   return l;
 }
 
-std::vector<int> repeat(int colour, int n) { return std::vector<int>(n, colour); }
+std::vector<int> repeat(int colour, int n) {
+  // Braces would make a list of the two numbers, so the type is spelt out.
+  return std::vector<int>(n, colour);  // NOLINT(modernize-return-braced-init-list)
+}
 std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;

@@ -51,12 +51,12 @@ TEST(Oscillator, WavesHaveTheirLevelPitchAndNoOffset) {
 double filtered_gain_db(double hz, const std::function<float(float)>& filter) {
   Oscillator osc(Wave::sine);
   double sum = 0.0;
-  const int frames = kSampleRate / 2;
+  const int frames = kSampleRate / 2, settling = frames / 2;
   for (int i = 0; i < frames; ++i) {
     const float y = filter(osc.next(hz));
-    if (i >= frames / 2) sum += static_cast<double>(y) * y;  // skip the settling half
+    if (i >= settling) sum += static_cast<double>(y) * y;  // skip the settling half
   }
-  return to_db(std::sqrt(sum / (frames / 2)) / std::sqrt(0.5));
+  return to_db(std::sqrt(sum / (frames - settling)) / std::sqrt(0.5));
 }
 
 TEST(Filter, PassesAndStopsTheRightBands) {
@@ -160,7 +160,7 @@ TEST(Levels, SoftLimitBendsOnlyPeaksAndStaysUnderTheCeiling) {
 }
 
 TEST(Reverb, AnImpulseRingsAfterThePreDelayAndDies) {
-  Stereo impulse(3 * kSampleRate);
+  Stereo impulse(seconds_to_frames(3.0));
   impulse.left[0] = impulse.right[0] = 1.0f;
   const Stereo wet = reverberate(impulse, RoomSettings{0.7, 0.4, 0.02, 200.0});
   auto energy = [&](double from, double to) {
@@ -179,7 +179,7 @@ TEST(Reverb, APeriodicRoomJoinsItselfAtTheLoopPoint) {
   // A burst right before the loop point: its tail must continue at the start.
   Stereo period(kSampleRate);
   for (std::size_t i = period.frames() - 2000; i < period.frames(); ++i)
-    period.left[i] = period.right[i] = sine_at(440.0 * i / kSampleRate);
+    period.left[i] = period.right[i] = sine_at(440.0 * frame_to_seconds(i));
   const Stereo wet = periodic_room(period, RoomSettings{});
   EXPECT_GT(std::fabs(wet.left[1000]), 1e-4f);
 

@@ -65,7 +65,8 @@ TEST(Grid, MistakesAreReportedWithPartAndBar) {
       {"c5 - - -", "bar 1: has 4 steps, expected 8"},
   };
   for (const auto& [text, message] : cases)
-    EXPECT_NE(error_of([&] { parse_melody(text, "tune"); }).find(message), std::string::npos) << text;
+    EXPECT_NE(error_of([tune = text] { parse_melody(tune, "tune"); }).find(message), std::string::npos)
+        << text;
   EXPECT_NE(error_of([] { parse_hits("x . y . x . x .", "kick"); }).find("unknown hit 'y'"),
             std::string::npos);
 }
@@ -86,6 +87,7 @@ TEST(Chords, SymbolsVoicingsAndDerivedParts) {
   const auto chords = parse_progression("C | G", "song");
   const auto bass = bass_line(chords, "r - . f . t o -", 36, "bass");
   std::vector<int> pitches;
+  pitches.reserve(bass.size());
   for (const auto& n : bass) pitches.push_back(n.midi);
   EXPECT_EQ(pitches, (std::vector<int>{36, 43, 40, 48, 43, 50, 47, 55}));
   EXPECT_DOUBLE_EQ(bass[0].length, 1.0);

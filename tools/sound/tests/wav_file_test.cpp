@@ -17,7 +17,7 @@ class WavFileTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir); }
 
   std::filesystem::path write_bytes(const std::string& name, const std::string& bytes) {
-    const auto path = dir / name;
+    auto path = dir / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }

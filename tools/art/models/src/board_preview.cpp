@@ -42,8 +42,9 @@ void draw(Canvas& canvas, const Sprite& sprite, float x, float y, float object_s
     for (int i = 0; i < patch.width; i++) {
       float sum[4] = {0, 0, 0, 0};
       for (int k = 0; k < 4; k++) {  // 2 x 2 point samples per canvas pixel
-        float u = (float(x0 + i) + 0.25f + 0.5f * float(k % 2) - cx) / f,
-              v = (float(y0 + j) + 0.25f + 0.5f * float(k / 2) - cy) / f;
+        const int across = k % 2, down = k / 2;
+        float u = (float(x0 + i) + 0.25f + 0.5f * float(across) - cx) / f,
+              v = (float(y0 + j) + 0.25f + 0.5f * float(down) - cy) / f;
         float sx = (mirrored ? -u : u) + sprite.pivot_x, sy = v + sprite.pivot_y;
         int ix = int(std::floor(sx)), iy = int(std::floor(sy));
         float a = channel(s, ix, iy, 3);
@@ -51,8 +52,8 @@ void draw(Canvas& canvas, const Sprite& sprite, float x, float y, float object_s
         sum[3] += a;
       }
       uint8_t* d = &patch.rgba[(size_t(j) * size_t(patch.width) + size_t(i)) * 4];
-      for (int c = 0; c < 3; c++) d[c] = sum[3] > 0 ? uint8_t(sum[c] / sum[3] + 0.5f) : 0;
-      d[3] = uint8_t(sum[3] / 4 + 0.5f);
+      for (int c = 0; c < 3; c++) d[c] = sum[3] > 0 ? to_byte(sum[c] / sum[3]) : 0;
+      d[3] = to_byte(sum[3] / 4);
     }
   blend_over(canvas.image, patch, x0, y0);
 }
@@ -84,6 +85,7 @@ void draw_cars(Canvas& canvas, std::vector<Car> cars) {
 // Packs: a row of cars facing up at the least gap, a column of vans facing left, a diagonal chain of buses.
 std::vector<Car> board_cars() {
   std::vector<Car> cars;
+  cars.reserve(13);
   for (int i = 0; i < 6; i++) cars.push_back({i, 0, i % 2 ? 0 : 4, -6.35f + float(i) * (1 + kGap), 5.4f});
   for (int i = 0; i < 4; i++)
     cars.push_back({i + 3, 1, i % 2 ? 2 : 6, 3.7f, 5.6f - float(i) * (1 + kGap) * kGroundToScreen, i == 2});

@@ -18,6 +18,7 @@ std::vector<Sprite> closed_car(int size, int direction) {
   std::vector<Vec3> palette = game_colours();
   palette.push_back(rgb(kMysteryHex));
   std::vector<std::string> paths;
+  paths.reserve(kColourCount + 1);
   for (int c = 0; c < kColourCount; c++)
     paths.push_back(sprite_path({"Cars", std::to_string(c), size_folder(size), std::to_string(direction)}));
   paths.push_back(sprite_path({"Data/Sprites/MysteryCar", size_folder(size), std::to_string(direction)}));
@@ -29,6 +30,7 @@ std::vector<Sprite> closed_car(int size, int direction) {
 
 std::vector<Sprite> open_car(int size) {
   std::vector<std::string> paths;
+  paths.reserve(kColourCount);
   for (int c = 0; c < kColourCount; c++)
     paths.push_back(sprite_path({"Cars", std::to_string(c), size_folder(size), "Open"}));
   Camera camera(180.f, kCarTilt, kCarFrame);  // nose down

@@ -33,9 +33,9 @@ std::vector<Point> convex_hull(std::vector<Point> points) {
             [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   std::vector<Point> hull(points.size() * 2);
   size_t k = 0;
-  for (size_t i = 0; i < points.size(); i++) {
-    while (k >= 2 && cross(hull[k - 2], hull[k - 1], points[i]) <= 1e-6f) k--;
-    hull[k++] = points[i];
+  for (const Point& p : points) {
+    while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 1e-6f) k--;
+    hull[k++] = p;
   }
   for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
     while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 1e-6f) k--;

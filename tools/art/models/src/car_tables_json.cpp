@@ -56,6 +56,7 @@ std::string car_colliders() {
   std::string out = "  \"sizeCarColliders\": [\n";
   for (int s = 0; s < kCarSizeCount; s++) {
     std::vector<Point> arrows;
+    arrows.reserve(kDirections);
     for (int d = 0; d < kDirections; d++) arrows.push_back(arrow_position(s, d));
     out += "    {\n      \"colliderDirect\": " + outlines(s, obstacle_outline) + ",\n";
     out += "      \"posSit\": " + points(seat_positions(s)) + ",\n";

@@ -1,6 +1,7 @@
 #include "tools/art/models/src/contact_sheet.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace models {
 namespace {
@@ -43,8 +44,8 @@ Image lay_out(const std::vector<std::string>& groups, const std::vector<Image>& 
   Image sheet{kSheetWidth, y + row_height + kGap, {}};
   sheet.rgba.resize(size_t(sheet.width) * size_t(sheet.height) * 4);
   for (size_t i = 0; i < sheet.rgba.size(); i += 4) {
-    sheet.rgba[i] = uint8_t(kLot.x * 255 + 0.5f), sheet.rgba[i + 1] = uint8_t(kLot.y * 255 + 0.5f);
-    sheet.rgba[i + 2] = uint8_t(kLot.z * 255 + 0.5f), sheet.rgba[i + 3] = 255;
+    sheet.rgba[i] = to_byte(kLot.x), sheet.rgba[i + 1] = to_byte(kLot.y);
+    sheet.rgba[i + 2] = to_byte(kLot.z), sheet.rgba[i + 3] = 255;
   }
   for (const Placed& p : placed) blend_over(sheet, *p.image, p.x, p.y);
   return sheet;
@@ -62,8 +63,8 @@ void blend_over(Image& dst, const Image& src, int x0, int y0) {
       float a = float(s[3]) / 255, da = float(d[3]) / 255, out_a = a + da * (1 - a);
       if (out_a <= 0) continue;
       for (int c = 0; c < 3; c++)
-        d[c] = uint8_t((float(s[c]) * a + float(d[c]) * da * (1 - a)) / out_a + 0.5f);
-      d[3] = uint8_t(out_a * 255 + 0.5f);
+        d[c] = uint8_t(std::lround((float(s[c]) * a + float(d[c]) * da * (1 - a)) / out_a));
+      d[3] = to_byte(out_a);
     }
 }
 
@@ -86,8 +87,8 @@ Image scale_image(const Image& source, float factor) {
           sum[3] += float(s[3]);
         }
       uint8_t* d = &out.rgba[(size_t(y) * size_t(out.width) + size_t(x)) * 4];
-      for (int c = 0; c < 3; c++) d[c] = sum[3] > 0 ? uint8_t(sum[c] / sum[3] + 0.5f) : 0;
-      d[3] = uint8_t(sum[3] / float((x1 - x0) * (y1 - y0)) + 0.5f);
+      for (int c = 0; c < 3; c++) d[c] = sum[3] > 0 ? uint8_t(std::lround(sum[c] / sum[3])) : 0;
+      d[3] = uint8_t(std::lround(sum[3] / float((x1 - x0) * (y1 - y0))));
     }
   return out;
 }

@@ -25,8 +25,9 @@ Image draw_flat(const Frame& frame, const std::function<Paint(float, float)>& pa
       Vec3 sum;
       float alpha = 0;
       for (int s = 0; s < kFlatSamples * kFlatSamples; s++) {
-        float px = float(x) + (float(s % kFlatSamples) + 0.5f) / kFlatSamples;
-        float py = float(y) + (float(s / kFlatSamples) + 0.5f) / kFlatSamples;
+        const int column = s % kFlatSamples, row = s / kFlatSamples;
+        float px = float(x) + (float(column) + 0.5f) / kFlatSamples;
+        float py = float(y) + (float(row) + 0.5f) / kFlatSamples;
         Paint p = paint((px - frame.pivot_x * float(w)) / kPixelsPerUnit,
                         (frame.pivot_y * float(h) - py) / kPixelsPerUnit);
         sum = sum + p.colour * p.alpha;
@@ -35,10 +36,9 @@ Image draw_flat(const Frame& frame, const std::function<Paint(float, float)>& pa
       uint8_t* d = &out.rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
       if (alpha > 0) {
         Vec3 k = sum * (1 / alpha);
-        d[0] = uint8_t(saturate(k.x) * 255 + 0.5f), d[1] = uint8_t(saturate(k.y) * 255 + 0.5f);
-        d[2] = uint8_t(saturate(k.z) * 255 + 0.5f);
+        d[0] = to_byte(k.x), d[1] = to_byte(k.y), d[2] = to_byte(k.z);
       }
-      d[3] = uint8_t(alpha / (kFlatSamples * kFlatSamples) * 255 + 0.5f);
+      d[3] = to_byte(alpha / (kFlatSamples * kFlatSamples));
     }
   return out;
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr Frame kRoofMarkFrame{0.8f, 0.8f, 0.5f, 0.5f};
 constexpr float kRoofMarkPpu = kPixelsPerUnit * kCarScale;  // shown by a car, in car-local units
 
-Sprite roof_mark(const std::string& path, std::function<Paint(float, float)> paint) {
+Sprite roof_mark(const std::string& path, const std::function<Paint(float, float)>& paint) {
   Image image = draw_flat(kRoofMarkFrame, paint);
   return {path,
           std::move(image),
@@ -46,6 +46,7 @@ std::vector<Sprite> arrow(int direction) {
 // The question mark stays upright so it reads at a glance on every car; it lies on the roof like the arrow.
 std::vector<Sprite> questions() {
   std::vector<Sprite> out;
+  out.reserve(kDirections);
   for (int d = 0; d < kDirections; d++)
     out.push_back(roof_mark(sprite_path({"Data/Sprites/Questions", std::to_string(d)}), [](float x, float y) {
       return white_with_edge(question_distance({x, y / kGroundToScreen}), kArrowEdge);

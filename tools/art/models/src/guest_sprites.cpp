@@ -30,6 +30,7 @@ Look guest_look(float outline) {
 
 std::vector<std::string> colour_paths(const std::string& animation, int frame) {
   std::vector<std::string> paths;
+  paths.reserve(kColourCount);
   for (int c = 0; c < kColourCount; c++)
     paths.push_back(sprite_path({"Guests", std::to_string(c), animation, std::to_string(frame)}));
   return paths;

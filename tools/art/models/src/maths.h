@@ -23,6 +23,8 @@ inline Vec3 normalize(Vec3 a) { return a * (1 / length(a)); }
 inline Vec3 mirror_x(Vec3 a) { return {std::fabs(a.x), a.y, a.z}; }
 
 inline float saturate(float x) { return std::clamp(x, 0.f, 1.f); }
+// A 0..1 value as the nearest of a channel's 256 steps.
+inline uint8_t to_byte(float unit) { return uint8_t(std::lround(saturate(unit) * 255)); }
 inline float hypot2(float a, float b) { return std::sqrt(a * a + b * b); }
 inline float mix(float a, float b, float t) { return a + (b - a) * t; }
 inline Vec3 mix(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }

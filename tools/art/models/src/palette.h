@@ -16,6 +16,7 @@ constexpr uint32_t kMysteryHex = 0x4A4D58;
 
 inline std::vector<Vec3> game_colours() {
   std::vector<Vec3> out;
+  out.reserve(kColourHex.size());
   for (uint32_t hex : kColourHex) out.push_back(rgb(hex));
   return out;
 }

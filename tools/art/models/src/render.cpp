@@ -45,8 +45,8 @@ class Accumulator {
     const float* q = &sums_[size_t(colour) * size_t(width_) * size_t(height_) * 4];
     for (size_t i = 0; i < out.rgba.size(); i += 4) {
       float a = q[i + 3];
-      for (int c = 0; c < 3; c++) out.rgba[i + c] = a > 0 ? uint8_t(q[i + c] / a * 255 + 0.5f) : 0;
-      out.rgba[i + 3] = uint8_t(a / (kSamples * kSamples) * 255 + 0.5f);
+      for (int c = 0; c < 3; c++) out.rgba[i + c] = a > 0 ? to_byte(q[i + c] / a) : 0;
+      out.rgba[i + 3] = to_byte(a / (kSamples * kSamples));
     }
     return out;
   }
@@ -104,8 +104,9 @@ std::vector<Image> render(const Model& model, const Camera& camera, const std::v
     for (int x = 0; x < camera.width_px(); x++) {
       if (clearly_empty(field, camera, look, float(x) + 0.5f, float(y) + 0.5f)) continue;
       for (int s = 0; s < kSamples * kSamples; s++) {
-        float px = float(x) + (float(s % kSamples) + 0.5f) / kSamples;
-        float py = float(y) + (float(s / kSamples) + 0.5f) / kSamples;
+        const int column = s % kSamples, row = s / kSamples;
+        float px = float(x) + (float(column) + 0.5f) / kSamples;
+        float py = float(y) + (float(row) + 0.5f) / kSamples;
         Vec3 ground = camera.ground(px, py);
         Trace ray = trace(field, camera, ground);
         if (!ray.hit) {
@@ -127,6 +128,7 @@ std::vector<Image> render(const Model& model, const Camera& camera, const std::v
     }
 
   std::vector<Image> images;
+  images.reserve(colours);
   for (int c = 0; c < colours; c++) images.push_back(acc.image(c));
   return images;
 }

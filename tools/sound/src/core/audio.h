@@ -1,5 +1,6 @@
 #pragma once
 // Basic sample containers shared by every part of the synthesiser.
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -26,7 +27,7 @@ struct Clip {
 };
 
 inline std::size_t seconds_to_frames(double seconds) {
-  return seconds <= 0.0 ? 0 : static_cast<std::size_t>(seconds * kSampleRate + 0.5);
+  return seconds <= 0.0 ? 0 : static_cast<std::size_t>(std::llround(seconds * kSampleRate));
 }
 
 inline double frame_to_seconds(std::size_t frame) { return static_cast<double>(frame) / kSampleRate; }

@@ -69,9 +69,10 @@ void fade_edges(Clip& clip, double fade_in_seconds, double fade_out_seconds) {
   const std::size_t out = std::min(seconds_to_frames(fade_out_seconds), frames);
   for (auto& ch : clip.channels) {
     for (std::size_t i = 0; i < in; ++i)
-      ch[i] = static_cast<float>(ch[i] * smooth_step(static_cast<double>(i) / in));
+      ch[i] = static_cast<float>(ch[i] * smooth_step(static_cast<double>(i) / static_cast<double>(in)));
     for (std::size_t i = 0; i < out; ++i)
-      ch[frames - 1 - i] = static_cast<float>(ch[frames - 1 - i] * smooth_step(static_cast<double>(i) / out));
+      ch[frames - 1 - i] = static_cast<float>(ch[frames - 1 - i] *
+                                              smooth_step(static_cast<double>(i) / static_cast<double>(out)));
   }
 }
 

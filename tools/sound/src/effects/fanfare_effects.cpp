@@ -44,7 +44,7 @@ Mono ui_popup_win() {
   Rng jitter(42);
   for (int i = 0; i < 7; ++i)
     play_note(out, bell, sparkle[i], hit + 0.06 + 0.07 * i + 0.01 * jitter.uniform(), 0.45, 0.11f,
-              0.9f - 0.06f * i);
+              0.9f - 0.06f * static_cast<float>(i));
   return with_room(out, RoomSettings{0.7, 0.4, 0.015, 300.0}, 0.35f, 0.8);
 }
 

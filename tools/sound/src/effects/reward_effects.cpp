@@ -54,7 +54,7 @@ Mono ui_purchase() {
   const char* arpeggio[] = {"c6", "e6", "g6", "c7"};
   for (int i = 0; i < 4; ++i) {
     const double ring = i == 3 ? 0.5 : 0.2;  // the top note is left to ring
-    play_note(out, bell, arpeggio[i], 0.05 * i, ring, 0.32f, 0.8f + 0.05f * i);
+    play_note(out, bell, arpeggio[i], 0.05 * i, ring, 0.32f, 0.8f + 0.05f * static_cast<float>(i));
   }
   play_note(out, marimba, "c6", 0.0, 0.15, 0.35, 0.9f);
   play_note(out, marimba, "g6", 0.15, 0.3, 0.3, 0.9f);

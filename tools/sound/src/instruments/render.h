@@ -18,8 +18,8 @@ Mono render_for(double seconds, Sample&& sample) {
   for (std::size_t i = 0; i < frames; ++i) out[i] = static_cast<float>(sample(frame_to_seconds(i)));
   const std::size_t fade = std::min<std::size_t>(frames, seconds_to_frames(0.004));
   for (std::size_t i = 0; i < fade; ++i)
-    out[frames - 1 - i] =
-        static_cast<float>(out[frames - 1 - i] * smooth_step(static_cast<double>(i) / fade));
+    out[frames - 1 - i] = static_cast<float>(out[frames - 1 - i] *
+                                             smooth_step(static_cast<double>(i) / static_cast<double>(fade)));
   return out;
 }
 

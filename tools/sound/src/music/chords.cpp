@@ -100,7 +100,7 @@ std::vector<NoteEvent> bass_line(const std::vector<Chord>& chords, std::string_v
     const int root = voice_chord(chords[bar], floor_midi).front();
     bool sounding = false;
     for (std::size_t s = 0; s < steps.size(); ++s) {
-      const double start = bar * format.beats_per_bar() + s * format.beats_per_step;
+      const double start = format.beat_of(bar, s);
       const std::string_view step = steps[s];
       if (step == "-") {
         if (sounding) notes.back().length += format.beats_per_step;
@@ -124,7 +124,7 @@ std::vector<NoteEvent> comping(const std::vector<Chord>& chords, std::string_vie
     const auto voicing = voice_chord(chords[bar], floor_midi);
     std::size_t strike_begin = notes.size();
     for (std::size_t s = 0; s < steps.size(); ++s) {
-      const double start = bar * format.beats_per_bar() + s * format.beats_per_step;
+      const double start = format.beat_of(bar, s);
       const std::string_view step = steps[s];
       if (step == "x" || step == "o") {
         strike_begin = notes.size();
@@ -146,7 +146,7 @@ std::vector<NoteEvent> held_chords(const std::vector<Chord>& chords, int floor_m
   std::vector<NoteEvent> notes;
   for (std::size_t bar = 0; bar < chords.size(); ++bar)
     for (int pitch : voice_chord(chords[bar], floor_midi))
-      notes.push_back({bar * format.beats_per_bar(), format.beats_per_bar(), pitch, 1.0f});
+      notes.push_back({format.beat_of(bar), format.beats_per_bar(), pitch, 1.0f});
   return notes;
 }
 

@@ -3,6 +3,7 @@
 //   a note ("e5", "f#4")  starts a note         "-"  holds the previous note one more step
 //   "."                   rest                  "|"  bar line (checked: every bar must be full)
 // Drum parts use "x" (hit), "o" (soft hit) and "." instead of notes.
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct GridFormat {
   double beats_per_step = 0.5;
 
   double beats_per_bar() const { return steps_per_bar * beats_per_step; }
+  // Where step `step` of bar `bar` starts, in beats from the first bar.
+  double beat_of(std::size_t bar, std::size_t step = 0) const {
+    return static_cast<double>(bar) * beats_per_bar() + static_cast<double>(step) * beats_per_step;
+  }
 };
 
 // Parses a melodic line. `part` names the line in error messages.
