@@ -58,9 +58,12 @@ bool Settled(kills::KillGame& game) {
 }
 
 // Plays the current level by its winning taps and goes on to the next one from the win popup.
-bool PlayLevel(kills::KillGame& game, std::mt19937& random) {
+bool PlayLevel(kills::KillGame& game, const kills::GameOptions& options, std::mt19937& random) {
   auto play = game.game();
   const int level = play->LevelTotal();
+  const std::string taps = "Level" + std::to_string(level) + ".json";
+  if (!std::filesystem::exists(options.assets.parent_path() / "tests/levels/solutions/NewLevels" / taps))
+    return false;  // past the recorded tap orders: the player only shops
   game.Journal("play " + std::to_string(level));
   tests::BasicSolutionPlayer<kills::KillGame> player(game, "NewLevels", level);
   if (!player.PlayAll()) {
@@ -102,6 +105,7 @@ int main(int argc, char** argv) {
   cli.add_option("--die-count", dieCount);
   cli.add_flag("--buy-first", buyFirst, "buy a coin pack before anything else");
   CLI11_PARSE(cli, argc, argv);
+  options.assets = std::filesystem::absolute(options.assets);
   setenv("TOZZLE_ASSETS", options.assets.c_str(), 1);  // where the winning tap orders are found
   DieAtLogLine(dieAt, dieCount);
 
@@ -118,9 +122,6 @@ int main(int argc, char** argv) {
   if (buyFirst) shopper.BuySomething(random, true);
   for (;;) {
     shopper.DismissStrayPopups();
-    if (random() % 100 < 35)
-      shopper.BuySomething(random);
-    else
-      PlayLevel(game, random);
+    if (random() % 100 < 35 || !PlayLevel(game, options, random)) shopper.BuySomething(random);
   }
 }
