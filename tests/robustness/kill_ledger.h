@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -63,9 +62,9 @@ class Ledger {
     }
   }
 
-  // Checks a start and the state once the store delivered what it held open; "" when all is well.
+  // Checks a start and the state once the store delivered what it held open, with what Take found wrong
+  // since the last check; "" when all is well.
   std::string Check(const Entry& start, const Entry& settled) {
-    failures_.clear();
     const int level = int(start.Number("level"));
     if (level < maxWon_ + 1)
       Fail("level " + std::to_string(maxWon_) + " was shown as won but the counter is " +
@@ -98,6 +97,7 @@ class Ledger {
     unsettled_.clear();
     std::string all;
     for (const std::string& f : failures_) all += (all.empty() ? "" : "; ") + f;
+    failures_.clear();
     return all;
   }
 

@@ -74,7 +74,6 @@ class Watch {
       due_ = now + std::chrono::milliseconds(plan_.delayMs);
     if (e.kind == "mark" && !e.words.empty()) last_ = e.words[0];
     if (e.kind == "won" || e.kind == "play" || e.kind == "confirm" || e.kind == "paid") last_ = e.kind;
-    lastAt_ = now;
     return failure.empty();
   }
   bool settled() const { return settled_; }
@@ -109,7 +108,7 @@ class Watch {
   Ledger& ledger_;
   Entry start_;
   bool settled_ = false, fallback_ = false;
-  Clock::time_point settledAt_, lastAt_;
+  Clock::time_point settledAt_;
   std::optional<Clock::time_point> due_;
   std::string last_;
 };
