@@ -71,7 +71,11 @@ for ((k = 1; k <= kills; k++)); do
       "$work/data/prefs.db-wal" "$nth" "$real_game" >"$game"
     chmod +x "$game"
   fi
-  start_game
+  if ! start_game "$([ "$plan" = 3 ] && echo may_die)"; then
+    game=$real_game game_pid=''
+    echo "kill_window: kill $k as it wrote prefs.db's log for the ${nth}th time, before its window showed"
+    continue
+  fi
   [ "$plan" = 3 ] && game=$real_game
   stored=$(stored_level)
   check_start
