@@ -73,7 +73,7 @@ for ((k = 1; k <= kills; k++)); do
   fi
   if ! start_game "$([ "$plan" = 3 ] && echo may_die)"; then
     game=$real_game game_pid=''
-    echo "kill_window: kill $k as it wrote prefs.db's log for the ${nth}th time, before its window showed"
+    echo "kill_window: kill $k at write ${nth} to prefs.db's log, before its level started"
     continue
   fi
   [ "$plan" = 3 ] && game=$real_game
@@ -94,13 +94,13 @@ for ((k = 1; k <= kills; k++)); do
         what="the win of level $level never saved"
       fi
       ;;
-    3) what="as it wrote prefs.db's log for the ${nth}th time"; play_taps "$(taps_of_level)"; sleep 3 ;;
+    3) what="at write ${nth} to prefs.db's log"; play_taps "$(taps_of_level)"; sleep 3 ;;
   esac
   # Under strace the game is the tracer's child; if the write did not come, it is killed by its own id.
   if [ "$plan" = 3 ]; then
     child=$(pgrep -P "$game_pid" || true)
     if [ -n "$child" ]; then
-      what="in play: the ${nth}th write of prefs.db's log did not come"
+      what="in play: write ${nth} to prefs.db's log did not come"
       kill -KILL "$child" 2>/dev/null
     fi
   fi

@@ -38,7 +38,7 @@ start_xvfb() {
 
 # Starts the game on $work/data, its log appended to $work/game.log, and waits until the first level takes
 # taps: the game logs each analytics event, and level_start means the level is laid out. The log lines of
-# this start are those after line $log_from. With "may_die", a game that ends before its window shows
+# this start are those after line $log_from. With "may_die", a game that ends before its level starts
 # returns 1 instead of failing.
 start_game() {
   mkdir -p "$work/data"
@@ -47,17 +47,22 @@ start_game() {
   "$game" --data-dir "$work/data" --size "${asked_size:=${width}x${height}}" --seed 1 >>"$work/game.log" 2>&1 &
   game_pid=$!
   wait_for 30 window_or_gone || fail "the game showed no window within 30 s: $(tail -5 "$work/game.log")"
-  if ! kill -0 "$game_pid" 2>/dev/null; then
+  if gone; then
     [ "${1:-}" = may_die ] && return 1
     fail "the game ended before it showed a window: $(tail -5 "$work/game.log")"
   fi
   # The window may come out a little off the asked size; the game draws to the size it got.
   width=$WIDTH height=$HEIGHT
-  wait_for 60 this_start_logged 'level_start' ||
-    fail "the level did not start within 60 s: $(tail -5 "$work/game.log")"
+  wait_for 60 started_or_gone || fail "the level did not start within 60 s: $(tail -5 "$work/game.log")"
+  if ! this_start_logged 'level_start'; then
+    [ "${1:-}" = may_die ] && return 1
+    fail "the game ended before its level started: $(tail -5 "$work/game.log")"
+  fi
 }
 
-window_or_gone() { find_window || ! kill -0 "$game_pid" 2>/dev/null; }
+gone() { ! kill -0 "$game_pid" 2>/dev/null; }
+window_or_gone() { find_window || gone; }
+started_or_gone() { this_start_logged 'level_start' || gone; }
 
 # The game's visible window and its size, in window, WIDTH and HEIGHT. A game started under a tracer is
 # the tracer's child.
