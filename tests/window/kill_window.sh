@@ -18,7 +18,7 @@ source tests/window/window_common.sh
 [ -x "$game" ] || fail "no executable at $game (build it first)"
 command -v strace >/dev/null || fail "strace is not installed"
 
-# The highest level whose win the game has logged (it logs level_win as the popup opens); 0 for none.
+# The highest level whose win the game has logged (it logs level_win as the popup opens); empty for none.
 shown_won() {
   grep -oE 'analytics level_win level_id=[0-9]+' "$work/game.log" 2>/dev/null |
     grep -oE '[0-9]+$' | sed 's/^0*//' | sort -n | tail -1 || true
