@@ -155,6 +155,8 @@ void GamePlay::ShowWin() {
                                                        {"num_unlock", unlocks},
                                                        {"total_num", total}});
   services.SetUserProperty(TrackingData::Property::Level, fmt::format("{}", lvWin_ + 1));
+  // The last car pays when its guest sits down, after the win was saved: what the popup shows is on disk.
+  engine::Prefs::Current().Save();
   services.ShowPopup(GamePopup::Win);
 }
 

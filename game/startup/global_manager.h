@@ -3,8 +3,9 @@
 // levels from six remote values.
 //
 // A grant is written to disk before the listener returns, and the purchase service completes the store's
-// transaction only after that return: a kill at any moment leaves the purchase either granted and saved,
-// or still open with the store and delivered again at the next start.
+// transaction only after that return: a kill at any moment leaves the purchase granted and saved, or still
+// open with the store and delivered again at the next start, or both; then the purchase service's mark of
+// the transaction, saved with the grant, keeps the second delivery from granting it again.
 #pragma once
 
 #include <string>

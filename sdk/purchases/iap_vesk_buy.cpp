@@ -14,6 +14,15 @@ using Utilities::NeravLogger;
 using Utilities::SdkUtils;
 BillingService& Store() { return Services::Current().billing(); }
 
+// A granted transaction is remembered in the preferences, written in the same save as its grant. The
+// store lets go of a transaction only after the grant returns, so a kill in between leaves it open and
+// delivered again at the next start: the mark keeps that delivery from granting it a second time.
+std::string GrantedKey(const StoreProduct& product) { return "nv_iap_granted_" + product.transactionId; }
+
+bool WasGranted(const StoreProduct& product) {
+  return !product.transactionId.empty() && Services::Current().prefs().HasKey(GrantedKey(product));
+}
+
 }  // namespace
 
 void IAPVesk::BuyPackId(const std::string& storeId, PurchaseDoneCallback onPurchaseDone) {
@@ -68,6 +77,11 @@ void IAPVesk::PurchaseProccessDone(const std::string& storeId, PurchaseResultSta
 
 PurchaseProcessingResult IAPVesk::ProcessPurchase(const StoreProduct& product) {
   const std::string& id = product.definitionId;
+  if (WasGranted(product)) {
+    NeravLogger::Log("IAPVesk:ProcessPurchase:" + id + ": " + product.transactionId +
+                     " was granted before; completed without a second grant");
+    return PurchaseProcessingResult::Complete;
+  }
   if (Store().IsDeferred(id)) {
     PurchaseProccessDone(id, PurchaseResultStatus::Deferred, "");
     NeravLogger::Log("IAPVesk:ProcessPurchase:" + id + ": Product is deferred");
@@ -85,7 +99,10 @@ PurchaseProcessingResult IAPVesk::ProcessPurchase(const StoreProduct& product) {
 
 void IAPVesk::Deliver(const StoreProduct& product) {
   const std::string& id = product.definitionId;
+  Preferences& prefs = Services::Current().prefs();
+  if (!product.transactionId.empty()) prefs.SetInt(GrantedKey(product), 1);
   onPurchaseSuccess_.Invoke(id, GetQuantity(product.receipt, 1));
+  prefs.Save();  // the grant and its mark together, before the store completes the transaction
   PurchaseProccessDone(id, PurchaseResultStatus::Success, "");
   NeravLogger::Log("IAPVesk:ProcessPurchase:" + id + ": Purchase completed");
   IAPManager::SetIsBuyingProduct(false);

@@ -1,6 +1,7 @@
 // (Header only.) Plays a level's winning tap order through the running game: each tap lands on a screen
 // point, and waits as a player would for a free slot, for a garage to let its car out, or for a belt car to
-// come into view.
+// come into view. `Run` is the game being played: GameRun, or anything with the same Step, RunUntil,
+// TapWorld, game(), frame(), services() and t.world().
 #pragma once
 
 #include <deque>
@@ -14,9 +15,10 @@
 
 namespace tests {
 
-class SolutionPlayer {
+template <class Run>
+class BasicSolutionPlayer {
  public:
-  SolutionPlayer(GameRun& run, const std::string& set, int level) : run_(run) {
+  BasicSolutionPlayer(Run& run, const std::string& set, int level) : run_(run) {
     std::ifstream file(RepositoryAssets().parent_path() / "tests/levels/solutions" / set /
                        ("Level" + std::to_string(level) + ".json"));
     file >> taps_;
@@ -170,11 +172,13 @@ class SolutionPlayer {
 
   engine::Ref<GamePlay> game() { return run_.game(); }
 
-  GameRun& run_;
+  Run& run_;
   nlohmann::json taps_;
   std::vector<engine::Ref<BaseCar>> boardCars_;
   std::vector<GarageState> garages_;
   std::vector<Belt> belts_;
 };
+
+using SolutionPlayer = BasicSolutionPlayer<GameRun>;
 
 }  // namespace tests
