@@ -19,9 +19,11 @@ namespace engine {
 namespace {
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 // Gives each clear texel beside a visible one the colour of its visible neighbours (it stays clear), so that
-// filtering across a sprite's edge blends towards the sprite's colour rather than towards black.
+// filtering across a sprite's edge blends towards the sprite's colour rather than towards black. Neighbours
+// count by their opacity, so a clear texel given a colour already lends none: no copy of the source is
+// needed.
 void BleedIntoClearTexels(std::vector<uint8_t>& px, int w, int h) {
-  std::vector<uint8_t> source = px;
+  const std::vector<uint8_t>& source = px;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
@@ -52,21 +54,49 @@ Texture::Texture(int width, int height, Color32 fill)
   Fill(fill);
 }
 
+Texture::Texture(int width, int height, Unfilled) : width_(width), height_(height) {}
+
 Texture::~Texture() { Gpu::ForgetTexture(*this); }
+
+// Runs on a worker thread: touches nothing but the file and its own buffers.
+Texture::Decoded Texture::DecodePng(const std::filesystem::path& file, int w, int h) {
+  Texture::Decoded decoded;
+  int dw = 0, dh = 0, channels = 0;
+  stbi_uc* data = stbi_load(file.string().c_str(), &dw, &dh, &channels, 4);
+  if (!data || dw != w || dh != h) {
+    decoded.error = data ? "its size changed while it was read" : stbi_failure_reason();
+    stbi_image_free(data);
+    return decoded;
+  }
+  decoded.pixels.assign(data, data + static_cast<size_t>(w) * h * 4);
+  stbi_image_free(data);
+  BleedIntoClearTexels(decoded.pixels, w, h);
+  return decoded;
+}
 
 std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file) {
   int w = 0, h = 0, channels = 0;
-  stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
-  if (!data) {
+  if (!stbi_info(file.string().c_str(), &w, &h, &channels)) {
     const char* cause = std::filesystem::exists(file) ? stbi_failure_reason() : "no such file";
     throw DataError(fmt::format("{}: cannot read the picture ({})", file.string(), cause));
   }
-  auto texture = std::make_shared<Texture>(w, h);
-  std::memcpy(texture->pixels_.data(), data, texture->pixels_.size());  // dirty already: all of it
+  std::shared_ptr<Texture> texture(new Texture(w, h, Unfilled{}));
+  texture->MarkDirty(0, 0, w, h);
   texture->useMipmaps_ = true;
-  BleedIntoClearTexels(texture->pixels_, w, h);
-  stbi_image_free(data);
+  texture->file_ = file;
+  texture->decoding_ = std::async(std::launch::async, DecodePng, file, w, h);
   return texture;
+}
+
+void Texture::Settle() const {
+  if (!decoding_.valid()) return;
+  Decoded decoded = decoding_.get();
+  if (decoded.error.empty()) {
+    pixels_ = std::move(decoded.pixels);
+    return;
+  }
+  log::Error("{}: cannot read the picture ({})", file_.string(), decoded.error);
+  pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
 }
 
 std::shared_ptr<Texture> Texture::CreateRenderTarget(int width, int height) {
@@ -76,6 +106,7 @@ std::shared_ptr<Texture> Texture::CreateRenderTarget(int width, int height) {
 }
 
 bool Texture::SavePng(const std::filesystem::path& file) const {
+  Settle();
   if (file.has_parent_path()) {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
@@ -139,6 +170,7 @@ const Texture& Texture::Mip(int level) const {
 }
 
 Color32 Texture::GetPixel32(int x, int y) const {
+  Settle();
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
   const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
@@ -146,6 +178,7 @@ Color32 Texture::GetPixel32(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
+  Settle();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
   MarkDirty(x, y, x + 1, y + 1);
@@ -156,6 +189,7 @@ void Texture::SetPixel(int x, int y, Color32 c) {
 }
 
 void Texture::Fill(Color32 c) {
+  Settle();
   MarkDirty(0, 0, width_, height_);
   for (size_t i = 0; i < pixels_.size(); i += 4) {
     pixels_[i] = c.r;
@@ -166,6 +200,7 @@ void Texture::Fill(Color32 c) {
 }
 
 void Texture::Blit(int x, int y, int w, int h, const uint8_t* rgba, int stride) {
+  Settle();
   for (int row = 0; row < h; ++row) {
     const int ty = y + row;
     if (ty < 0 || ty >= height_) continue;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
@@ -33,7 +34,9 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  // Reads a PNG; throws DataError naming the file when it is missing or not a picture.
+  // Reads a PNG; throws DataError naming the file when it is missing or not a picture. The pixels are decoded
+  // on a worker thread and wait for at their first use, so that several pictures decode at once; a body that
+  // turns out damaged then is one log line naming the file, and the picture stays clear.
   static std::shared_ptr<Texture> LoadPng(const std::filesystem::path& file);
   // Makes a texture that a camera draws into.
   static std::shared_ptr<Texture> CreateRenderTarget(int width, int height);
@@ -56,8 +59,14 @@ class Texture {
   // The part written since the GPU last took it (x0, y0, x1, y1; empty when x1 <= x0), and clears it.
   glm::ivec4 TakeDirty() const;
 
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
-  std::vector<uint8_t>& pixels() { return pixels_; }
+  const std::vector<uint8_t>& pixels() const {
+    Settle();
+    return pixels_;
+  }
+  std::vector<uint8_t>& pixels() {
+    Settle();
+    return pixels_;
+  }
   uint32_t version() const { return version_; }
   FilterMode filter() const { return filter_; }
   void SetFilter(FilterMode mode) {
@@ -81,9 +90,22 @@ class Texture {
   uint32_t uploadedVersion() const { return uploaded_; }
 
  private:
+  struct Unfilled {};
+  // For pictures read from files: the pixels are set by the reader, so no fill goes before them.
+  Texture(int width, int height, Unfilled);
+  struct Decoded {
+    std::vector<uint8_t> pixels;
+    std::string error;
+  };
+  static Decoded DecodePng(const std::filesystem::path& file, int w, int h);
+  // Takes the decoded pixels of a picture read from a file, waiting for them if need be.
+  void Settle() const;
+
   int width_;
   int height_;
-  std::vector<uint8_t> pixels_;
+  mutable std::vector<uint8_t> pixels_;
+  mutable std::future<Decoded> decoding_;
+  std::filesystem::path file_;  // for the log line when the decode fails
   uint32_t version_ = 1;
   FilterMode filter_ = FilterMode::Bilinear;
   bool renderTarget_ = false;

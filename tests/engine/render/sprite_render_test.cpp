@@ -171,6 +171,25 @@ TEST_F(SpriteRender, TranslucentDrawingInARenderTextureKeepsItsAlphaWhenShown) {
   EXPECT_TRUE(Near(At(*frame, {-3, 0}), kGreen, 3));
 }
 
+// Pictures decode on worker threads: a whole one arrives intact at its first use, and one whose header reads
+// but whose body is cut short is named in the log then and stays clear, at the size its header gave.
+TEST_F(SpriteRender, APictureDecodedAwayArrivesWholeOrClearWithALine) {
+  LogCapture log;
+  Texture picture(3, 2, kGreen);
+  picture.SetPixel(2, 1, kBlue);
+  WritePng("Whole", picture);
+  std::shared_ptr<Texture> whole = Texture::LoadPng(root_ / "Whole.png");
+  EXPECT_EQ(whole->size(), glm::ivec2(3, 2));
+  EXPECT_EQ(whole->GetPixel32(2, 1), kBlue);
+  EXPECT_EQ(whole->pixels(), picture.pixels());
+
+  std::filesystem::resize_file(root_ / "Whole.png", 40);  // the signature and the header, no picture data
+  std::shared_ptr<Texture> cut = Texture::LoadPng(root_ / "Whole.png");
+  EXPECT_EQ(cut->size(), glm::ivec2(3, 2));
+  EXPECT_EQ(cut->GetPixel32(0, 0), (Color32{0, 0, 0, 0}));
+  EXPECT_TRUE(log.Contains("Whole.png: cannot read the picture")) << log.lines().size();
+}
+
 TEST_F(SpriteRender, AMissingOrCorruptPictureIsAnErrorThatNamesTheFile) {
   LogCapture log;
   std::ofstream(root_ / "Broken.png") << "not a picture";
