@@ -56,15 +56,19 @@ std::optional<std::string> Assets::ReadText(std::string_view relative) const {
   return text.str();
 }
 
-const nlohmann::json& Assets::Json(std::string_view path) {
-  const std::string key(path);
-  if (auto it = json_.find(key); it != json_.end()) return *it->second;
-  const std::string file = key + ".json";
+std::unique_ptr<nlohmann::json> Assets::ParseJson(std::string_view path) const {
+  const std::string file = std::string(path) + ".json";
   std::ifstream in(FilePath(file), std::ios::binary);
   if (!in) throw DataError(file + ": no such file under " + root_.string());
   auto parsed = std::make_unique<nlohmann::json>(nlohmann::json::parse(in, nullptr, false));
   if (parsed->is_discarded()) throw DataError(file + ": not valid JSON");
-  return *(json_[key] = std::move(parsed));
+  return parsed;
+}
+
+const nlohmann::json& Assets::Json(std::string_view path) {
+  const std::string key(path);
+  if (auto it = json_.find(key); it != json_.end()) return *it->second;
+  return *(json_[key] = ParseJson(path));
 }
 
 Ref<GameObject> Assets::LoadTemplate(std::string_view path) {
@@ -87,9 +91,35 @@ DataAsset* Assets::LoadDataAsset(std::string_view path, const std::type_info& ty
                                  const std::function<std::unique_ptr<DataAsset>()>& make) {
   const std::string key(path);
   if (auto it = data_.find(key); it != data_.end()) return it->second.get();
+  const nlohmann::json* node = nullptr;
+  try {
+    node = &Json(path);
+  } catch (const DataError& e) {
+    log::Error("{}", e.what());
+    return nullptr;
+  }
+  std::unique_ptr<DataAsset> asset = BuildDataAsset(path, type, make, node);
+  if (!asset) return nullptr;
+  pathOf_[asset->InstanceId()] = key;
+  DataAsset* raw = asset.get();
+  data_[key] = std::move(asset);
+  return raw;
+}
+
+std::unique_ptr<DataAsset> Assets::ReadDataAsset(std::string_view path, const std::type_info& type,
+                                                 const std::function<std::unique_ptr<DataAsset>()>& make) {
+  return BuildDataAsset(path, type, make, nullptr);
+}
+
+// Builds the asset from the cached JSON when given, else from the file read now and dropped afterwards.
+std::unique_ptr<DataAsset> Assets::BuildDataAsset(std::string_view path, const std::type_info& type,
+                                                  const std::function<std::unique_ptr<DataAsset>()>& make,
+                                                  const nlohmann::json* cached) {
+  const std::string key(path);
   const std::string file = key + ".json";
   try {
-    const nlohmann::json& node = Json(path);
+    std::unique_ptr<nlohmann::json> read = cached ? nullptr : ParseJson(path);
+    const nlohmann::json& node = cached ? *cached : *read;
     if (!node.is_object()) throw DataError(file + ": expected an object");
     std::unique_ptr<DataAsset> asset;
     const TypeInfo* info =
@@ -104,10 +134,7 @@ DataAsset* Assets::LoadDataAsset(std::string_view path, const std::type_info& ty
     JsonReader reader(node, file, "");
     reader.ReadRecord(*asset, {"type"});
     asset->SetName(key.substr(key.rfind('/') + 1));
-    pathOf_[asset->InstanceId()] = key;
-    DataAsset* raw = asset.get();
-    data_[key] = std::move(asset);
-    return raw;
+    return asset;
   } catch (const DataError& e) {
     log::Error("{}", e.what());
   } catch (const nlohmann::json::exception& e) {

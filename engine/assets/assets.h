@@ -58,6 +58,14 @@ class Assets {
   Ref<T> LoadData(std::string_view path) {
     return Ref<T>(dynamic_cast<T*>(LoadDataAsset(path, typeid(T), [] { return std::make_unique<T>(); })));
   }
+  // The data asset at the path as T, read afresh and owned by the caller alone: for data read once and then
+  // dropped, such as a level, that a cache would keep for the whole run. Null (with a log line) on failure.
+  template <class T>
+  std::unique_ptr<T> ReadData(std::string_view path) {
+    std::unique_ptr<DataAsset> read = ReadDataAsset(path, typeid(T), [] { return std::make_unique<T>(); });
+    if (!dynamic_cast<T*>(read.get())) return nullptr;
+    return std::unique_ptr<T>(static_cast<T*>(read.release()));
+  }
   // A resource by path, made by the loader registered for T, shared among all who ask.
   template <class T>
   Asset<T> Load(std::string_view path) {
@@ -70,10 +78,22 @@ class Assets {
   DataAsset* LoadDataAsset(std::string_view path, const std::type_info& type,
                            const std::function<std::unique_ptr<DataAsset>()>& make = {});
 
+  // As LoadDataAsset, but neither the file's JSON nor the asset is kept.
+  std::unique_ptr<DataAsset> ReadDataAsset(std::string_view path, const std::type_info& type,
+                                           const std::function<std::unique_ptr<DataAsset>()>& make = {});
+
+  // Entries the caches hold (JSON files, templates, data assets, resources): for tests.
+  size_t cachedCount() const { return json_.size() + templates_.size() + data_.size() + resources_.size(); }
+
   // The path an asset object was loaded from: for writing references to it.
   std::optional<std::string> PathOf(const Object& asset) const;
 
  private:
+  std::unique_ptr<nlohmann::json> ParseJson(std::string_view path) const;
+  std::unique_ptr<DataAsset> BuildDataAsset(std::string_view path, const std::type_info& type,
+                                            const std::function<std::unique_ptr<DataAsset>()>& make,
+                                            const nlohmann::json* cached);
+
   std::filesystem::path root_;
   std::filesystem::path overlay_;
   std::unordered_map<std::string, std::unique_ptr<nlohmann::json>> json_;

@@ -42,7 +42,8 @@ std::optional<LevelData> LevelsController::Load(int level) const {
     engine::log::Error("{}.json: the level file is missing", path);
     return std::nullopt;
   }
-  engine::Ref<LevelDataScriptableObject> asset = assets.LoadData<LevelDataScriptableObject>(path);
+  // Read afresh each time: a level is played and dropped, so the assets' caches must not keep 150 of them.
+  const std::unique_ptr<LevelDataScriptableObject> asset = assets.ReadData<LevelDataScriptableObject>(path);
   if (!asset) return std::nullopt;  // the loader has logged the file and the cause
   if (auto error = CheckLevel(asset->levelData)) {
     engine::log::Error("{}.json: {}", path, *error);

@@ -25,6 +25,13 @@ engine::Asset<engine::AudioClip> Clip(std::string_view id) {
 }
 engine::Ref<PlainPopups> Popups() { return engine::World::Current().FindFirstObjectByType<PlainPopups>(); }
 engine::Ref<Zorv::SoundManager> Service() { return Main::Sound(); }
+// Keeps the latest requests only: a long game would otherwise grow the record with every level.
+template <class T>
+void Record(std::vector<T>& list, T item) {
+  if (list.size() >= LocalGameServices::kRecordKept)
+    list.erase(list.begin(), list.begin() + LocalGameServices::kRecordKept / 2);
+  list.push_back(std::move(item));
+}
 }  // namespace
 
 void LocalGameServices::Sources() {
@@ -36,7 +43,7 @@ void LocalGameServices::Sources() {
 
 void LocalGameServices::PlaySound(std::string_view id) {
   if (!soundOn_) return;
-  sounds.emplace_back(id);
+  Record(sounds, std::string(id));
   if (auto service = Service()) return service->Play(std::string(id), false);
   Sources();
   effects_->PlayOneShot(Clip(id));
@@ -46,7 +53,7 @@ void LocalGameServices::PlayMusic(std::string_view id, bool loop) {
   dueMusic_ = id;
   dueLoop_ = loop;
   if (!soundOn_) return;  // it starts when sound is turned on
-  music.emplace_back(id);
+  Record(music, std::string(id));
   if (auto service = Service()) return service->Play(dueMusic_, loop);
   Sources();
   music_->SetClip(Clip(id));
@@ -112,13 +119,13 @@ void LocalGameServices::HideVipButton() {
 }
 
 void LocalGameServices::ShowPopup(GamePopup popup) {
-  popups.push_back(popup);
+  Record(popups, popup);
   if (gameUi) return game_ui::ShowPopup(popup);
   if (auto view = Popups()) view->Show(popup);
 }
 
 void LocalGameServices::ShowToast(std::string_view text, float seconds) {
-  toasts.emplace_back(text);
+  Record(toasts, std::string(text));
   if (gameUi) return game_ui::ShowToast(text, seconds);
   if (auto view = Popups()) view->Toast(text, seconds);
 }
@@ -135,7 +142,7 @@ void LocalGameServices::LogEvent(std::string_view name, EventParams params) {
   Nerav::Params sent;
   for (const auto& [key, value] : params) sent.Set(key, Nerav::ParamValue(value));
   Nerav::AnalyticsManager::LogEvent(std::string(name), &sent);
-  events.push_back({std::string(name), std::move(params)});
+  Record(events, LoggedEvent{std::string(name), std::move(params)});
 }
 
 void LocalGameServices::SetUserProperty(std::string_view name, std::string_view value) {

@@ -1,7 +1,8 @@
 // LocalGameServices: the board's services on this machine. Sounds go to the framework's sound service when
 // the scene has one, else straight to the engine's audio on one object of the scene; popups and toasts go to
 // the scene's PlainPopups; analytics events and advertisements go to the services SDK. Each request is also
-// kept, in order, for whoever wants to read back what the board asked for.
+// kept, in order, for whoever wants to read back what the board asked for: the latest ones of each kind, at
+// least kRecordKept / 2 of them.
 #pragma once
 
 #include <optional>
@@ -19,6 +20,7 @@ struct LoggedEvent {
 
 class LocalGameServices : public GameServices {
  public:
+  static constexpr size_t kRecordKept = 4096;
   // What the board asked for, in order.
   std::vector<std::string> sounds;  // effects that played
   std::vector<std::string> music;   // music that started

@@ -112,5 +112,31 @@ TEST(LevelStart, TheDelayedBannerWaitsOneSecond) {
   EXPECT_EQ(run.services().banners, before + 1);
 }
 
+// Levels are read, played and dropped: once the shared assets are in, a round through 150 levels never seen
+// before adds to the caches only the few car sprites that those levels alone use, not an entry per level; and
+// the services' record of requests stays bounded.
+TEST(LevelStart, LevelsAreNotCachedAndTheRecordOfRequestsIsBounded) {
+  GameRun run;
+  auto game = run.game();
+  auto round = [&] {
+    for (int level = 1; level <= LevelsController::MaxLevel; ++level) {
+      game->SetLevelTotal(level);
+      game->ReplayGame();
+      run.Step();
+    }
+  };
+  round();
+  const size_t cached = run.t.assets().cachedCount();
+  game->levelCtrl->easyLevel = true;
+  round();
+  EXPECT_LT(run.t.assets().cachedCount(), cached + 10);
+
+  const size_t kept = LocalGameServices::kRecordKept;
+  for (size_t i = 0; i < 2 * kept; ++i) run.services().LogEvent("probe", {{"n", std::to_string(i)}});
+  ASSERT_LE(run.services().events.size(), kept);
+  EXPECT_GE(run.services().events.size(), kept / 2);
+  EXPECT_EQ(run.services().events.back().params[0].second, std::to_string(2 * kept - 1));
+}
+
 }  // namespace
 }  // namespace tests

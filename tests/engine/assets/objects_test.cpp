@@ -148,3 +148,38 @@ TEST_F(ObjectsTest, ADescribedObjectReadsBackTheSame) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+struct Tariff : DataAsset {
+  int price = 0;
+  void Describe(Fields& f) override { f("price", price); }
+};
+
+// A read leaves nothing in the caches and sees the file as it is now; a load keeps what it read.
+TEST_F(ObjectsTest, ReadDataIsFreshEachTimeAndKeptByNoOne) {
+  assets.Write("Data/Tariff.json", R"({"price": 3})");
+  Start();
+  const size_t cached = t->assets().cachedCount();
+  std::unique_ptr<Tariff> first = t->assets().ReadData<Tariff>("Data/Tariff");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->price, 3);
+  assets.Write("Data/Tariff.json", R"({"price": 5})");
+  EXPECT_EQ(t->assets().ReadData<Tariff>("Data/Tariff")->price, 5);
+  EXPECT_EQ(t->assets().cachedCount(), cached);
+  EXPECT_EQ(t->assets().LoadData<Tariff>("Data/Tariff")->price, 5);
+  EXPECT_GT(t->assets().cachedCount(), cached);
+
+  for (const auto& [file, message] :
+       {std::pair{"", "Data/Missing.json: no such file"},
+        std::pair{R"({"price": )", "Data/Missing.json: not valid JSON"},
+        std::pair{R"({"price": "high"})", "Data/Missing.json: price: expected"}}) {
+    if (*file) assets.Write("Data/Missing.json", file);
+    EXPECT_FALSE(t->assets().ReadData<Tariff>("Data/Missing"));
+    EXPECT_TRUE(t->log().Contains(message)) << message;
+  }
+}
+
+}  // namespace
+}  // namespace engine

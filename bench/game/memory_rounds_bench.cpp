@@ -1,0 +1,60 @@
+// Rounds of level switches through the shipped levels with the heap and the engine's tables after each round:
+// a switch that keeps something shows as a figure that still grows after the first round, which loads every
+// level once. Headless, the GL driver's own memory stays out of the figures; drawn, it is in.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "tests/game/game_fixture.h"
+
+namespace {
+
+constexpr int kShippedLevels = 150;
+
+double ResidentMiB() {
+  long pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double HeapInUseMiB() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
+// Once round the shipped levels, each switch followed by its first frame.
+void OneRound(tests::GameRun& run) {
+  for (int i = 0; i < kShippedLevels; ++i) {
+    auto game = run.game();
+    if (game->LevelTotal() >= kShippedLevels) game->SetLevelTotal(0);
+    game->NextLevel();
+    run.Step();
+  }
+}
+
+// Args: the number of rounds, and how the frames go: 0 headless, 1 drawn through offscreen GL, 2 drawn and
+// presented. Each round's figures are counters, round 0 being the first level.
+void LevelRounds(benchmark::State& state) {
+  const int rounds = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    tests::GameRun run({.level = 1, .draw = state.range(1) != 0});
+    if (state.range(1) == 2) run.graphics()->presentEachFrame = true;
+    run.Run(1.0);
+    for (int round = 0; round <= rounds; ++round) {
+      if (round > 0) OneRound(run);
+      const std::string suffix = fmt::format("_{}", round);
+      state.counters["heap_MiB" + suffix] = HeapInUseMiB();
+      state.counters["rss_MiB" + suffix] = ResidentMiB();
+      state.counters["objects" + suffix] = static_cast<double>(run.t.world().objectCount());
+      state.counters["routines" + suffix] = static_cast<double>(run.t.world().routineCount());
+    }
+  }
+}
+BENCHMARK(LevelRounds)
+    ->Args({3, 0})
+    ->Args({3, 1})
+    ->Args({3, 2})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
