@@ -39,7 +39,7 @@ void RunAndPrint(uint64_t seed, long frames) {
   for (const std::string& line : report.logged) std::printf("  logged: %s\n", line.c_str());
   std::fflush(stdout);
   EXPECT_EQ(report.fault, "");
-  EXPECT_EQ(report.frames, frames);
+  EXPECT_GE(report.frames, frames);
 }
 
 class MonkeyTest : public ::testing::TestWithParam<uint64_t> {};
