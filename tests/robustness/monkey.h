@@ -88,13 +88,11 @@ class Monkey {
     const double roll = Uniform(0, 1);
     const glm::ivec2 screen = game_->screen();
     if (roll < 0.15) {
-      const std::vector<Target> buttons = ReachableButtons(screen);
-      if (!buttons.empty()) return Tap(Pick(buttons).screen);
+      if (auto button = FirstReachable(CandidateButtons(screen))) return Tap(*button);
     } else if (roll < 0.65) {
       if (auto car = ChooseCar(screen)) return Tap(*car);
       // Nothing of the board can be tapped: something covers it, which a player would most likely close.
-      const std::vector<Target> buttons = ReachableButtons(screen);
-      if (!buttons.empty()) return Tap(Pick(buttons).screen);
+      if (auto button = FirstReachable(CandidateButtons(screen))) return Tap(*button);
     } else if (roll < 0.75) {
       return Tap({Uniform(0, screen.x), Uniform(0, screen.y)});
     } else if (roll < 0.80) {
@@ -108,20 +106,27 @@ class Monkey {
     Wait(Uniform(0.05, roll < 0.95 ? 1.0 : 5.0));
   }
 
+  // A random one of the targets that a tap would reach.
+  std::optional<glm::vec2> FirstReachable(std::vector<Target> targets) {
+    std::shuffle(targets.begin(), targets.end(), rng_);
+    for (const Target& t : targets)
+      if (Reachable(t)) return t.screen;
+    return std::nullopt;
+  }
+
   // Often a car the head guest could ride, and often one whose way out is clear, so that levels get played
   // to their ends and not only lost.
   std::optional<glm::vec2> ChooseCar(glm::ivec2 screen) {
-    std::vector<Target> cars = TappableCars(game(), screen);
-    if (cars.empty()) return std::nullopt;
+    std::vector<Target> cars = CandidateCars(game(), screen);
     if (!game().listCurrGuest.empty() && Uniform(0, 1) < 0.8) {
       const int wanted = game().listCurrGuest.front()->color;
       const bool clearOnly = Uniform(0, 1) < 0.6;
       std::vector<Target> matching;
       for (const Target& c : cars)
         if (c.car->color == wanted && (!clearOnly || IsClearAtRest(*c.car))) matching.push_back(c);
-      if (!matching.empty()) return Pick(matching).screen;
+      if (auto car = FirstReachable(matching)) return car;
     }
-    return Pick(cars).screen;
+    return FirstReachable(cars);
   }
   // Whether a board car resting in its place has a clear way out; the test leaves the board as it was.
   static bool IsClearAtRest(BaseCar& car) {
@@ -188,16 +193,13 @@ class Monkey {
   }
 
   std::optional<std::string> CheckSomethingToTap(double dt) {
-    if (report_.frames % 8 != 0) {
-      idle_ += dt;
-      return std::nullopt;
-    }
+    idle_ += dt;
+    if (report_.frames % 16 != 0) return std::nullopt;
     const glm::ivec2 screen = game_->screen();
-    if (!ReachableButtons(screen).empty() || !TappableCars(game(), screen).empty()) {
+    if (FirstReachable(CandidateButtons(screen)) || FirstReachable(CandidateCars(game(), screen))) {
       idle_ = 0;
       return std::nullopt;
     }
-    idle_ += dt;
     if (idle_ < kNothingToTapLimit) return std::nullopt;
     return fmt::format("nothing to tap for {:.1f} s", idle_);
   }

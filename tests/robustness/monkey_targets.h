@@ -1,7 +1,8 @@
 // (Header only: the test executable takes only *_test.cpp files.)
-// What a player could tap now, as screen points: every button that is active and interactable and that a
-// tap on its middle would reach (nothing in front of it takes the tap), and every car on the board or a belt
-// that takes taps where nothing of the UI lies over it.
+// What a player could tap now, as screen points: buttons that are active and interactable and that a tap on
+// their middle would reach (nothing in front of them takes the tap), and cars on the board or a belt that
+// take taps where nothing of the UI lies over them. A cast through the UI walks the whole scene, so the
+// candidates are listed without one and each is cast only when it is about to be used.
 #pragma once
 
 #include <vector>
@@ -27,7 +28,8 @@ inline bool OnScreen(glm::vec2 p, glm::ivec2 screen) {
   return p.x >= 0 && p.y >= 0 && p.x < float(screen.x) && p.y < float(screen.y);
 }
 
-inline std::vector<Target> ReachableButtons(glm::ivec2 screen) {
+// Active, interactable buttons whose middle is on the screen, whether or not something covers them.
+inline std::vector<Target> CandidateButtons(glm::ivec2 screen) {
   std::vector<engine::Ref<engine::Button>> buttons;
   engine::World::Current().FindObjectsByType<engine::Button>(buttons);
   std::vector<Target> out;
@@ -37,28 +39,33 @@ inline std::vector<Target> ReachableButtons(glm::ivec2 screen) {
     if (!rect) continue;
     const glm::vec3 centre = rect->TransformPoint(glm::vec3(rect->rect().center(), 0));
     const glm::vec2 point = engine::RectTransformUtility::WorldToScreenPoint(nullptr, centre);
-    if (!OnScreen(point, screen)) continue;
-    engine::GameObject* owner = nullptr;
-    engine::FindHandler<engine::IPointerClickHandler>(engine::EventSystem::Raycast(point), &owner);
-    if (owner == &button->gameObject()) out.push_back({point, button, nullptr});
+    if (OnScreen(point, screen)) out.push_back({point, button, nullptr});
   }
   return out;
 }
 
-inline std::vector<Target> TappableCars(GamePlay& game, glm::ivec2 screen) {
+// Cars that take taps, with their middle on the screen, whether or not the UI covers them.
+inline std::vector<Target> CandidateCars(GamePlay& game, glm::ivec2 screen) {
   std::vector<Target> out;
-  if (game.isShuffle) return out;
   const engine::Ref<engine::Camera> camera = engine::Camera::main();
-  if (!camera) return out;
+  if (game.isShuffle || !camera) return out;
   std::vector<engine::Ref<BaseCar>> cars;
   engine::World::Current().FindObjectsByType<BaseCar>(cars);
   for (const auto& car : cars) {
     if (car->hasLeft() || !car->colliderTouch || !car->colliderTouch->enabled()) continue;
     const glm::vec2 point = glm::vec2(camera->WorldToScreenPoint(car->transform().position()));
-    if (!OnScreen(point, screen) || engine::EventSystem::Raycast(point)) continue;
-    out.push_back({point, nullptr, car});
+    if (OnScreen(point, screen)) out.push_back({point, nullptr, car});
   }
   return out;
+}
+
+// Whether a tap at the target's point reaches it: its own button, or the board for a car.
+inline bool Reachable(const Target& target) {
+  engine::GameObject* hit = engine::EventSystem::Raycast(target.screen);
+  if (target.car) return hit == nullptr;
+  engine::GameObject* owner = nullptr;
+  engine::FindHandler<engine::IPointerClickHandler>(hit, &owner);
+  return target.button && owner == &target.button->gameObject();
 }
 
 }  // namespace monkey
