@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -190,6 +191,9 @@ class Monkey {
       report_.fault = fmt::format("seed {}, frame {} (level {}): {}", seed_, report_.frames,
                                   game().LevelTotal(), *broken);
     if (report_.frames % 1000 == 0) ForgetRecords();
+    if (report_.frames % 25000 == 0)  // a long run shows how far it has come
+      std::fprintf(stderr, "monkey seed %llu: frame %ld, %d wins, %d losses\n",
+                   static_cast<unsigned long long>(seed_), report_.frames, report_.wins, report_.losses);
   }
 
   std::optional<std::string> CheckSomethingToTap(double dt) {
