@@ -186,6 +186,7 @@ class Monkey {
     if (!broken && report_.frames % 8 == 0) broken = CheckListed(game());
     if (!broken) broken = CheckCoins();
     if (!broken) broken = levels_->Check(game());
+    if (!broken) broken = queue_.Check(game(), engine::World::Current().clock().deltaTime());
     if (!broken) broken = CheckSomethingToTap(dt);
     if (broken)
       report_.fault = fmt::format("seed {}, frame {} (level {}): {}", seed_, report_.frames,
@@ -254,6 +255,7 @@ class Monkey {
   std::mt19937_64 rng_;
   std::unique_ptr<MonkeyGame> game_;
   std::unique_ptr<LevelWatch> levels_;
+  QueueWatch queue_;
   double baseFrame_ = 1.0 / 60;
   double idle_ = 0;
   Report report_;

@@ -8,6 +8,7 @@
 //    goal of two cars; the free list holds open slots, each once.
 //  - coins are never negative.
 //  - every board object in the world is on the level's list of what it spawned.
+//  - the queue moves on while a parked car has a seat for its head.
 #pragma once
 
 #include <fmt/format.h>
@@ -22,6 +23,7 @@
 #include "engine/scene/world.h"
 #include "game/board/base_car.h"
 #include "game/board/car_sources.h"
+#include "game/board/guest.h"
 #include "game/board/levels_controller.h"
 #include "game/board/parking_space.h"
 #include "game/data/car_data.h"
@@ -142,6 +144,33 @@ class LevelWatch {
  private:
   int level_;
   bool won_;
+};
+
+// The queue moves on: while a parked car has a seat for the head guest, the guest boards within a few
+// seconds of game time. A queue stuck by a seat it does not take leaves the player nothing that helps.
+class QueueWatch {
+ public:
+  static constexpr double kLimit = 8;
+  std::optional<std::string> Check(GamePlay& game, double gameSeconds) {
+    if (!HeadHasSeat(game)) {
+      waited_ = 0;
+      return std::nullopt;
+    }
+    waited_ += gameSeconds;
+    if (waited_ < kLimit) return std::nullopt;
+    return fmt::format("the head guest (colour {}) has waited {:.1f} s by a parked car with a free seat",
+                       game.listCurrGuest.front()->color, waited_);
+  }
+
+ private:
+  static bool HeadHasSeat(GamePlay& game) {
+    if (game.listCurrGuest.empty() || !game.listCurrGuest.front()) return false;
+    const int colour = game.listCurrGuest.front()->color;
+    for (const auto& car : game.listCarOnPark)
+      if (car && car->color == colour && !car->CheckAllPosSit()) return true;
+    return false;
+  }
+  double waited_ = 0;
 };
 
 }  // namespace monkey
