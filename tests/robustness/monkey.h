@@ -1,10 +1,11 @@
 // (Header only: the test executable takes only *_test.cpp files.)
 // The monkey: a seeded player who taps anywhere on the real game. Each step it picks one thing to do: tap a
 // button that a finger could reach (the HUD's, a popup's, the test ad's close, the store's sheet), tap a car
-// (often one the head guest could ride), tap a random point, hold and let go, wait, or leave the game for
-// the background and come back. Frames come with uneven times and now and then a long hitch; the run's
-// services fail, fill nothing or go offline as its seed says. The rules of monkey_checks.h are checked after
-// every frame, and the player must never be left without anything to tap for long.
+// (often one the head guest could ride), tap a random point, tap quickly several times, hold and let go,
+// wait, or leave the game for the background and come back. Frames come with uneven times and now and then a
+// long hitch; the run's services fail, fill nothing or go offline as its seed says. The rules of
+// monkey_checks.h are checked after every frame, and the player must never be left without anything to tap
+// for long.
 #pragma once
 
 #include <fmt/format.h>
@@ -94,8 +95,10 @@ class Monkey {
       if (auto car = ChooseCar(screen)) return Tap(*car);
       // Nothing of the board can be tapped: something covers it, which a player would most likely close.
       if (auto button = FirstReachable(CandidateButtons(screen))) return Tap(*button);
-    } else if (roll < 0.75) {
+    } else if (roll < 0.70) {
       return Tap({Uniform(0, screen.x), Uniform(0, screen.y)});
+    } else if (roll < 0.75) {
+      return Burst(screen);
     } else if (roll < 0.80) {
       return Hold({Uniform(0, screen.x), Uniform(0, screen.y)});
     } else if (roll < 0.805) {
@@ -145,12 +148,38 @@ class Monkey {
     Frame();
   }
 
+  // Quick taps on whatever can be tapped, one a frame and now and then two in one frame.
+  void Burst(glm::ivec2 screen) {
+    const int taps = std::uniform_int_distribution<int>(2, 8)(rng_);
+    for (int i = 0; i < taps && report_.fault.empty(); ++i) {
+      std::vector<Target> targets = CandidateCars(game(), screen);
+      const std::vector<Target> buttons = CandidateButtons(screen);
+      targets.insert(targets.end(), buttons.begin(), buttons.end());
+      const glm::vec2 at =
+          targets.empty() ? glm::vec2(Uniform(0, screen.x), Uniform(0, screen.y)) : Pick(targets).screen;
+      if (Uniform(0, 1) < 0.2 && !targets.empty()) {
+        engine::InputState& input = *game_->run.input;
+        const glm::vec2 second = Pick(targets).screen;
+        input.QueuePointer(engine::PointerAction::Move, second);
+        input.QueuePointer(engine::PointerAction::Down, second);
+        input.QueuePointer(engine::PointerAction::Up, second);
+      }
+      Tap(at);
+    }
+  }
+
   void Hold(glm::vec2 at) {
     engine::InputState& input = *game_->run.input;
     input.QueuePointer(engine::PointerAction::Move, at);
     input.QueuePointer(engine::PointerAction::Down, at);
     const int frames = std::uniform_int_distribution<int>(2, 40)(rng_);
+    const int away =
+        Uniform(0, 1) < 0.1 ? frames / 2 : -1;  // sometimes the finger is down as the game leaves
     for (int i = 0; i < frames && report_.fault.empty(); ++i) {
+      if (i == away) {
+        ++report_.backgrounds;
+        game_->VisitBackground(Uniform(0.5, 30));
+      }
       at += glm::vec2(Uniform(-30, 30), Uniform(-30, 30));
       input.QueuePointer(engine::PointerAction::Move, at);
       Frame();
@@ -189,8 +218,8 @@ class Monkey {
     if (!broken) broken = queue_.Check(game(), engine::World::Current().clock().deltaTime());
     if (!broken) broken = CheckSomethingToTap(dt);
     if (broken)
-      report_.fault = fmt::format("seed {}, frame {} (level {}): {}", seed_, report_.frames,
-                                  game().LevelTotal(), *broken);
+      report_.fault = fmt::format("seed {}, frame {} (level {}): {}\n{}", seed_, report_.frames,
+                                  game().LevelTotal(), *broken, DescribePlay(game()));
     if (report_.frames % 1000 == 0) ForgetRecords();
     if (report_.frames % 25000 == 0)  // a long run shows how far it has come
       std::fprintf(stderr, "monkey seed %llu: frame %ld, %d wins, %d losses\n",

@@ -146,13 +146,35 @@ class LevelWatch {
   bool won_;
 };
 
-// The queue moves on: while a parked car has a seat for the head guest, the guest boards within a few
+// The state of play in a few lines, for the report of a broken rule.
+inline std::string DescribePlay(GamePlay& game) {
+  std::string out = fmt::format(
+      "guests to come {}, on screen {}, cars moving {}, filling {}, shuffle {}, vip {}, "
+      "won {}, loss pending {}, free slots {}",
+      game.totalGuestColor.size(), game.listCurrGuest.size(), game.countCarMove, game.isFilling,
+      game.isShuffle, game.isShowVip, game.isWon(), game.lossPending(), game.parkingCtrl->GetParkAvailable());
+  if (!game.listCurrGuest.empty() && game.listCurrGuest.front()) {
+    const Guest& head = *game.listCurrGuest.front();
+    out += fmt::format("\n  head: colour {} at ({:.2f}, {:.2f}), moving {}", head.color,
+                       head.transform().position().x, head.transform().position().y, head.tween.IsActive());
+  }
+  for (const auto& car : game.listCarOnPark)
+    if (car)
+      out += fmt::format("\n  parked: colour {}, {} of {} seats taken, moving {}", car->color,
+                         car->listGuest.size(), car->posSit.size(), car->tween.IsActive());
+  return out;
+}
+
+// The queue moves on: while a parked car has a seat for the head guest, a guest boards within a few
 // seconds of game time. A queue stuck by a seat it does not take leaves the player nothing that helps.
 class QueueWatch {
  public:
   static constexpr double kLimit = 8;
   std::optional<std::string> Check(GamePlay& game, double gameSeconds) {
-    if (!HeadHasSeat(game)) {
+    const size_t toCome = game.totalGuestColor.size();
+    const bool boarded = toCome != toCome_;  // the queue moved on: whoever heads it now has just come up
+    toCome_ = toCome;
+    if (boarded || !HeadHasSeat(game)) {
       waited_ = 0;
       return std::nullopt;
     }
@@ -171,6 +193,7 @@ class QueueWatch {
     return false;
   }
   double waited_ = 0;
+  size_t toCome_ = 0;
 };
 
 }  // namespace monkey
