@@ -3,6 +3,7 @@
 #include "tests/robustness/monkey_checks.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "tests/robustness/monkey_game.h"
@@ -29,7 +30,38 @@ engine::Ref<BaseCar> SendOneCar(MonkeyGame& game) {
   return nullptr;
 }
 
-TEST(MonkeyChecks, EachRuleNamesTheDamageDoneToARunningLevel) {
+// One running level for all the cases: the game takes long to start under the sanitizers.
+class MonkeyChecks : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { game_ = std::make_unique<MonkeyGame>(2, glm::ivec2(1080, 1920), ""); }
+  static void TearDownTestSuite() { game_.reset(); }
+  static std::unique_ptr<MonkeyGame> game_;
+};
+std::unique_ptr<MonkeyGame> MonkeyChecks::game_;
+
+// A queue that does not take a seat waiting for its head: the car is listed as parked, with nobody told.
+TEST_F(MonkeyChecks, AHeadGuestLeftBesideAFreeSeatIsReported) {
+  MonkeyGame& game = *game_;
+  GamePlay& play = *game.run.game();
+  game.run.Run(2);  // the queue has walked up and the head has found no seat
+  QueueWatch watch;
+  const int head = play.listCurrGuest.front()->color;
+  engine::Ref<BaseCar> fake;
+  for (const auto& car : play.listCarOnArea)
+    if (car->color == head && !fake) fake = car;
+  ASSERT_TRUE(fake) << "level 2 has a car for its first guest";
+  play.listCarOnPark.push_back(fake);
+  std::optional<std::string> found;
+  for (int frame = 0; frame < 60 * 10 && !found; ++frame) {
+    game.run.Step();
+    found = watch.Check(play, game.run.frame());
+  }
+  std::erase(play.listCarOnPark, fake);
+  ASSERT_TRUE(found.has_value());
+  EXPECT_NE(found->find("has waited"), std::string::npos) << *found;
+}
+
+TEST_F(MonkeyChecks, EachRuleNamesTheDamageDoneToARunningLevel) {
   const Damage damages[] = {
       {"a guest too many", [](GamePlay& g) { g.totalGuestColor.push_back(g.totalGuestColor.front()); }, Seats,
        "guests to come but"},
@@ -50,7 +82,7 @@ TEST(MonkeyChecks, EachRuleNamesTheDamageDoneToARunningLevel) {
       {"negative coins", [](GamePlay&) { GameData::SetCoinData(-6); }, [](GamePlay&) { return CheckCoins(); },
        "coins are -6"},
   };
-  MonkeyGame game(2, {1080, 1920}, "");
+  MonkeyGame& game = *game_;
   GamePlay& play = *game.run.game();
   ASSERT_TRUE(SendOneCar(game));
   for (const Damage& damage : damages) {
@@ -72,9 +104,8 @@ TEST(MonkeyChecks, EachRuleNamesTheDamageDoneToARunningLevel) {
   }
 }
 
-TEST(MonkeyChecks, TheLevelCounterMayMoveOnlyByOneWin) {
-  MonkeyGame game(1, {1080, 1920}, "");
-  GamePlay& play = *game.run.game();
+TEST_F(MonkeyChecks, TheLevelCounterMayMoveOnlyByOneWin) {
+  GamePlay& play = *game_->run.game();
   LevelWatch watch(play);
   EXPECT_EQ(watch.Check(play), std::nullopt);
   play.SetLevelTotal(play.LevelTotal() + 1);
@@ -82,27 +113,6 @@ TEST(MonkeyChecks, TheLevelCounterMayMoveOnlyByOneWin) {
   EXPECT_EQ(watch.Check(play), std::nullopt) << "a jump is reported once";
   play.SetLevelTotal(play.LevelTotal() - 1);
   EXPECT_TRUE(watch.Check(play).has_value()) << "nor does it go back";
-}
-
-// A queue that does not take a seat waiting for its head: the car is listed as parked, with nobody told.
-TEST(MonkeyChecks, AHeadGuestLeftBesideAFreeSeatIsReported) {
-  MonkeyGame game(2, {1080, 1920}, "");
-  GamePlay& play = *game.run.game();
-  game.run.Run(2);  // the queue has walked up and the head has found no seat
-  QueueWatch watch;
-  const int head = play.listCurrGuest.front()->color;
-  for (const auto& car : play.listCarOnArea) {
-    if (car->color != head) continue;
-    play.listCarOnPark.push_back(car);
-    break;
-  }
-  std::optional<std::string> found;
-  for (int frame = 0; frame < 60 * 10 && !found; ++frame) {
-    game.run.Step();
-    found = watch.Check(play, game.run.frame());
-  }
-  ASSERT_TRUE(found.has_value());
-  EXPECT_NE(found->find("has waited"), std::string::npos) << *found;
 }
 
 }  // namespace

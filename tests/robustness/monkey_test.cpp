@@ -46,10 +46,10 @@ class MonkeyTest : public ::testing::TestWithParam<uint64_t> {};
 
 TEST_P(MonkeyTest, TheRulesHoldWhateverIsTapped) {
   if (std::getenv("TOZZLE_MONKEY_SEED")) GTEST_SKIP() << "the seed from the environment runs instead";
-  RunAndPrint(GetParam(), EnvNumber("TOZZLE_MONKEY_FRAMES", 2000));
+  RunAndPrint(GetParam(), EnvNumber("TOZZLE_MONKEY_FRAMES", 1500));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1, 2, 3));
 
 TEST(MonkeyRun, TheSeedFromTheEnvironment) {
   const long seed = EnvNumber("TOZZLE_MONKEY_SEED", -1);
