@@ -31,13 +31,13 @@ def win_scene_cast():
 
 def win():
     body = [
-        label("Complete", "Level complete", (0, 190), (700, 90), 52, color=INK, outline=None),
+        label("Complete", "Level complete", (0, 190), (700, 90), 52, color=INK, outline=None, id="complete"),
         node("Picture", rect((0, -10), (720, 300)), [image("UI/Panel/BoxCream", sliced=True)],
              [picture("Art", "Icons/Picture/WinScene", (0, 0), (700, 290)), *win_scene_cast()]),
         button("NextButton", GREEN, (0, -240), (460, 150), "Next level", id="next", font_size=64),
     ]
     over = [picture("Rays", "Fx/Rays", (0, 560), (900, 900)), picture("Trophy", "Fx/Trophy", (0, 560), (440, 440))]
-    return popup("WinPopup", {"_btnNextLevel": ref("next")}, (860, 700), "You win!", body, extra_children=over)
+    return popup("WinPopup", {"_btnNextLevel": ref("next"), "_txtComplete": ref("complete")}, (860, 700), "You win!", body, extra_children=over)
 
 
 def lose():
