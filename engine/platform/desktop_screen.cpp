@@ -16,6 +16,13 @@
 
 namespace engine {
 
+float DefaultDpi(glm::ivec2 size) {
+  const float shorter = static_cast<float>(std::max(1, std::min(size.x, size.y)));
+  const float longer = static_cast<float>(std::max(size.x, size.y));
+  const float dpAcross = longer / shorter < 1.65f ? 768.0f : 360.0f;
+  return shorter * 160.0f / dpAcross;
+}
+
 struct DesktopScreen::Native {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -117,7 +124,7 @@ std::unique_ptr<DesktopScreen> DesktopScreen::Open(const ScreenOptions& options)
   SDL_RenderSetLogicalSize(n.renderer, screen->size_.x, screen->size_.y);
   SetIcon(n.window, options.icon);
   screen->gpu_ = std::make_unique<Gpu>(n.renderer, screen->size_);
-  screen->dpi_ = options.dpi > 0 ? options.dpi : static_cast<float>(screen->size_.x) * 160.0f / 360.0f;
+  screen->dpi_ = options.dpi > 0 ? options.dpi : DefaultDpi(screen->size_);
   screen->safeArea_ = glm::vec4(0, 0, screen->size_.x, screen->size_.y);
   return screen;
 }

@@ -26,8 +26,13 @@ struct ScreenOptions {
   std::filesystem::path icon;  // a PNG; empty or unreadable: a drawn icon
   bool offscreen = false;      // draw with no display (tests, screenshots)
   bool hidden = false;
-  float dpi = 0;  // of the simulated phone; 0: 160 per 360 pixels of width (a 1080-wide phone gives 480)
+  float dpi = 0;  // of the simulated device; 0: DefaultDpi of the size
 };
+
+// The density a desktop window stands in for: a phone is 360 dp across its shorter side (a 1080-wide phone
+// gives 480), a tablet-shaped screen (under 1.65 : 1) 768 dp, so that things sized in dp, such as a banner,
+// keep the share of the screen they have on the device.
+float DefaultDpi(glm::ivec2 size);
 
 // Raised when no window can be opened; the message is one line for the player.
 class ScreenError : public std::runtime_error {

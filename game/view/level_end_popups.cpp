@@ -1,5 +1,7 @@
 #include "game/view/level_end_popups.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -36,7 +38,12 @@ EventParams LevelEndParams(const char* status) {
 
 void WinPopup::Describe(engine::Fields& f) {
   Popup::Describe(f);
-  f("_btnNextLevel", _btnNextLevel);
+  f("_btnNextLevel", _btnNextLevel)("_txtComplete", _txtComplete);
+}
+void WinPopup::Show() {
+  Popup::Show();
+  // The popup opens after the win has moved the counter on to the next level.
+  if (_txtComplete) _txtComplete->SetText(fmt::format("Level {} complete", GamePlay::CurrentLevel() - 1));
 }
 void WinPopup::Initialize(Zorv::PopupManager* popupManager) {
   Popup::Initialize(popupManager);

@@ -9,7 +9,9 @@
 class WinPopup : public Zorv::Popup {
  public:
   engine::Ref<engine::Button> _btnNextLevel;
+  engine::Ref<engine::Text> _txtComplete;  // names the level just won
   void Initialize(Zorv::PopupManager* popupManager) override;
+  void Show() override;
   void OnNextLevelButtonClicked();
   void ShowTransition();
   void Describe(engine::Fields& f) override;

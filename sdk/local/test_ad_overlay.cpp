@@ -47,7 +47,8 @@ engine::Ref<TestAdOverlay> TestAdOverlay::Make(LocalServices& services) {
   canvas->sortingOrder = kSortingOrder;
   engine::Ref<engine::CanvasScaler> scaler = root.AddComponent<engine::CanvasScaler>();
   scaler->referenceResolution = {1080, 1920};
-  scaler->matchWidthOrHeight = 1;
+  // Like the game's canvas: the whole reference fits, so the card keeps its margins on a tall phone too.
+  scaler->screenMatchMode = engine::ScreenMatchMode::Expand;
   engine::Ref<TestAdOverlay> overlay = root.AddComponent<TestAdOverlay>();
   overlay->services_ = &services;
   overlay->Build();

@@ -6,8 +6,10 @@
 #include "engine/platform/desktop_screen.h"
 #include "engine/render/graphics.h"
 #include "engine/render/register_render_types.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/register_ui_types.h"
 #include "sdk/purchases/iap_manager.h"
 #include "sdk/widgets/play_loading.h"
@@ -115,6 +117,17 @@ TEST_F(OverlayTest, TheLoadingCurtainShowsItsProgressWhileAnAppOpenAdLoads) {
   ASSERT_TRUE(RunUntil([&] { return Mediation().showing().has_value(); }, 4));
   t.RunFrames(2);
   Keep("sdk_app_open_test_ad");
+}
+
+TEST_F(OverlayTest, TheCardFitsTheScreenFromTabletToTallPhone) {
+  const auto* card = dynamic_cast<const engine::RectTransform*>(overlay_->transform().Find("TestAd/Card"));
+  ASSERT_TRUE(card);
+  const auto scaler = overlay_->GetComponent<engine::CanvasScaler>();
+  for (const glm::ivec2 screen : {glm::ivec2{1080, 1920}, {1080, 2400}, {1080, 2520}, {1536, 2048}}) {
+    const glm::vec2 pixels = card->sizeDelta() * scaler->ScaleFor(screen);
+    EXPECT_LT(pixels.x, float(screen.x)) << screen.x << "x" << screen.y;
+    EXPECT_LT(pixels.y, float(screen.y)) << screen.x << "x" << screen.y;
+  }
 }
 
 }  // namespace

@@ -31,13 +31,13 @@ def win_scene_cast():
 
 def win():
     body = [
-        label("Complete", "Level complete", (0, 190), (700, 90), 52, color=INK, outline=None),
+        label("Complete", "Level complete", (0, 190), (700, 90), 52, color=INK, outline=None, id="complete"),
         node("Picture", rect((0, -10), (720, 300)), [image("UI/Panel/BoxCream", sliced=True)],
              [picture("Art", "Icons/Picture/WinScene", (0, 0), (700, 290)), *win_scene_cast()]),
         button("NextButton", GREEN, (0, -240), (460, 150), "Next level", id="next", font_size=64),
     ]
     over = [picture("Rays", "Fx/Rays", (0, 560), (900, 900)), picture("Trophy", "Fx/Trophy", (0, 560), (440, 440))]
-    return popup("WinPopup", {"_btnNextLevel": ref("next")}, (860, 700), "You win!", body, extra_children=over)
+    return popup("WinPopup", {"_btnNextLevel": ref("next"), "_txtComplete": ref("complete")}, (860, 700), "You win!", body, extra_children=over)
 
 
 def lose():
@@ -243,24 +243,24 @@ def scene_cover():
 ALL = {
     "WinPopup": win, "LosePopup": lose, "ReplayPopup": replay, "UnlockParkingPopup": unlock,
     "ContinuePopup": lambda: coin_or_video("ContinuePopup", "Out of space", "Icons/Booster/Unlock",
-                                           "Open one more slot and keep playing", 2000, "_useGoldButton",
+                                           "Open one more slot\nand keep playing", 2000, "_useGoldButton",
                                            "_watchAdButton"),
     "ShuffleCarPopup": lambda: coin_or_video("ShuffleCarPopup", "Shuffle cars", "Icons/Booster/Shuffle",
-                                             "Mix up the colours of the cars in the lot", 1000,
+                                             "Mix up the colours\nof the cars in the lot", 1000,
                                              "_shuffleCoinButton", "_shuffleAdsButton"),
     "SortGuestPopup": lambda: coin_or_video("SortGuestPopup", "Sort guests", "Icons/Booster/Sort",
-                                            "Line up the queue to match your parked cars", 1500, "_sortCoinButton",
+                                            "Line up the queue to match\nyour parked cars", 1500, "_sortCoinButton",
                                             "_sortAdsButton"),
     "VipParkingPopup": lambda: coin_or_video("VipParkingPopup", "VIP slot", "Icons/Booster/Vip",
                                              "Send any car to the VIP slot", 2000, "_coinShuffleButton",
                                              "_adsShuffleButton"),
     "ShopPopup": shop,
     "RemoveAdsPopup": lambda: offer("RemoveAdsPopup", "No ads", "Icons/OfferPicture/NoAds",
-                                    "Play without ads, forever, plus 9000 coins"),
+                                    "Play without ads, forever,\nplus 9000 coins"),
     "SupperGoldPopup": lambda: offer("SupperGoldPopup", "Coin deal", "Icons/OfferPicture/Coins",
                                      "50000 coins at a special price"),
     "ParkingSpacePopup": lambda: offer("ParkingSpacePopup", "Extra slot", "Icons/OfferPicture/ExtraSlot",
-                                       "One more parking slot in every level, plus 9000 coins"),
+                                       "One more parking slot in every level,\nplus 9000 coins"),
     "RankingPopup": ranking, "SettingPopup": settings, "RatingPopup": rating, "LoadingAdsPopup": spinner,
     "UpdateVersionPopup": update_notice, "LoadingPopup": loading_bar, "TransitionScenePopup": scene_cover,
     "NotificationAlert": toast,

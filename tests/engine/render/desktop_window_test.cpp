@@ -209,6 +209,19 @@ TEST(DesktopWindow, ALargerWindowDrawsAtItsOwnDensity) {
   }
 }
 
+TEST(DesktopWindow, TheDensityMakesAPhone360DpAndATablet768DpAcross) {
+  struct Case {
+    glm::ivec2 size;
+    float dpi;
+  };
+  for (const Case c : {Case{{1080, 1920}, 480}, Case{{1080, 2400}, 480}, Case{{1920, 1080}, 480},
+                       Case{{1536, 2048}, 320}, Case{{2048, 1536}, 320}}) {
+    EXPECT_FLOAT_EQ(DefaultDpi(c.size), c.dpi) << c.size.x << "x" << c.size.y;
+  }
+  // A 90-dp tablet banner takes under a tenth of the screen, as on the device.
+  EXPECT_LT(90 * DefaultDpi({1536, 2048}) / 160, 0.1f * 2048);
+}
+
 TEST(DesktopWindow, SigtermArrivesAsAQuit) {
   ScreenOptions options;
   options.size = {90, 160};

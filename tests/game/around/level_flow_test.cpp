@@ -1,4 +1,5 @@
 // A player's road through the game on the local services, by taps on the screen alone.
+#include "engine/ui/text.h"
 #include "game/data/game_data.h"
 #include "game/view/level_end_popups.h"
 #include "tests/game/around/flow_fixture.h"
@@ -15,6 +16,8 @@ TEST(LevelFlowTest, FirstLaunchToAWonLevelOneAndOnToTheNext) {
   ASSERT_TRUE(player.PlayAll()) << player.failure;
   ASSERT_TRUE(flow.run.RunUntil([&] { return flow.IsOpen<WinPopup>(); }, 60));
   flow.run.Run(0.5);
+  ASSERT_TRUE(flow.Popup<WinPopup>()->_txtComplete);
+  EXPECT_EQ(flow.Popup<WinPopup>()->_txtComplete->text(), "Level 1 complete") << "names the level won";
   const int coins = GameData::CoinData();
   EXPECT_GT(coins, 0) << "every full car pays";
   flow.Tap(flow.Popup<WinPopup>()->_btnNextLevel);
