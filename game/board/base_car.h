@@ -28,6 +28,7 @@ class BaseCar : public BaseObject, public MaskCarObj {
   static constexpr float kDriveSpeed = 20;
   static constexpr float kBumpTime = 0.15f;
   static constexpr float kNudge = 0.1f;
+  static constexpr int kParkedDirection = 4;  // the open-top sprite of a parked car faces down
 
   engine::Ref<engine::SpriteRenderer> spriteRenderer;
   engine::Ref<engine::SpriteRenderer> directDisplay;

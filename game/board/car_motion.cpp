@@ -177,6 +177,8 @@ void BaseCar::MoveFinish(engine::Delegate<void()> cb) {
   for (const auto& guest : listGuest) {
     if (guest) GamePlay::Instance()->levelCtrl->DespawnObj(*guest);
   }
+  // Its guests leave the seats, so the roof goes on: the closed body facing down, as the open one parks.
+  ShowBody(kParkedDirection);
   done_ = std::move(cb);
   tween.Kill();
   transform().SetLocalScale(glm::vec3(kScale));

@@ -83,6 +83,21 @@ TEST(Faults, AParkedCarShowsItsOpenTop) {
   EXPECT_FALSE(car->spriteRenderer->flipX);
 }
 
+TEST(Faults, AFullCarDrivesOffWithItsRoofOn) {
+  GameRun run({.level = 1});
+  auto game = run.game();
+  auto car =
+      TapClearCar(run, [&](const BaseCar& c) { return c.color == game->listCurrGuest.front()->color; });
+  ASSERT_TRUE(car);
+  const std::string open = fmt::format("Cars/{}/Size{}/Open", car->color, car->size);
+  ASSERT_TRUE(run.RunUntil([&] { return car->spriteRenderer->sprite.path == open; }, 3)) << "it parks";
+  ASSERT_TRUE(run.RunUntil([&] { return car->spriteRenderer->sprite.path != open; }, 10))
+      << "it fills and leaves";
+  EXPECT_TRUE(car->gameObject().activeSelf()) << "still on its way out";
+  EXPECT_EQ(car->spriteRenderer->sprite.path, fmt::format("Cars/{}/Size{}/4", car->color, car->size));
+  for (const auto& guest : car->listGuest) EXPECT_FALSE(guest && guest->gameObject().activeSelf());
+}
+
 TEST(Faults, SoundOffSilencesEffectsAndTheContinueAndOnStartsTheMusic) {
   GameRun run({.level = 2});
   auto game = run.game();
