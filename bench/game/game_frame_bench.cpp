@@ -118,6 +118,10 @@ void LevelSwitch(benchmark::State& state) {
   state.counters["rssGrowth2ndRound_MiB"] = roundEnds[1] - roundEnds[0];
   state.counters["rssGrowth3rdRound_MiB"] = after - roundEnds[1];
 }
-BENCHMARK(LevelSwitch)->Arg(0)->Arg(1)->Iterations(3 * kShippedLevels)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelSwitch)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(benchmark::IterationCount{3} * kShippedLevels)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

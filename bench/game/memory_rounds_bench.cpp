@@ -36,7 +36,7 @@ void OneRound(tests::GameRun& run) {
 // presented. Each round's figures are counters, round 0 being the first level.
 void LevelRounds(benchmark::State& state) {
   const int rounds = static_cast<int>(state.range(0));
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     tests::GameRun run({.level = 1, .draw = state.range(1) != 0});
     if (state.range(1) == 2) run.graphics()->presentEachFrame = true;
     run.Run(1.0);

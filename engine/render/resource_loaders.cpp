@@ -46,7 +46,7 @@ nlohmann::json ReadIndex(const std::filesystem::path& file) {
   return j;
 }
 
-void AddSprites(const AtlasFile& atlas, std::shared_ptr<const Texture> page, glm::vec2 offset,
+void AddSprites(const AtlasFile& atlas, const std::shared_ptr<const Texture>& page, glm::vec2 offset,
                 AtlasIndex& index) {
   for (const auto& [path, entry] : atlas.index.at("sprites").items()) {
     auto sprite = std::make_shared<Sprite>();

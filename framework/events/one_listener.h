@@ -12,7 +12,7 @@
 // still holds its place there as an empty one, until the next dispatch compacts the list.
 #pragma once
 
-#include <ranges>
+#include <vector>
 
 #include "framework/events/callback_slots.h"
 
@@ -41,9 +41,11 @@ class OneListener {
   bool Contains(const Callback& action) const { return slots_.FindFirst(action) != slots_.size(); }
   // Live callbacks: not removed, and with their target still there.
   int Count() const { return static_cast<int>(slots_.LiveCount()); }
-  auto Callbacks() const {
-    return std::views::iota(size_t{0}, slots_.size()) |
-           std::views::transform([this](size_t i) -> const Callback& { return slots_.At(i); });
+  std::vector<Callback> Callbacks() const {
+    std::vector<Callback> all;
+    all.reserve(slots_.size());
+    for (size_t i = 0; i < slots_.size(); ++i) all.push_back(slots_.At(i));
+    return all;
   }
 
   void Invoke(A... args) {

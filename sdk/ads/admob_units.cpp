@@ -43,7 +43,10 @@ const AdmobBanner::AdSizeEditor AdmobBanner::AdSizeEditor::Leaderboard{1050, 130
 const AdmobBanner::AdSizeEditor AdmobBanner::AdSizeEditor::Adaptive{0, 100, 2690, 1440};
 
 namespace {
-glm::vec2 ScreenPixels() { return glm::vec2(Utilities::ScreenMetrics::Current().size); }
+glm::vec2 ScreenPixels() {
+  const glm::vec2 pixels(Utilities::ScreenMetrics::Current().size);
+  return pixels;
+}
 }  // namespace
 
 float AdmobBanner::AdSizeEditor::WidthInPixel() const {

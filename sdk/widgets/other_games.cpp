@@ -59,7 +59,7 @@ void OtherGames::FetchPicture(size_t index) {
   });
 }
 
-void OtherGames::GetTexture(const std::string& url, PictureCallback done) {
+void OtherGames::GetTexture(const std::string& url, const PictureCallback& done) {
   if (!http_) http_ = std::make_unique<engine::HttpClient>();
   http_->Send({engine::HttpMethod::Get, url},
               engine::HttpCallback::Bind(*this, [url, done](const engine::HttpResponse& r) {

@@ -42,7 +42,7 @@ class OtherGames : public engine::Component {
   void Init();
   // Downloads the picture at url and answers it, or none (with an error line) when the request fails or
   // its answer is not a picture. The answer comes on the main thread while this component lives.
-  void GetTexture(const std::string& url, PictureCallback done);
+  void GetTexture(const std::string& url, const PictureCallback& done);
   // An encoded picture (PNG, JPEG and the like) as a texture, or none when the bytes are not one.
   static std::shared_ptr<const engine::Texture> DecodePicture(const std::string& bytes);
 

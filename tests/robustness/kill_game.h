@@ -81,7 +81,8 @@ class KillGame {
     engine_->Frame();
     AfterFrame();
     ++frames_;
-    const auto due = started_ + std::chrono::duration<double>(frames_ * frame() / options_.speed);
+    const auto due =
+        started_ + std::chrono::duration<double>(static_cast<double>(frames_) * frame() / options_.speed);
     std::this_thread::sleep_until(due);
   }
   template <class F>

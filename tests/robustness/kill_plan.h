@@ -3,10 +3,10 @@
 // and the name of where the kill fell, read from the journal's last lines.
 #pragma once
 
-#include <signal.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <csignal>
 #include <optional>
 #include <random>
 #include <string>

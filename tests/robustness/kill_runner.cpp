@@ -6,12 +6,12 @@
 //   kill_runner ... --die-at "Purchase completed"   every run buys coins at once and dies at that line
 //
 // Exits 0 when every start passed; prints one line per kill and a table of where the kills fell.
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -37,6 +37,7 @@ pid_t Start(const std::vector<std::string>& args, const std::filesystem::path& l
   dup2(fd, 1);
   dup2(fd, 2);
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   execv(argv[0], argv.data());
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
                                      std::to_string(seed * 1000 + k),
                                      "--speed",
                                      std::to_string(speed)};
-    if (!dieAt.empty()) args.push_back("--buy-first");
+    if (!dieAt.empty()) args.emplace_back("--buy-first");
     if (!plan.dieAt.empty()) {
       args.insert(args.end(), {"--die-at", plan.dieAt, "--die-count", std::to_string(plan.dieCount)});
     }

@@ -75,7 +75,7 @@ class Shopper {
       game_.Journal("note no store sheet for " + id);
       return;
     }
-    game_.Run((random() % 60) / 60.0);  // the player reads the sheet
+    game_.Run(static_cast<double>(random() % 60) / 60.0);  // the player reads the sheet
     store.ConfirmSheet();
     game_.buying = id;
     game_.Journal("confirm " + id + " " + LastTransaction(id));

@@ -8,9 +8,8 @@
 //
 // --die-at: the process sends itself SIGKILL at the Nth log line that holds TEXT, for moments too short to
 // hit from outside (between a grant's save and the store's receipt, say).
-#include <signal.h>
-
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -76,7 +75,7 @@ bool PlayLevel(kills::KillGame& game, const kills::GameOptions& options, std::mt
     game.Journal("note no win popup for level " + std::to_string(level));
     return false;
   }
-  game.Run(0.3 + (random() % 100) / 80.0);  // the player looks at the popup
+  game.Run(0.3 + static_cast<double>(random() % 100) / 80.0);  // the player looks at the popup
   auto win = Main::UI()->GetPopup<WinPopup>();
   game.TapButton(win->_btnNextLevel);
   return game.RunUntil(
