@@ -28,6 +28,7 @@
 #include "game/play/game_play.h"
 #include "game/register_game_types.h"
 #include "game/view/local_game_services.h"
+#include "tests/support/frame_stepping.h"
 #include "tests/support/test_engine.h"
 
 namespace tests {
@@ -42,7 +43,7 @@ struct GameOptions {
   std::filesystem::path assets;  // empty: the repository's
 };
 
-class GameRun {
+class GameRun : public FrameStepping<GameRun> {
  public:
   explicit GameRun(const GameOptions& options = {})
       : t(options.assets.empty() ? RepositoryAssets() : options.assets), options_(options) {
@@ -83,18 +84,6 @@ class GameRun {
   LocalGameServices& services() { return *services_; }
   double frame() const { return 1.0 / options_.fps; }
   void Step() { t.Step(frame()); }
-  void Run(double seconds) {
-    for (double s = 0; s < seconds; s += frame()) Step();
-  }
-  // Steps until the condition holds or the time runs out; true when it held.
-  template <class F>
-  bool RunUntil(F done, double seconds) {
-    for (double s = 0; s < seconds; s += frame()) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
 
   glm::vec2 ScreenPoint(glm::vec2 world) {
     return {engine::Camera::main()->WorldToScreenPoint(glm::vec3(world, 0))};

@@ -27,6 +27,7 @@
 #include "sdk/local/local_services.h"
 #include "sdk/local/test_ad_overlay.h"
 #include "tests/robustness/kill_journal.h"
+#include "tests/support/frame_stepping.h"
 
 namespace kills {
 
@@ -35,7 +36,7 @@ struct GameOptions {
   double speed = 4;  // game seconds per real second
 };
 
-class KillGame {
+class KillGame : public tests::FrameStepping<KillGame> {
  public:
   explicit KillGame(const GameOptions& options) : options_(options) {
     engine::Platform platform;
@@ -84,17 +85,6 @@ class KillGame {
     const auto due =
         started_ + std::chrono::duration<double>(static_cast<double>(frames_) * frame() / options_.speed);
     std::this_thread::sleep_until(due);
-  }
-  template <class F>
-  bool RunUntil(F done, double seconds) {
-    for (double s = 0; s < seconds; s += frame()) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
-  }
-  void Run(double seconds) {
-    for (double s = 0; s < seconds; s += frame()) Step();
   }
 
   double frame() const { return 1.0 / 60; }
