@@ -3,8 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/platform/audio_out.h"
@@ -52,6 +52,8 @@ class CapturingAudioOut final : public AudioOut {
   std::vector<std::string> Clips(AudioEventKind kind) const;
   // Voices started and not yet stopped or ended.
   size_t liveVoices() const { return voices_.size(); }
+  // The clips of the live voices that are heard now (not paused), in start order.
+  std::vector<std::string> Playing() const;
   float listenerVolume() const { return listenerVolume_; }
   bool listenerPaused() const { return listenerPaused_; }
   void Clear() { events_.clear(); }
@@ -60,12 +62,13 @@ class CapturingAudioOut final : public AudioOut {
   struct Voice {
     std::string clip;
     float volume;
+    bool paused = false;
   };
   void Record(AudioEventKind kind, const Voice& voice);
   void End(VoiceId voice, AudioEventKind kind);
 
   std::function<double()> clock_;
-  std::unordered_map<VoiceId, Voice> voices_;
+  std::map<VoiceId, Voice> voices_;  // ordered: ids grow with each start
   std::vector<AudioEvent> events_;
   VoiceId next_ = 1;
   float listenerVolume_ = 1;
