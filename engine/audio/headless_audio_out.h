@@ -2,6 +2,7 @@
 // harness.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -32,7 +33,9 @@ struct AudioEvent {
   friend bool operator==(const AudioEvent&, const AudioEvent&) = default;
 };
 
-// Records every voice that starts, stops, ends, pauses or resumes, with its clip, volume and time.
+// Records every voice that starts, stops, ends, pauses or resumes, with its clip, volume and time. It has
+// as many voices as asked for (no limit by default); a voice that gives way to a more important one is
+// recorded as stopped.
 class CapturingAudioOut final : public AudioOut {
  public:
   // The clock stamps the events; by default the current world's unscaled time.
@@ -54,6 +57,7 @@ class CapturingAudioOut final : public AudioOut {
   size_t liveVoices() const { return voices_.size(); }
   // The clips of the live voices that are heard now (not paused), in start order.
   std::vector<std::string> Playing() const;
+  void SetMaxVoices(size_t voices) { maxVoices_ = voices; }
   float listenerVolume() const { return listenerVolume_; }
   bool listenerPaused() const { return listenerPaused_; }
   void Clear() { events_.clear(); }
@@ -62,6 +66,7 @@ class CapturingAudioOut final : public AudioOut {
   struct Voice {
     std::string clip;
     float volume;
+    int priority;
     bool paused = false;
   };
   void Record(AudioEventKind kind, const Voice& voice);
@@ -71,6 +76,7 @@ class CapturingAudioOut final : public AudioOut {
   std::map<VoiceId, Voice> voices_;  // ordered: ids grow with each start
   std::vector<AudioEvent> events_;
   VoiceId next_ = 1;
+  size_t maxVoices_ = SIZE_MAX;
   float listenerVolume_ = 1;
   bool listenerPaused_ = false;
 };
