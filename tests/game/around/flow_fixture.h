@@ -21,7 +21,7 @@ class GameFlow {
  public:
   explicit GameFlow(int level = 1, const std::string& servicesJson = "")
       : run({.level = level, .servicesJson = servicesJson}), data_(run.t.dataFolder()) {
-    run.Run(3);  // the SDK starts and loads its first advertisements
+    run.Run(3);         // the SDK starts and loads its first advertisements
     run.CloseOffers();  // those of the first start: each test opens what it looks at
     run.game()->ReplayGame();
     run.Run(0.5);
