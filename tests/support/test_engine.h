@@ -21,11 +21,6 @@ namespace tests {
 
 // The repository's assets folder (from TOZZLE_ASSETS, else found above the working folder).
 std::filesystem::path RepositoryAssets();
-// A folder of files for the tests below tests/ of the repository, found from its assets: a compiler cache may
-// compile the sources under paths relative to the build, which __FILE__ then holds.
-inline std::filesystem::path TestFiles(const std::filesystem::path& relative) {
-  return RepositoryAssets().parent_path() / "tests" / relative;
-}
 // The game's font: the shipped file under TOZZLE_ASSETS, else the system's copy; empty when neither is there.
 std::filesystem::path GameFontFile();
 

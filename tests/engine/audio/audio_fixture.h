@@ -9,11 +9,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/headless_audio_out.h"
 #include "engine/scene/world.h"
-#include "tests/support/test_engine.h"
 
 namespace engine::testing {
 
-inline std::filesystem::path AudioFixtures() { return tests::TestFiles("engine/audio/fixtures"); }
+inline std::filesystem::path AudioFixtures() {
+  return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+}
 
 // A quarter of a second of a mono 440 Hz tone at 22,050 Hz.
 inline Asset<AudioClip> ToneClip() {

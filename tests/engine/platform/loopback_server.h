@@ -13,11 +13,12 @@
 
 #include "engine/platform/http_client.h"
 #include "engine/scene/world.h"
-#include "tests/support/test_engine.h"
 
 namespace engine::testing {
 
-inline std::filesystem::path PlatformFixtures() { return tests::TestFiles("engine/platform/fixtures"); }
+inline std::filesystem::path PlatformFixtures() {
+  return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+}
 
 class LoopbackServer {
  public:

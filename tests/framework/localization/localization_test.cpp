@@ -13,7 +13,10 @@ namespace {
 
 // Written by a spreadsheet program from texts.fods (soffice --headless --convert-to xlsx texts.fods): sheets
 // "Texts" (key, en, vi) and "Numbers".
-std::string Fixture() { return tests::TestFiles("framework/localization/fixtures/texts.xlsx").string(); }
+std::string Fixture() {
+  return std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path() / "fixtures" / "texts.xlsx")
+      .string();
+}
 
 // Writes a zip of the given parts.
 void WriteZip(const std::filesystem::path& path, const std::map<std::string, std::string>& parts) {

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "framework/save/atomic_file.h"
-#include "tests/support/test_engine.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ Bytes Hex(const std::string& hex) {
   return out;
 }
 Bytes Text(const std::string& s) { return {s.begin(), s.end()}; }
-const std::filesystem::path kFixtures = tests::TestFiles("framework/save/fixtures");
+const std::filesystem::path kFixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures";
 
 TEST(Obfuscator, MatchesThePublishedCbcVector) {
   // NIST SP 800-38A, F.2.1 CBC-AES128.Encrypt, first two blocks.
