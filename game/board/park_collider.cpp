@@ -26,7 +26,7 @@ void ParkCollider::OnTapped() {
   const engine::Ref<UIManager> ui = Main::UI();
   if (!ui) return;
   // A second tap while the popup shows gets no new popup: the showing one takes the new slot.
-  engine::Ref<UnlockParkingPopup> popup = ui->ShowPopup<UnlockParkingPopup>(true);
+  engine::Ref<UnlockParkingPopup> popup = ui->ShowPopup<UnlockParkingPopup>(/*isHidePrevPopup=*/true);
   if (!popup) popup = ui->GetPopup<UnlockParkingPopup>();
   if (popup) popup->SetAction(engine::Delegate<void()>(this, &ParkCollider::OnUnlockEarned));
 }

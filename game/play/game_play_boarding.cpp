@@ -34,7 +34,7 @@ void PlaySound(const std::string& id) {
 void ShowToast(const std::string& text) { NotificationAlert::Show(text, engine::Color::White(), 1); }
 template <class T>
 void ShowPopup() {
-  if (auto ui = Main::UI()) ui->ShowPopup<T>(true);
+  if (auto ui = Main::UI()) ui->ShowPopup<T>(/*isHidePrevPopup=*/true);
 }
 }  // namespace
 

@@ -49,11 +49,11 @@ bool MusicPlaying(const Zorv::SoundManager& sound) {
   });
 }
 
-// A popup due at the level: its flag is set before it shows, as the popup may be closed at once.
+// A popup due at the level, shown once: its flag is set before it shows.
 template <class T>
 void ShowOnce(void (*mark)(bool)) {
   mark(true);
-  if (auto ui = Main::UI()) ui->ShowPopup<T>(true);
+  if (auto ui = Main::UI()) ui->ShowPopup<T>(/*isHidePrevPopup=*/true);
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "game/data/game_data.h"
 #include "game/ranking/ranking_manager.h"
 #include "game/tracking/game_events_log.h"
+#include "game/tracking/tracking_data.h"
 
 void ContentRankUI::Describe(engine::Fields& f) {
   f("_nameText", _nameText)("_rankText", _rankText)("_positionText", _positionText)("carRaceImage",
@@ -102,7 +103,7 @@ void RankingPopup::OnClaimRewardButtonClicked() {
   race->GetReward(_claimRewardButton ? engine::Ref<engine::Transform>(&_claimRewardButton->transform())
                                      : nullptr);
   race->ResetRace();
-  LogGameEvent("rank_racing_claim", {{"status", fmt::format("top{}", rank)}});
+  LogGameEvent(TrackingData::UI::ClickRankRacingClaim, {{"status", fmt::format("top{}", rank)}});
   Hide();
 }
 

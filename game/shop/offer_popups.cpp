@@ -9,6 +9,7 @@
 #include "game/data/game_data.h"
 #include "game/shop/purchase_flow.h"
 #include "game/shop/store_settings.h"
+#include "game/tracking/tracking_data.h"
 #include "sdk/purchases/iap_manager.h"
 
 namespace {
@@ -61,20 +62,24 @@ void TimedOfferPopup::OnBuyButtonClicked() {
 }
 
 TimedOfferPopup::Offer RemoveAdsPopup::offer() const {
-  return {SdkData::IapNoAdsForeverDiscount, SdkData::IapNoAdsForever, "noad_discount_buy",
-          "noad_discount_success", "noad_discount_failed"};
+  return {SdkData::IapNoAdsForeverDiscount, SdkData::IapNoAdsForever,
+          TrackingData::Monetize::NoadsDiscountBuy, TrackingData::Monetize::NoadsDiscountBuyDone,
+          TrackingData::Monetize::NoadsDiscountBuyFail};
 }
 float RemoveAdsPopup::_time() const { return GameData::TimeDiscountRemoveAdsForever(); }
 
 TimedOfferPopup::Offer SupperGoldPopup::offer() const {
-  return {SdkData::IapCoinDiscount, SdkData::IapCoin5, "coin_discount_buy", "coin_discount_success",
-          "coin_discount_failed"};
+  return {SdkData::IapCoinDiscount, SdkData::IapCoin5, TrackingData::Monetize::BuyCoinDiscount,
+          TrackingData::Monetize::BuyCoinDiscountDone, TrackingData::Monetize::BuyCoinDiscountFail};
 }
 float SupperGoldPopup::_time() const { return GameData::TimeDiscountSuperGold(); }
 void SupperGoldPopup::Set_time(float seconds) { GameData::SetTimeDiscountSuperGold(seconds); }
 
 TimedOfferPopup::Offer ParkingSpacePopup::offer() const {
-  return {
-      SdkData::IapUnlockParking, {}, "unlock_parking_buy", "unlock_parking_success", "unlock_parking_failed"};
+  return {SdkData::IapUnlockParking,
+          {},
+          TrackingData::Monetize::UnlockParking,
+          TrackingData::Monetize::UnlockParkingDone,
+          TrackingData::Monetize::UnlockParkingFail};
 }
 float ParkingSpacePopup::_time() const { return GameData::TimeDiscountParkingSpace(); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "framework/ui/popup.h"
 
@@ -29,9 +30,9 @@ class TimedOfferPopup : public Zorv::Popup {
   struct Offer {
     std::string_view product;
     std::string_view reference;  // empty: the template's text stays
-    const char* tap;
-    const char* success;
-    const char* failure;
+    std::string_view tap;
+    std::string_view success;
+    std::string_view failure;
   };
   virtual Offer offer() const = 0;
   virtual float _time() const = 0;

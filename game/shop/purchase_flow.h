@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/delegate.h"
 #include "engine/core/ref.h"
@@ -16,9 +17,9 @@ class Button;
 }
 
 struct PurchaseEvents {
-  const char* tap;
-  const char* success;
-  const char* failure;
+  std::string_view tap;
+  std::string_view success;
+  std::string_view failure;
   std::string packId;  // logged as "pack_id" when not empty (the shop's buttons)
 };
 

@@ -13,6 +13,7 @@
 #include "game/shop/purchase_flow.h"
 #include "game/shop/store_settings.h"
 #include "game/tracking/game_events_log.h"
+#include "game/tracking/tracking_data.h"
 #include "game/view/coin_ui.h"
 #include "game/view/gameplay_ui.h"
 #include "sdk/ads/ads_manager.h"
@@ -50,7 +51,8 @@ std::string BuyGoldButton::GetPrice() const {
 void BuyGoldButton::OnBuy() {
   const std::string id = GetPackId();
   BuyWithSpinner(*this, _buyButton, id,
-                 {"shop_pack_click", "shop_pack_success", "shop_pack_failed", Lower(id)});
+                 {TrackingData::Monetize::ClickPackShop, TrackingData::Monetize::ClickPackShopDone,
+                  TrackingData::Monetize::ClickPackShopFail, Lower(id)});
 }
 
 void RemoveAdsInterButton::Describe(engine::Fields& f) {
@@ -71,7 +73,9 @@ void RemoveAdsInterButton::RefreshData() {
 }
 void RemoveAdsInterButton::OnBuy() {
   const std::string id = StoreId(SdkData::IapNoAdsForever);
-  BuyWithSpinner(*this, _buyButton, id, {"shop_pack_click", "shop_pack_success", "shop_pack_failed", id});
+  BuyWithSpinner(*this, _buyButton, id,
+                 {TrackingData::Monetize::ClickPackShop, TrackingData::Monetize::ClickPackShopDone,
+                  TrackingData::Monetize::ClickPackShopFail, id});
 }
 
 void RemoveAdsSubButton::Describe(engine::Fields& f) {
@@ -84,7 +88,7 @@ std::string RemoveAdsSubButton::GetPrice() const {
   return Nerav::IAPManager::GetProductPriceById(StoreId(SdkData::IapSubNoAds));
 }
 void RemoveAdsSubButton::OnTap() {
-  LogGameEvent("shop_pack_click",
+  LogGameEvent(TrackingData::Monetize::ClickPackShop,
                {{"level_id", GamePlay::CurrentLevelId()}, {"pack_id", StoreId(SdkData::IapSubNoAds)}});
 }
 

@@ -16,6 +16,7 @@
 #include "game/shop/store_settings.h"
 #include "game/startup/interstitial_pacing.h"
 #include "game/tracking/game_events_log.h"
+#include "game/tracking/tracking_data.h"
 #include "game/view/coins.h"
 #include "game/view/gameplay_ui.h"
 #include "game/view/notification_alert.h"
@@ -165,10 +166,11 @@ void GlobalManager::ShowInterstitial(const std::string& placementName, const std
     if (onShowDone) onShowDone();
     return;
   }
-  LogGameEvent("show_inter", {{"level_id", levelId}, {"location", placementName}});
+  LogGameEvent(TrackingData::Monetize::ShowInterstitial,
+               {{"level_id", levelId}, {"location", placementName}});
   if (!Nerav::AdsManager::Interstitial::IsLoaded()) {
     if (onShowDone) onShowDone();
-    LogGameEvent("show_inter_failed",
+    LogGameEvent(TrackingData::Monetize::ShowInterstitialFailed,
                  {{"level_id", levelId}, {"status", "AdNotAvailable"}, {"location", placementName}});
     return;
   }
@@ -181,7 +183,8 @@ void GlobalManager::ShowInterstitial(const std::string& placementName, const std
           if (instance) instance->lastNumWinShow = step;
         }
         LogGameEvent(
-            status == AdShowStatus::ShowOK ? "show_inter_success" : "show_inter_failed",
+            status == AdShowStatus::ShowOK ? TrackingData::Monetize::ShowInterstitialSuccess
+                                           : TrackingData::Monetize::ShowInterstitialFailed,
             {{"level_id", levelId}, {"status", engine::EnumName(status)}, {"location", placementName}});
       }));
 }

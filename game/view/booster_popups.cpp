@@ -5,24 +5,25 @@
 #include "game/play/game_play.h"
 #include "game/tracking/game_events_log.h"
 #include "game/tracking/tracking.h"
+#include "game/tracking/tracking_data.h"
 #include "game/view/rewarded_video.h"
 
 namespace {
 template <class Action>
-void Boost(const char* trackingName, Action boost) {
+void Boost(std::string_view trackingName, Action boost) {
   if (engine::Ref<GamePlay> play = GamePlay::Instance()) boost(*play);
   Tracking::UseBooster(trackingName);
 }
 }  // namespace
 
 void ShuffleCarPopup::Grant() {
-  Boost("shuffle", [](GamePlay& play) { play.ShuffleCar(); });
+  Boost(TrackingData::Booster::Shuffle, [](GamePlay& play) { play.ShuffleCar(); });
 }
 void SortGuestPopup::Grant() {
-  Boost("sort", [](GamePlay& play) { play.SortGuest(5); });
+  Boost(TrackingData::Booster::Sort, [](GamePlay& play) { play.SortGuest(5); });
 }
 void VipParkingPopup::Grant() {
-  Boost("vip", [](GamePlay& play) { play.UnlockVipSlot(); });
+  Boost(TrackingData::Booster::Vip, [](GamePlay& play) { play.UnlockVipSlot(); });
 }
 
 void UnlockParkingPopup::Describe(engine::Fields& f) {
@@ -42,20 +43,21 @@ void UnlockParkingPopup::Initialize(Zorv::PopupManager* popupManager) {
 void UnlockParkingPopup::Hide() {
   Popup::Hide();
   cb = {};
-  LogGameEvent("parkslot_close_click", {{"level_id", GamePlay::CurrentLevelId()}});
+  LogGameEvent(TrackingData::GamePlay::ClickParkSlotClose, {{"level_id", GamePlay::CurrentLevelId()}});
 }
 
 void UnlockParkingPopup::OnUnlockButtonClicked() {
   const std::string levelId = GamePlay::CurrentLevelId();
-  ShowRewardedVideo(*this,
-                    engine::Delegate<void()>::Bind(
-                        *this,
-                        [this, levelId] {
-                          if (cb) cb();
-                          Hide();
-                          LogGameEvent("parkslot_success", {{"level_id", levelId}, {"status", "Video"}});
-                        }),
-                    engine::Delegate<void(const std::string&)>::Bind(*this, [levelId](const std::string& s) {
-                      LogGameEvent("parkslot_failed", {{"level_id", levelId}, {"status", s}});
-                    }));
+  ShowRewardedVideo(
+      *this,
+      engine::Delegate<void()>::Bind(*this,
+                                     [this, levelId] {
+                                       if (cb) cb();
+                                       Hide();
+                                       LogGameEvent(TrackingData::GamePlay::ClickParkSlotDone,
+                                                    {{"level_id", levelId}, {"status", "Video"}});
+                                     }),
+      engine::Delegate<void(const std::string&)>::Bind(*this, [levelId](const std::string& s) {
+        LogGameEvent(TrackingData::GamePlay::ClickParkSlotFail, {{"level_id", levelId}, {"status", s}});
+      }));
 }

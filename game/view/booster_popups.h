@@ -2,6 +2,7 @@
 // one locked slot for a video only, with the action its opener hands it.
 #pragma once
 
+#include "game/tracking/tracking_data.h"
 #include "game/view/paid_popup.h"
 
 class ShuffleCarPopup : public PaidPopup {
@@ -12,7 +13,10 @@ class ShuffleCarPopup : public PaidPopup {
   void Describe(engine::Fields& f) override { DescribePaid(f, "_shuffleCoinButton", "_shuffleAdsButton"); }
 
  protected:
-  Events events() const override { return {"shuffle_success", "shuffle_failed", "shuffle_close_click"}; }
+  Events events() const override {
+    return {TrackingData::GamePlay::ClickShuffleDone, TrackingData::GamePlay::ClickShuffleFail,
+            TrackingData::GamePlay::ClickShuffleClose};
+  }
   void Grant() override;
 };
 
@@ -24,7 +28,10 @@ class SortGuestPopup : public PaidPopup {
   void Describe(engine::Fields& f) override { DescribePaid(f, "_sortCoinButton", "_sortAdsButton"); }
 
  protected:
-  Events events() const override { return {"sort_success", "sort_failed", "sort_close_click"}; }
+  Events events() const override {
+    return {TrackingData::GamePlay::ClickSortDone, TrackingData::GamePlay::ClickSortFail,
+            TrackingData::GamePlay::ClickSortClose};
+  }
   void Grant() override;
 };
 
@@ -36,7 +43,10 @@ class VipParkingPopup : public PaidPopup {
   void Describe(engine::Fields& f) override { DescribePaid(f, "_coinShuffleButton", "_adsShuffleButton"); }
 
  protected:
-  Events events() const override { return {"vipslot_success", "vipslot_failed", "vipslot_close_click"}; }
+  Events events() const override {
+    return {TrackingData::GamePlay::ClickVipSlotDone, TrackingData::GamePlay::ClickVipSlotFail,
+            TrackingData::GamePlay::ClickVipSlotClose};
+  }
   void Grant() override;
 };
 

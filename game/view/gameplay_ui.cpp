@@ -20,6 +20,7 @@
 #include "game/shop/offer_popups.h"
 #include "game/shop/shop_popup.h"
 #include "game/tracking/game_events_log.h"
+#include "game/tracking/tracking_data.h"
 #include "game/view/booster_popups.h"
 #include "game/view/coin_ui.h"
 #include "game/view/level_end_popups.h"
@@ -176,26 +177,26 @@ void GameplayUI::Update() {
   TickOffer(_superGoldButton.get(), superGoldTime_);
 }
 
-void GameplayUI::OnSettings() { Open<SettingPopup>("btn_setting_click"); }
+void GameplayUI::OnSettings() { Open<SettingPopup>(TrackingData::UI::ClickSetting); }
 void GameplayUI::OnReplay() {
   engine::log::Info("Reset button clicked");
   Open<ReplayPopup>("");
 }
-void GameplayUI::OnShop() { Open<ShopPopup>("btn_shop_click"); }
+void GameplayUI::OnShop() { Open<ShopPopup>(TrackingData::UI::ClickShop); }
 void GameplayUI::OnVip() {
   engine::Ref<GamePlay> play = GamePlay::Instance();
   if (!play || !play->parkingCtrl || play->parkingCtrl->GetParkAvailable() <= 0) return;
-  Open<VipParkingPopup>("vipslot_click");
+  Open<VipParkingPopup>(TrackingData::GamePlay::ClickVipSlot);
 }
-void GameplayUI::OnSort() { Open<SortGuestPopup>("sort_click"); }
-void GameplayUI::OnShuffle() { Open<ShuffleCarPopup>("shuffle_click"); }
+void GameplayUI::OnSort() { Open<SortGuestPopup>(TrackingData::GamePlay::ClickSort); }
+void GameplayUI::OnShuffle() { Open<ShuffleCarPopup>(TrackingData::GamePlay::ClickShuffle); }
 void GameplayUI::OnRemoveAds() {
-  Open<RemoveAdsPopup>("btn_noad_discount_click");
+  Open<RemoveAdsPopup>(TrackingData::UI::ClickDiscountNoad);
   engine::log::Info("Remove Ads button clicked");
 }
 void GameplayUI::OnParking() {
-  Open<ParkingSpacePopup>("btn_unlock_parking_click");
+  Open<ParkingSpacePopup>(TrackingData::UI::ClickUnlockParking);
   engine::log::Info("Panking button clicked");
 }
-void GameplayUI::OnRanking() { Open<RankingPopup>("btn_rank_racing_click"); }
-void GameplayUI::OnSuperGold() { Open<SupperGoldPopup>("btn_coin_discount_click"); }
+void GameplayUI::OnRanking() { Open<RankingPopup>(TrackingData::UI::ClickRankRacing); }
+void GameplayUI::OnSuperGold() { Open<SupperGoldPopup>(TrackingData::UI::ClickCoinDiscount); }

@@ -13,6 +13,7 @@
 #include "game/startup/global_manager.h"
 #include "game/tracking/game_events_log.h"
 #include "game/tracking/tracking.h"
+#include "game/tracking/tracking_data.h"
 #include "sdk/config/remote_config.h"
 
 namespace {
@@ -66,16 +67,16 @@ void ContinuePopup::Show() {
 }
 void ContinuePopup::Grant() {
   if (engine::Ref<GamePlay> play = GamePlay::Instance()) play->UnlockAndSort();
-  Tracking::UseBooster("continue");
+  Tracking::UseBooster(TrackingData::Booster::Continue);
 }
 void ContinuePopup::OnClose() {
   const EventParams lose = LevelEndParams(nullptr);
   const EventParams end = LevelEndParams("lose");
   Hide();
   if (auto ui = Main::UI()) ui->ShowPopup<LosePopup>(true);
-  LogGameEvent("continue_close_click", {lose.front()});
-  LogGameEvent("level_lose", lose);
-  LogGameEvent("level_end", end);
+  LogGameEvent(TrackingData::GamePlay::ClickContinueClose, {lose.front()});
+  LogGameEvent(TrackingData::GamePlay::LevelLose, lose);
+  LogGameEvent(TrackingData::GamePlay::LevelEnd, end);
 }
 
 void LosePopup::Describe(engine::Fields& f) {
@@ -114,7 +115,7 @@ void ReplayPopup::OnReplayButtonClicked() {
   OnLoadGameScene();
 }
 void ReplayPopup::OnLoadGameScene() {
-  LogGameEvent("level_end", LevelEndParams("reset"));
+  LogGameEvent(TrackingData::GamePlay::LevelEnd, LevelEndParams("reset"));
   Replay();
 }
 void ReplayPopup::ShowTransition() {

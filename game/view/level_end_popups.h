@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/tracking/game_events_log.h"
+#include "game/tracking/tracking_data.h"
 #include "game/view/paid_popup.h"
 
 class WinPopup : public Zorv::Popup {
@@ -27,7 +28,9 @@ class ContinuePopup : public PaidPopup {
   void Describe(engine::Fields& f) override { DescribePaid(f, "_useGoldButton", "_watchAdButton"); }
 
  protected:
-  Events events() const override { return {"continue_success", "continue_failed", nullptr}; }
+  Events events() const override {
+    return {TrackingData::GamePlay::ClickContinueDone, TrackingData::GamePlay::ClickContinueFail, {}};
+  }
   void Grant() override;
   void OnClose() override;
 };

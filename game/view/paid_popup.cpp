@@ -57,5 +57,5 @@ void PaidPopup::OnVideoButtonClicked() {
 void PaidPopup::OnCloseButtonClicked() {
   const std::string levelId = GamePlay::CurrentLevelId();
   OnClose();
-  if (events().close) LogGameEvent(events().close, {{"level_id", levelId}});
+  if (!events().close.empty()) LogGameEvent(events().close, {{"level_id", levelId}});
 }

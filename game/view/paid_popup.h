@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "framework/ui/popup.h"
 
@@ -31,9 +32,9 @@ class PaidPopup : public Zorv::Popup {
 
  protected:
   struct Events {
-    const char* success;
-    const char* failure;
-    const char* close;  // nullptr: the close button logs nothing of its own
+    std::string_view success;
+    std::string_view failure;
+    std::string_view close;  // empty: the close button logs nothing of its own
   };
   explicit PaidPopup(int goldCost) : _goldCost(goldCost) {}
   // Names the popup's own fields over the shared ones.

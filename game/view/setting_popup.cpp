@@ -18,6 +18,7 @@
 #include "game/play/game_play.h"
 #include "game/shop/store_settings.h"
 #include "game/tracking/game_events_log.h"
+#include "game/tracking/tracking_data.h"
 #include "game/view/coins.h"
 #include "game/view/notification_alert.h"
 #include "sdk/purchases/iap_manager.h"
@@ -77,14 +78,14 @@ void SettingPopup::OnMusicButtonClicked() {
   GameData::SetMusic(on);
   if (engine::Ref<GamePlay> play = GamePlay::Instance()) play->ApplySoundSetting();
   UpdateStatus();
-  LogGameEvent("btn_setting_music_click", {{"status", on ? "on" : "off"}});
+  LogGameEvent(TrackingData::UI::ClickMusic, {{"status", on ? "on" : "off"}});
 }
 
 void SettingPopup::OnVibrateButtonClicked() {
   const bool on = !GameData::Vibration();
   GameData::SetVibration(on);
   UpdateStatus();
-  LogGameEvent("btn_setting_vibration_click", {{"status", on ? "on" : "off"}});
+  LogGameEvent(TrackingData::UI::ClickVibrate, {{"status", on ? "on" : "off"}});
 }
 
 void SettingPopup::OnAddCoinCheat() {
@@ -139,7 +140,7 @@ void RatingPopup::OnStarButtonClicked(int index) {
 
 void RatingPopup::OnRateButtonClicked() {
   engine::log::Info(fmt::format("Rate button clicked with value: {}", _rateValue));
-  LogGameEvent("rate_click", {{"status", fmt::format("star{}", _rateValue)}});
+  LogGameEvent(TrackingData::UI::ClickRate, {{"status", fmt::format("star{}", _rateValue)}});
   if (_rateValue > 3) {
     GameData::SetIsClickRate(true);
     if (auto& network = engine::Engine::Current().platform().network)

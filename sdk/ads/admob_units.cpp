@@ -10,6 +10,7 @@
 #include "sdk/ads/ads_manager.h"
 #include "sdk/ads/native_ad_admob.h"
 #include "sdk/config/data_sdk_manager.h"
+#include "sdk/config/keys.h"
 #include "sdk/utility/nerav_logger.h"
 #include "sdk/utility/screen_utils.h"
 #include "sdk/utility/sdk_utils.h"
@@ -118,7 +119,7 @@ void AdmobNative::LoadAd() {
   timeStartLoading_ = Clock::now();
   NeravLogger::Log("AdmobManager:Native:" + AdName() + ": Loading native ad");
   if (DataSdkManager::ANALYTICS_HIGH_MODE_ACTIVE())
-    AdmobManager::LogAdEvent("ad_native_load", "name", AdName(), false);
+    AdmobManager::LogAdEvent(std::string(Keys::Event::AdNativeLoad), "name", AdName(), false);
 }
 
 void AdmobNative::ShowAd() {

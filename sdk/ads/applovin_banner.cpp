@@ -1,9 +1,11 @@
 // App-open ads and banner and MREC views of the AppLovin adapter.
 #include <fmt/format.h>
 
+#include "sdk/ads/adapter_helpers.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/ads/applovin_manager.h"
 #include "sdk/config/data_sdk_manager.h"
+#include "sdk/config/keys.h"
 #include "sdk/services/services.h"
 #include "sdk/utility/nerav_logger.h"
 #include "sdk/utility/sdk_utils.h"
@@ -11,11 +13,11 @@
 namespace Nerav {
 namespace {
 
+using adapter::HighMode;
+using adapter::Seconds;
+using adapter::Service;
 using Utilities::NeravLogger;
 using Utilities::SdkUtils;
-MediationService& Service() { return Services::Current().mediation(); }
-bool HighMode() { return DataSdkManager::ANALYTICS_HIGH_MODE_ACTIVE(); }
-int Seconds(int64_t millis) { return static_cast<int>(millis / 1000); }
 MediationFormat FormatOf(bool isMRec) { return isMRec ? MediationFormat::MRec : MediationFormat::Banner; }
 
 }  // namespace
@@ -84,7 +86,7 @@ void ApplovinManager::OnOpenAdEvent(OpenAdEvent event, const MediationAdInfo* in
   if (event == E::Loaded) {
     openAd_->TimeStartLoading = kNever;
     if (HighMode()) {
-      LogAdEvent("ad_openad_load_success",
+      LogAdEvent(std::string(Keys::Event::AdOpenAdLoadSuccess),
                  Params{{"name", name}, {"duration", Seconds(info->latencyMillis)}, {"ad_source", source}},
                  false);
     }
@@ -94,7 +96,7 @@ void ApplovinManager::OnOpenAdEvent(OpenAdEvent event, const MediationAdInfo* in
     if (HighMode()) {
       const std::string status =
           fmt::format("[{}] [{}]", SdkUtils::GetInternetString(), GetErrWaterfallInfo(error));
-      LogAdEvent("ad_openad_load_failed",
+      LogAdEvent(std::string(Keys::Event::AdOpenAdLoadFailed),
                  Params{{"name", name},
                         {"message", ErrorMessage(*error)},
                         {"duration", Seconds(error->latencyMillis)},
@@ -103,9 +105,10 @@ void ApplovinManager::OnOpenAdEvent(OpenAdEvent event, const MediationAdInfo* in
     }
   } else if (event == E::Displayed) {
     if (HighMode())
-      LogAdEvent("ad_openad_show_success", Params{{"name", name}, {"ad_source", source}}, false);
+      LogAdEvent(std::string(Keys::Event::AdOpenAdShowSuccess), Params{{"name", name}, {"ad_source", source}},
+                 false);
   } else if (event == E::DisplayFailed) {
-    LogAdEvent("ad_openad_show_failed",
+    LogAdEvent(std::string(Keys::Event::AdOpenAdShowFailed),
                Params{{"name", name}, {"message", ErrorMessage(*error)}, {"ad_source", source}}, false);
     if (openAd_->IsAutoLoad()) LoadOpenAd(false);
   } else if (event == E::Hidden) {
@@ -193,7 +196,7 @@ void ApplovinManager::OnBannerLoaded(const MediationAdInfo& info) {
   if (!unit) return;
   unit->TimeStartLoading = kNever;
   if (HighMode()) {
-    LogAdEvent("ad_banner_load_success",
+    LogAdEvent(std::string(Keys::Event::AdBannerLoadSuccess),
                Params{{"name", unit->AdName()},
                       {"ad_source", info.networkName},
                       {"duration", Seconds(info.latencyMillis)}},
@@ -208,7 +211,7 @@ void ApplovinManager::OnBannerLoadFailed(const std::string& adUnitId, const Medi
   unit->TimeStartLoading = kNever;
   const std::string status =
       fmt::format("[{}] [{}]", SdkUtils::GetInternetString(), GetErrWaterfallInfo(&error));
-  LogAdEvent("ad_banner_load_failed",
+  LogAdEvent(std::string(Keys::Event::AdBannerLoadFailed),
              Params{{"name", unit->AdName()},
                     {"message", ErrorMessage(error)},
                     {"duration", Seconds(error.latencyMillis)},

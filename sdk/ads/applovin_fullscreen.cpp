@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/scene/world.h"
+#include "sdk/ads/adapter_helpers.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/ads/applovin_manager.h"
 #include "sdk/config/data_sdk_manager.h"
@@ -19,8 +20,8 @@ namespace {
 using Utilities::NeravLogger;
 using Utilities::SdkUtils;
 
-MediationService& Service() { return Services::Current().mediation(); }
-bool HighMode() { return DataSdkManager::ANALYTICS_HIGH_MODE_ACTIVE(); }
+using adapter::HighMode;
+using adapter::Service;
 bool Removed(const FullscreenFormat& kind) {
   return kind.format == MediationFormat::Rewarded ? DataSdkManager::IsRemoveReward()
                                                   : DataSdkManager::IsRemoveInters();

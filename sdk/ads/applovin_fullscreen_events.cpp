@@ -2,6 +2,7 @@
 // that are not registered.
 #include <fmt/format.h>
 
+#include "sdk/ads/adapter_helpers.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/ads/applovin_manager.h"
 #include "sdk/config/data_sdk_manager.h"
@@ -10,9 +11,9 @@
 namespace Nerav {
 namespace {
 
+using adapter::HighMode;
+using adapter::Seconds;
 using Utilities::SdkUtils;
-bool HighMode() { return DataSdkManager::ANALYTICS_HIGH_MODE_ACTIVE(); }
-int Seconds(int64_t millis) { return static_cast<int>(millis / 1000); }
 
 }  // namespace
 

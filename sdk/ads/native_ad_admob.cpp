@@ -8,6 +8,7 @@
 #include "sdk/ads/admob_manager.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/config/data_sdk_manager.h"
+#include "sdk/config/keys.h"
 #include "sdk/utility/nerav_logger.h"
 #include "sdk/utility/sdk_utils.h"
 
@@ -56,7 +57,7 @@ void NativeAdAdmob::LoadAd() {
   timeStartLoading_ = now;
   NeravLogger::Log("NativeAdAdmob:" + adName + ": Loading native ad");
   if (DataSdkManager::ANALYTICS_HIGH_MODE_ACTIVE() && context_) {
-    AdmobManager::LogAdEvent("ad_native_load", "name", adName, false);
+    AdmobManager::LogAdEvent(std::string(Keys::Event::AdNativeLoad), "name", adName, false);
   }
 }
 

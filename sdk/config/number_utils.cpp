@@ -9,14 +9,12 @@
 #include <cstdlib>
 #include <limits>
 
+#include "sdk/utility/text_utils.h"
+
 namespace Nerav {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
+using Utilities::TrimWhiteSpace;
 
 bool StripPrefix(std::string_view& s, std::string_view prefix) {
   if (!s.starts_with(prefix)) return false;
@@ -36,14 +34,14 @@ struct Plain {
 };
 
 std::optional<Plain> Simplify(std::string_view text) {
-  std::string_view s = Trim(text);
+  std::string_view s = TrimWhiteSpace(text);
   Plain plain;
   for (std::string_view currency : {"\xC2\xA4", "$"}) {
-    if (StripPrefix(s, currency) || StripSuffix(s, currency)) s = Trim(s);
+    if (StripPrefix(s, currency) || StripSuffix(s, currency)) s = TrimWhiteSpace(s);
   }
   if (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
     plain.negative = true;
-    s = Trim(s.substr(1, s.size() - 2));
+    s = TrimWhiteSpace(s.substr(1, s.size() - 2));
   }
   int signs = 0;
   if (StripPrefix(s, "-"))

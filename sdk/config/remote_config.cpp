@@ -10,6 +10,7 @@
 #include "sdk/config/sdk_settings.h"
 #include "sdk/services/services.h"
 #include "sdk/utility/nerav_logger.h"
+#include "sdk/utility/text_utils.h"
 
 namespace Nerav {
 namespace {
@@ -17,9 +18,7 @@ namespace {
 using Utilities::NeravLogger;
 
 std::optional<bool> ParseBoolWord(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  std::string lower(text);
+  std::string lower(Utilities::TrimWhiteSpace(text));
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (lower == "true") return true;
   if (lower == "false") return false;

@@ -1,16 +1,12 @@
 #include "sdk/config/sdk_data.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/assets/fields.h"
+#include "sdk/utility/text_utils.h"
 
 namespace Nerav::Data {
 namespace {
 
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-}
+bool IsBlank(const std::string& text) { return Utilities::TrimWhiteSpace(text).empty(); }
 
 }  // namespace
 

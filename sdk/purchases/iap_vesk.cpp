@@ -10,6 +10,7 @@
 #include "sdk/services/services.h"
 #include "sdk/utility/nerav_logger.h"
 #include "sdk/utility/sdk_utils.h"
+#include "sdk/utility/text_utils.h"
 
 namespace Nerav {
 namespace {
@@ -146,9 +147,8 @@ int IAPVesk::GetQuantity(const std::string& receipt, int defaultValue) {
     const nlohmann::json payload = nlohmann::json::parse(outer.at("Payload").get<std::string>());
     const nlohmann::json inner = nlohmann::json::parse(payload.at("json").get<std::string>());
     const nlohmann::json& quantity = inner.at("quantity");
-    std::string text = quantity.is_string() ? quantity.get<std::string>() : quantity.dump();
-    text.erase(0, text.find_first_not_of(" \t\r\n"));
-    text.erase(text.find_last_not_of(" \t\r\n") + 1);
+    const std::string whole = quantity.is_string() ? quantity.get<std::string>() : quantity.dump();
+    const std::string text(Utilities::TrimWhiteSpace(whole));
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 10) {
       return defaultValue;
     }

@@ -46,7 +46,7 @@ std::string FirstCharacters(std::string_view text, size_t count) {
   return std::string(text.substr(0, i));
 }
 
-std::string TrimWhiteSpace(std::string_view text) {
+std::string_view TrimWhiteSpace(std::string_view text) {
   size_t begin = 0;
   while (begin < text.size()) {
     const size_t n = CharacterLength(text, begin);
@@ -60,7 +60,7 @@ std::string TrimWhiteSpace(std::string_view text) {
     if (!IsSpace(Decode(text.substr(start, end - start)))) break;
     end = start;
   }
-  return std::string(text.substr(begin, end - begin));
+  return text.substr(begin, end - begin);
 }
 
 }  // namespace Nerav::Utilities

@@ -7,6 +7,7 @@
 #include "sdk/config/number_utils.h"
 #include "sdk/config/remote_config.h"
 #include "sdk/local/memory_preferences.h"
+#include "sdk/utility/text_utils.h"
 #include "tests/sdk/sdk_fixture.h"
 
 namespace sdk_tests {
@@ -38,6 +39,18 @@ TEST(Records, RefreshNeverBelowTenAndBlankStoreIdsFallBack) {
   EXPECT_EQ(item.PackagePrice(), "$1");
   item.googleId = "store.id";
   EXPECT_EQ(item.PackageId(), "store.id");
+}
+
+// Every reader of the SDK trims the same white space off a value's ends: ASCII blanks and the Unicode spaces.
+TEST(SdkText, ReadersTrimTheSameWhiteSpace) {
+  const std::string nbsp = "\xc2\xa0", emSpace = "\xe2\x80\x83";
+  EXPECT_EQ(Utilities::TrimWhiteSpace(" \t" + nbsp + "a b" + emSpace + "\n"), "a b");
+  EXPECT_EQ(NumberUtils::ConvertStringToLong(nbsp + "42" + emSpace, -7), 42);
+  EXPECT_DOUBLE_EQ(NumberUtils::ConvertStringToDouble(emSpace + "$1.5" + nbsp, 0), 1.5);
+  Data::IapItem item;
+  item.id = "generic";
+  item.googleId = nbsp + " ";
+  EXPECT_EQ(item.PackageId(), "generic") << "a blank store id";
 }
 
 TEST(NumberUtils, ParsesLenientlyAndFallsBack) {

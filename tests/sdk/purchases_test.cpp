@@ -158,6 +158,11 @@ TEST(IAPVeskQuantity, ReadsTheInnerRecordOrFallsBack) {
     EXPECT_EQ(IAPVesk::GetQuantity(withQuantity(bad), 1), 1) << bad;
   }
   EXPECT_EQ(IAPVesk::GetQuantity(withQuantity("\" 7 \""), 1), 7);
+  EXPECT_EQ(IAPVesk::GetQuantity(withQuantity("\"\xc2\xa0"
+                                              "7\xc2\xa0\""),
+                                 1),
+            7)
+      << "trimmed as the SDK trims";
   EXPECT_EQ(IAPVesk::GetQuantity("", 1), 1);
   EXPECT_EQ(IAPVesk::GetQuantity("{\"Payload\": \"{}\"}", 1), 1);
 }
