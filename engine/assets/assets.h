@@ -82,6 +82,11 @@ class Assets {
   std::unique_ptr<DataAsset> ReadDataAsset(std::string_view path, const std::type_info& type,
                                            const std::function<std::unique_ptr<DataAsset>()>& make = {});
 
+  // Drops everything kept for the path: its JSON, its template (destroyed), its data asset (deleted, so
+  // references to it read as null) and its resources (freed once no holder is left). The next load reads
+  // the file afresh.
+  void Unload(std::string_view path);
+
   // Entries the caches hold (JSON files, templates, data assets, resources): for tests.
   size_t cachedCount() const { return json_.size() + templates_.size() + data_.size() + resources_.size(); }
 
