@@ -41,9 +41,10 @@ engine::Routine ResourceManager::LoadAssetFromBundle(std::string bundlePath, std
   if (cached) {
     // An earlier load's asset stays the one every caller holds.
     result = engine::Ref<T>(dynamic_cast<T*>(cached));
-    if (!result)
+    if (!result) {
       Zorv::Logg::LogError(bundlePath + "/" + assetName + ": the cached asset is not a " +
                            Zorv::FullTypeName(typeid(T)));
+    }
   } else if (bytes) {
     auto asset = std::make_unique<T>();
     const std::optional<std::string> error = ReadPackagedAsset(*asset, *bytes, bundlePath + "/" + assetName);

@@ -218,7 +218,7 @@ TEST_F(PatternsTest, EveryStartStartsAThreadOfItsOwn) {
   EXPECT_TRUE(worker->Stopped());
 }
 
-TEST_F(PatternsTest, ARunningWorkerOutlivesItsLastOwnerUntilItsWorkEnds) {
+TEST_F(PatternsTest, ARunningWorkerOutlivesItsLastOwnerUntilItsThreadEnds) {
   std::atomic<bool> open{false}, destroyed{false};
   auto worker = std::make_shared<Gated>(open, destroyed);
   worker->StartWorker();
