@@ -57,9 +57,8 @@ void SoundManager::PlayAudioClip(const engine::Asset<engine::AudioClip>& audioCl
   StartSound(record, volume, loop, playDelay, priority, pitch, audioClip->name());
 }
 
-// The engine's sources have no priority of their own: every started sound is heard.
-void SoundManager::StartSound(const SoundInfo& info, float volume, bool loop, float playDelay,
-                              int /*priority*/, float pitch, const std::string& name) {
+void SoundManager::StartSound(const SoundInfo& info, float volume, bool loop, float playDelay, int priority,
+                              float pitch, const std::string& name) {
   engine::Ref<engine::AudioSource> source = TakeSource(name);
   if (!source) return;
   source->SetClip(info.audioClip);
@@ -67,6 +66,7 @@ void SoundManager::StartSound(const SoundInfo& info, float volume, bool loop, fl
   source->SetTime(0);
   source->SetVolume(volume);
   source->SetPitch(pitch);
+  source->SetPriority(priority);
   if (playDelay > 0) {
     source->PlayDelayed(playDelay);
   } else {
