@@ -110,7 +110,8 @@ void ApplovinManager::LoadFullscreen(FullscreenList list, const std::string& adN
 void ApplovinManager::ArmTimeOut(const std::shared_ptr<FullscreenLoad>& load, int timeOutLoad) {
   const engine::Ref<ApplovinManager> self(this);
   load->CoroutineTimeOut = Timer::Delay(static_cast<float>(timeOutLoad), [self, load] {
-    if (self && load->Settle()) Answer(load->OnLoadShowDoneCallBack, AdShowStatus::LoadTimeOut);
+    if (self && load->Settle(FullscreenLoad::State::TimedOut) == FullscreenLoad::State::Open)
+      Answer(load->OnLoadShowDoneCallBack, AdShowStatus::LoadTimeOut);
   });
 }
 
@@ -118,7 +119,7 @@ void ApplovinManager::ArmTimeOut(const std::shared_ptr<FullscreenLoad>& load, in
 // (once the new request is in place, so that a retry from its callback finds the unit busy), and its
 // time-out goes.
 void ApplovinManager::GiveWay(const std::shared_ptr<FullscreenLoad>& load) {
-  if (!load || !load->Settle()) return;
+  if (!load || load->Settle(FullscreenLoad::State::TimedOut) != FullscreenLoad::State::Open) return;
   if (load->CoroutineTimeOut) Timer::Stop(*load->CoroutineTimeOut);
   Answer(load->OnLoadShowDoneCallBack, AdShowStatus::LoadTimeOut);
 }
@@ -126,8 +127,9 @@ void ApplovinManager::GiveWay(const std::shared_ptr<FullscreenLoad>& load) {
 bool ApplovinManager::StopCorTimeOut(FullscreenUnit& unit) {
   const std::shared_ptr<FullscreenLoad> load = unit.PendingLoad;
   if (!load) return false;
-  if (!load->Settle()) return true;
-  if (load->CoroutineTimeOut) {
+  const FullscreenLoad::State was = load->Settle(FullscreenLoad::State::Answered);
+  if (was == FullscreenLoad::State::TimedOut) return true;
+  if (was == FullscreenLoad::State::Open && load->CoroutineTimeOut) {
     const engine::RoutineId routine = *load->CoroutineTimeOut;
     QueueMainThreadExecution([routine] { Timer::Stop(routine); });
   }

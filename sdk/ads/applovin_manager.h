@@ -66,8 +66,8 @@ class ApplovinManager : public engine::Component {
     LoadRewardedVideo(adName, true, timeOutLoad, std::move(cb));
   }
   float GetRewardedVideoShowTimeElapsed() const { return ShowTimeElapsed(videoAdList_); }
-  // Settles the unit's latest load request for the service's answer: true when it was settled already (its
-  // time-out had reported, so the answer is late); otherwise stops the armed time-out.
+  // Settles the unit's latest load request for the service's answer: true when its time-out had reported
+  // already (the answer is late); otherwise the armed time-out is stopped.
   bool StopCorTimeOut(FullscreenUnit& unit);
   bool StopCorInterTimeOut(Interstitial& unit) { return StopCorTimeOut(unit); }
   bool StopCorVideoTimeOut(RewardedVideo& unit) { return StopCorTimeOut(unit); }

@@ -1,7 +1,6 @@
 #include "sdk/ads/applovin_units.h"
 
 #include <stdexcept>
-#include <utility>
 
 #include "sdk/config/keys.h"
 
@@ -69,9 +68,11 @@ const FullscreenFormat& FullscreenFormat::Rewarded() {
   return format;
 }
 
-bool FullscreenLoad::Settle() {
+FullscreenLoad::State FullscreenLoad::Settle(State to) {
   std::lock_guard<std::mutex> guard(lock_);
-  return !std::exchange(settled_, true);
+  const State was = state_;
+  if (was == State::Open) state_ = to;
+  return was;
 }
 
 FullscreenCallback::FullscreenCallback(AdDoneCallback cb) : done_(std::move(cb)) {}

@@ -95,20 +95,22 @@ class FullscreenCallback {
   RewardDoneCallback reward_;
 };
 
-// One load request of a full-screen unit. Its callback hears from the load exactly once: from its time-out,
-// from the service's answer, or, when the load guard runs out with neither, from the next request that
-// takes the unit over. Whichever settles the request first decides; the others report nothing.
+// One load request of a full-screen unit, with a time-out of its own. The first to settle it decides: the
+// service's answer, its time-out, or, when the load guard runs out with neither, the next request that takes
+// the unit over (which answers it LoadTimeOut). Once timed out, the service's answer is late and calls
+// nothing.
 class FullscreenLoad {
  public:
+  enum class State { Open, Answered, TimedOut };
   explicit FullscreenLoad(FullscreenCallback callback) : OnLoadShowDoneCallBack(std::move(callback)) {}
   const FullscreenCallback OnLoadShowDoneCallBack;
   std::optional<engine::RoutineId> CoroutineTimeOut;  // the armed time-out routine; none without one
-  // True for the first caller only.
-  bool Settle();
+  // Settles an open request as `to`; answers the state it was in.
+  State Settle(State to);
 
  private:
   std::mutex lock_;
-  bool settled_ = false;
+  State state_ = State::Open;
 };
 
 class FullscreenUnit : public UnitValueHolder {
