@@ -156,6 +156,23 @@ std::shared_ptr<const void> Assets::LoadResource(std::string_view path, const st
   return made;
 }
 
+void Assets::Unload(std::string_view path) {
+  const std::string key(path);
+  json_.erase(key);
+  if (auto it = templates_.find(key); it != templates_.end()) {
+    if (it->second) {
+      pathOf_.erase(it->second->InstanceId());
+      Destroy(it->second.get());
+    }
+    templates_.erase(it);
+  }
+  if (auto it = data_.find(key); it != data_.end()) {
+    pathOf_.erase(it->second->InstanceId());
+    data_.erase(it);
+  }
+  std::erase_if(resources_, [&key](const auto& entry) { return entry.first.second == key; });
+}
+
 // A resource may hold another (a sprite its picture): the walk repeats until a pass lets go of nothing.
 size_t Assets::UnloadUnusedAssets() {
   size_t dropped = json_.size();

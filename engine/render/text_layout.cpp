@@ -128,7 +128,6 @@ void Place(const Measure& m, const TextSettings& s, float scale, glm::vec2 rect,
   const int column = static_cast<int>(s.alignment) % 3, row = static_cast<int>(s.alignment) / 3;
   float top = row == 0 ? rect.y : row == 1 ? (rect.y + m.height) * 0.5f : m.height;
   out.extent = {0, m.height};
-  int index = 0;
   for (const Line& line : m.lines) {
     const int linePx = PixelSize(line.maxSize, ppu);
     const float baseline = top - font.ascender(linePx) / ppu;
@@ -143,7 +142,7 @@ void Place(const Measure& m, const TextSettings& s, float scale, glm::vec2 rect,
       if (g.atlasRect.z > 0 && c.codepoint != ' ') {
         Letter& letter = out.letters.emplace_back();
         letter.codepoint = c.codepoint;
-        letter.index = index;
+        letter.index = static_cast<int>(i);
         letter.hasColor = c.hasColor;
         letter.color = c.color;
         Quad(g, {x, baseline}, ppu, font.atlas(), IsItalic(c, s), letter.corners, letter.uvs);
@@ -156,7 +155,6 @@ void Place(const Measure& m, const TextSettings& s, float scale, glm::vec2 rect,
           letter.hasOutline = true;
         }
       }
-      if (c.codepoint != ' ') ++index;
       x += font.GetGlyph(c.codepoint, px, IsBold(c, s)).advance / ppu;
     }
   }

@@ -14,6 +14,9 @@ namespace {
 using adapter::HighMode;
 using adapter::Seconds;
 using Utilities::SdkUtils;
+FullscreenCallback LoadCallback(const FullscreenUnit& unit) {
+  return unit.PendingLoad ? unit.PendingLoad->OnLoadShowDoneCallBack : FullscreenCallback();
+}
 
 }  // namespace
 
@@ -21,7 +24,8 @@ void ApplovinManager::OnFullscreenLoaded(FullscreenList list, const MediationAdI
   FullscreenUnit* unit = ByUnitId(list.units, info.adUnitId);
   if (!unit) return;
   unit->TimeStartLoading = kNever;
-  const bool late = StopCorTimeOut(*unit) && unit->CoroutineTimeOut.has_value();
+  const FullscreenCallback cb = LoadCallback(*unit);
+  const bool late = StopCorTimeOut(*unit);
   if (HighMode()) {
     LogAdEvent(std::string(list.kind.eventLoadSuccess),
                Params{{"name", unit->AdName()},
@@ -29,9 +33,7 @@ void ApplovinManager::OnFullscreenLoaded(FullscreenList list, const MediationAdI
                       {"ad_source", info.networkName}},
                false);
   }
-  if (unit->IsAutoShow && (!unit->OnLoadShowDoneCallBack || !late)) {
-    ShowFullscreen(list, unit->AdName(), unit->OnLoadShowDoneCallBack);
-  }
+  if (unit->IsAutoShow && (!cb || !late)) ShowFullscreen(list, unit->AdName(), cb);
 }
 
 void ApplovinManager::OnFullscreenLoadFailed(FullscreenList list, const std::string& adUnitId,
@@ -39,7 +41,8 @@ void ApplovinManager::OnFullscreenLoadFailed(FullscreenList list, const std::str
   FullscreenUnit* unit = ByUnitId(list.units, adUnitId);
   if (!unit) return;
   unit->TimeStartLoading = kNever;
-  const bool late = StopCorTimeOut(*unit) && unit->CoroutineTimeOut.has_value();
+  const FullscreenCallback cb = LoadCallback(*unit);
+  const bool late = StopCorTimeOut(*unit);
   const std::string status =
       fmt::format("[{}] [{}]", SdkUtils::GetInternetString(), GetErrWaterfallInfo(&error));
   LogAdEvent(std::string(list.kind.eventLoadFailed),
@@ -48,7 +51,7 @@ void ApplovinManager::OnFullscreenLoadFailed(FullscreenList list, const std::str
                     {"duration", Seconds(error.latencyMillis)},
                     {"status", status}},
              false);
-  if (!late && unit->OnLoadShowDoneCallBack) unit->OnLoadShowDoneCallBack(AdShowStatus::LoadFailed);
+  if (!late && cb) cb(AdShowStatus::LoadFailed);
 }
 
 void ApplovinManager::OnFullscreenDisplayed(FullscreenList list, const MediationAdInfo& info) {
