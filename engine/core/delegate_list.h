@@ -2,11 +2,6 @@
 //
 // A delegate added during a dispatch is first called by the next dispatch; one removed during it is not
 // called again, not even later in the same dispatch. Delegates whose target is gone are skipped and dropped.
-//
-// The framework's listener lists keep rules of their own (Zorv::CallbackSlots, framework/events): their
-// callers may list the callbacks by position, with an emptied place kept until the next dispatch, and a
-// dispatch started inside another already calls what the outer one appended. Here nothing is positional:
-// what is added waits until every dispatch under way has ended, and what is removed goes at once.
 #pragma once
 
 #include <algorithm>

@@ -2,11 +2,6 @@
 // leaves an empty slot behind (so the dispatch that is calling it is not disturbed), delegates added during a
 // dispatch wait beyond the length it started with, and the empty slots are compacted once no dispatch runs.
 // The shared core of the listener lists and of EventManager.
-//
-// Not engine::DelegateList, whose rules differ where these lists' callers can tell: here a removed callback
-// keeps its place as an empty slot (OneListener::Callbacks() lists it so until the next dispatch, and
-// EventManager removes the last of equal callbacks by position), and a dispatch started inside another runs
-// to the length at its own start, so it already calls what the outer one appended.
 #pragma once
 
 #include <algorithm>
