@@ -29,13 +29,13 @@
 namespace {
 engine::Prefs& Store() { return engine::Prefs::Current(); }
 constexpr std::string_view kRaceStartedKey = "RaceStarted";
+// The level to play; a damaged counter below the first level reads as the first.
+int StoredLevel() { return std::max(1, Store().GetInt("level_total", 1)); }
 }  // namespace
 
 engine::Ref<GamePlay> GamePlay::Instance() {
   static engine::Ref<GamePlay> instance;
-  if (instance) return instance;
-  instance = engine::World::Current().FindFirstObjectByType<GamePlay>();
-  if (!instance) instance = engine::World::Current().CreateObject("GamePlay").AddComponent<GamePlay>();
+  if (!instance) instance = engine::World::Current().FindFirstObjectByType<GamePlay>();
   return instance;
 }
 
@@ -57,7 +57,8 @@ void GamePlay::Start() {
     camera->orthographicSize =
         std::clamp(float(screen.y) / float(screen.x) / (16.0f / 9.0f) * 12.0f, 13.0f, 99.0f);
   }
-  SetCamNoads();
+  // The bounds come from the camera where the scene puts it: the HUD shifts the camera for the advertising
+  // area later, and the exits must not move with it.
   boundMap->GetBoundMap();
   pointSpawnGuest->CreateListPoint();
   StartGame();
@@ -69,9 +70,9 @@ void GamePlay::OnDestroy() {
   lossPending_.Kill();
 }
 
-int GamePlay::LevelTotal() const { return Store().GetInt("level_total", 1); }
+int GamePlay::LevelTotal() const { return StoredLevel(); }
 void GamePlay::SetLevelTotal(int level) { Store().SetInt("level_total", level); }
-int GamePlay::CurrentLevel() { return Store().GetInt("level_total", 1); }
+int GamePlay::CurrentLevel() { return StoredLevel(); }
 void GamePlay::SetLevelPlay(int level) {
   Store().SetInt(fmt::format("level_play_{}", level), GetLevelPlay(level) + 1);
 }
