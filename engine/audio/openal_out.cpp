@@ -13,6 +13,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/headless_audio_out.h"
+#include "engine/audio/voice_priority.h"
 #include "engine/core/log.h"
 #include "engine/platform/quiet_stderr.h"
 
@@ -23,6 +24,7 @@ struct OpenAlOut::Impl {
     ALuint id = 0;
     VoiceId voice = 0;  // 0: free
     bool paused = false;
+    int priority = 0;
   };
   struct Buffer {
     std::shared_ptr<const AudioClip> clip;  // keeps the clip while its buffer lives
@@ -67,12 +69,17 @@ struct OpenAlOut::Impl {
     return state == AL_STOPPED && !source.paused;
   }
 
-  // A source that is free or has played to its end; a new one while the pool may grow; else none.
-  Source* TakeSource() {
+  // A source that is free or has played to its end; a new one while the pool may grow; else the source of
+  // the voice that gives way to one of this priority, or none.
+  Source* TakeSource(int priority) {
     for (Source& source : sources) {
       if (source.voice == 0 || Finished(source)) return &source;
     }
-    if (sources.size() >= static_cast<size_t>(kMaxVoices)) return nullptr;
+    if (sources.size() >= static_cast<size_t>(kMaxVoices)) {
+      auto givingWay = VoiceGivingWay(sources.begin(), sources.end(), priority,
+                                      [](const Source& s) { return std::pair(s.priority, s.voice); });
+      return givingWay == sources.end() ? nullptr : &*givingWay;
+    }
     Source& made = sources.emplace_back();
     alGenSources(1, &made.id);
     // Every sound sits at the listener: non-positional.
@@ -167,9 +174,10 @@ VoiceId OpenAlOut::Play(const std::shared_ptr<const AudioClip>& clip, const Voic
                         double offset) {
   if (!clip) return 0;
   impl_->MakeCurrent();
-  Impl::Source* source = impl_->TakeSource();
-  if (!source) return 0;  // every channel is busy: this sound goes unheard
+  Impl::Source* source = impl_->TakeSource(settings.priority);
+  if (!source) return 0;  // every channel is busy with sounds as important: this one goes unheard
   impl_->Release(*source);
+  source->priority = settings.priority;
   alSourcei(source->id, AL_BUFFER, static_cast<ALint>(impl_->BufferFor(clip)));
   ApplySettings(source->id, settings);
   alSourcef(source->id, AL_SEC_OFFSET, static_cast<ALfloat>(offset));
