@@ -1,6 +1,7 @@
 // The timed offers: a discounted no-ads pack, a discounted coin pack and an extra parking slot. Each shows
 // its countdown (the HUD lowers it) and a crossed-out reference price while it runs, with the saving on its
-// badge; at 0 all three go and the offer stays at its store price. Buying goes through BuyWithSpinner; a bought offer closes.
+// badge; at 0 all three go and the offer stays at its store price. Buying goes through BuyWithSpinner; a
+// bought offer closes.
 #pragma once
 
 #include <string>

@@ -128,7 +128,8 @@ void ShopPopup::MeasureLayout() {
   if (!panel) return;
   panelSize_ = panel->sizeDelta();
   const engine::Rect own = row->rect();
-  const float rowTop = row->anchoredPosition().y + own.yMax(), rowBottom = row->anchoredPosition().y + own.yMin();
+  const float rowTop = row->anchoredPosition().y + own.yMax(),
+              rowBottom = row->anchoredPosition().y + own.yMin();
   float belowTop = -std::numeric_limits<float>::infinity();
   homes_.clear();
   for (size_t i = 0; i < panel->childCount(); ++i) {

@@ -19,22 +19,23 @@ TEST(OfferBadge, TheFigureIsTheSavingTheTwoPricesGiveOrNone) {
     const char* badge;
   };
   const Case cases[] = {
-      {"$4.99", "$19.99", "-75%"},        // 75.04 %
-      {"$1.99", "$9.99", "-80%"},         // 80.08 %
-      {"$1.99", "$3.99", "-50%"},         // 50.1 %
-      {"$2.99", "$3.99", "-25%"},         // 25.06 %: never rounded up to a larger claim
-      {"$3.49", "$3.99", "-12%"},         // 12.53 %
-      {"1,99 €", "3,99 €", "-50%"},       // a decimal comma
-      {"¥1,200", "¥4,800", "-75%"},       // grouping without a fraction
+      {"$4.99", "$19.99", "-75%"},   // 75.04 %
+      {"$1.99", "$9.99", "-80%"},    // 80.08 %
+      {"$1.99", "$3.99", "-50%"},    // 50.1 %
+      {"$2.99", "$3.99", "-25%"},    // 25.06 %: never rounded up to a larger claim
+      {"$3.49", "$3.99", "-12%"},    // 12.53 %
+      {"1,99 €", "3,99 €", "-50%"},  // a decimal comma
+      {"¥1,200", "¥4,800", "-75%"},  // grouping without a fraction
       {"1.299,00 ₫", "2.598,00 ₫", "-50%"},
-      {"$3.99", "$3.99", ""},             // no saving
-      {"$9.99", "$1.99", ""},             // dearer than the reference
-      {"$1.99", "1,99 €", ""},            // two currencies
-      {"$1.99", "", ""},                  // no reference price
+      {"$3.99", "$3.99", ""},   // no saving
+      {"$9.99", "$1.99", ""},   // dearer than the reference
+      {"$1.99", "1,99 €", ""},  // two currencies
+      {"$1.99", "", ""},        // no reference price
       {"", "$1.99", ""},
       {"Free", "$0.00", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(DiscountBadge(c.price, c.reference), c.badge) << c.price << " / " << c.reference;
+  for (const Case& c : cases)
+    EXPECT_EQ(DiscountBadge(c.price, c.reference), c.badge) << c.price << " / " << c.reference;
 }
 
 struct ShownBadge {
