@@ -20,12 +20,16 @@
 
 namespace {
 
-// The desktop's window, sound, rumble and network, and the folders; nothing when no window can be opened.
+// The desktop's window, sound, rumble and network, and the folders; nothing (after a line saying why) when
+// the data folder cannot be made or no window can be opened.
 std::optional<engine::Platform> OpenPlatform(const app::Options& options, const char* argv0) {
   engine::Platform platform;
   platform.folders.assets = options.assetsDir.empty() ? app::FindAssets(argv0) : options.assetsDir;
   platform.folders.data = options.dataDir.empty() ? engine::DefaultDataFolder() : options.dataDir;
-  std::filesystem::create_directories(platform.folders.data);
+  if (const std::string error = engine::MakeDataFolder(platform.folders.data); !error.empty()) {
+    engine::log::Error("{}", error);
+    return std::nullopt;
+  }
   try {
     engine::ScreenOptions screen;
     if (options.size) screen.size = {options.size->first, options.size->second};
