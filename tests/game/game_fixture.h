@@ -57,6 +57,7 @@ class GameRun : public FrameStepping<GameRun> {
     RegisterFrameworkUiTypes();
     RegisterGameTypes();
     engine::RegisterRenderLoaders(t.assets());
+    engine::StartReadingAtlases(t.assets());  // while the screen opens
     auto services = std::make_unique<LocalGameServices>();
     services->removeNative = options.removeAds;
     services_ = services.get();

@@ -165,11 +165,11 @@ TEST_F(TextLayoutTest, AFullAtlasStartsOverAndLayoutsBuiltBeforeKnowItIsStale) {
   const TextLayout before = Lay("Shop", {500, 200});
   EXPECT_EQ(before.fontGeneration, font_->generation());
   LogCapture log;
-  for (int size = 200; font_->generation() == before.fontGeneration && size < 1000; size += 7) {
+  for (int size = 200; !log.Contains("glyph atlas full") && size < 1000; size += 7) {
     font_->GetGlyph('W', size);
   }
-  ASSERT_NE(font_->generation(), before.fontGeneration) << "the atlas never filled";
-  EXPECT_TRUE(log.Contains("glyph atlas full"));
+  ASSERT_TRUE(log.Contains("glyph atlas full")) << "the atlas never filled";
+  EXPECT_NE(font_->generation(), before.fontGeneration);
   const TextLayout after = Lay("Shop", {500, 200});
   EXPECT_EQ(after.fontGeneration, font_->generation());
   ASSERT_EQ(after.letters.size(), 4u);
