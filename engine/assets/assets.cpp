@@ -160,6 +160,17 @@ std::shared_ptr<const void> Assets::LoadResource(std::string_view path, const st
   return made;
 }
 
+// A resource may hold another (a sprite its picture): the walk repeats until a pass lets go of nothing.
+size_t Assets::UnloadUnusedAssets() {
+  size_t dropped = json_.size();
+  json_.clear();
+  for (size_t pass = 1; pass > 0;) {
+    pass = std::erase_if(resources_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    dropped += pass;
+  }
+  return dropped;
+}
+
 std::optional<std::string> Assets::PathOf(const Object& asset) const {
   auto it = pathOf_.find(asset.InstanceId());
   if (it == pathOf_.end()) return std::nullopt;

@@ -82,6 +82,12 @@ class Assets {
   std::unique_ptr<DataAsset> ReadDataAsset(std::string_view path, const std::type_info& type,
                                            const std::function<std::unique_ptr<DataAsset>()>& make = {});
 
+  // Lets go of what only the caches still hold, as on a low-memory warning: every resource that no one else
+  // shares (a sprite, a sound or a font that nothing draws or plays; its pictures go with it) and the parsed
+  // JSON files, which are read again when next asked for. Templates and data assets stay: the handles to
+  // them are not counted, so nothing can tell that they are unused. Returns how many entries went.
+  size_t UnloadUnusedAssets();
+
   // Entries the caches hold (JSON files, templates, data assets, resources): for tests.
   size_t cachedCount() const { return json_.size() + templates_.size() + data_.size() + resources_.size(); }
 

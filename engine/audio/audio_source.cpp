@@ -45,7 +45,10 @@ void AudioSource::SetMute(bool mute) {
 }
 
 VoiceSettings AudioSource::Settings(float volumeScale) const {
-  return {mute_ ? 0.0f : std::clamp(volume_ * volumeScale, 0.0f, 1.0f), pitch_, loop_};
+  return {.volume = mute_ ? 0.0f : std::clamp(volume_ * volumeScale, 0.0f, 1.0f),
+          .pitch = pitch_,
+          .loop = loop_,
+          .priority = priority_};
 }
 
 void AudioSource::PushSettings() {
@@ -200,7 +203,7 @@ void AudioSource::AdvanceOneShots(double seconds) {
 
 void AudioSource::Describe(Fields& f) {
   f("clip", clip_)("loop", loop_)("volume", volume_)("pitch", pitch_)("mute", mute_);
-  f("playOnAwake", playOnAwake_);
+  f("priority", priority_)("playOnAwake", playOnAwake_);
   if (f.reading()) {
     volume_ = std::clamp(volume_, 0.0f, 1.0f);
     pitch_ = std::clamp(pitch_, 0.01f, 10.0f);

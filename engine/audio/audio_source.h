@@ -31,6 +31,10 @@ class AudioSource : public Component {
   void SetPitch(float pitch);  // clamped to 0.01..10; also the speed at which `time` runs
   bool mute() const { return mute_; }
   void SetMute(bool mute);
+  // Higher matters more: when the output has no voice left, a voice of a lower priority gives way. A voice
+  // keeps the priority it started with.
+  int priority() const { return priority_; }
+  void SetPriority(int priority) { priority_ = priority; }
   bool playOnAwake() const { return playOnAwake_; }
   void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
 
@@ -83,6 +87,7 @@ class AudioSource : public Component {
   float volume_ = 1;
   float pitch_ = 1;
   bool mute_ = false;
+  int priority_ = 0;
   bool playOnAwake_ = true;
 
   State state_ = State::Stopped;

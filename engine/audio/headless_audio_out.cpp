@@ -1,6 +1,7 @@
 #include "engine/audio/headless_audio_out.h"
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/voice_priority.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -13,8 +14,15 @@ CapturingAudioOut::CapturingAudioOut(std::function<double()> clock)
 
 VoiceId CapturingAudioOut::Play(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings,
                                 double /*offset*/) {
+  if (voices_.size() >= maxVoices_) {
+    auto givingWay = VoiceGivingWay(voices_.begin(), voices_.end(), settings.priority, [](const auto& entry) {
+      return std::pair(entry.second.priority, entry.first);
+    });
+    if (givingWay == voices_.end()) return 0;
+    Stop(givingWay->first);
+  }
   const VoiceId id = next_++;
-  Voice& voice = voices_[id] = {clip ? clip->name() : std::string(), settings.volume};
+  Voice& voice = voices_[id] = {clip ? clip->name() : std::string(), settings.volume, settings.priority};
   Record(AudioEventKind::Play, voice);
   return id;
 }

@@ -2,6 +2,7 @@
 // harness.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -32,7 +33,9 @@ struct AudioEvent {
   friend bool operator==(const AudioEvent&, const AudioEvent&) = default;
 };
 
-// Records every voice that starts, stops, ends, pauses or resumes, with its clip, volume and time.
+// Records every voice that starts, stops, ends, pauses or resumes, with its clip, volume and time. It has
+// as many voices as asked for (no limit by default); a voice that gives way to a more important one is
+// recorded as stopped.
 class CapturingAudioOut final : public AudioOut {
  public:
   // The clock stamps the events; by default the current world's unscaled time.
@@ -52,6 +55,7 @@ class CapturingAudioOut final : public AudioOut {
   std::vector<std::string> Clips(AudioEventKind kind) const;
   // Voices started and not yet stopped or ended.
   size_t liveVoices() const { return voices_.size(); }
+  void SetMaxVoices(size_t voices) { maxVoices_ = voices; }
   float listenerVolume() const { return listenerVolume_; }
   bool listenerPaused() const { return listenerPaused_; }
   void Clear() { events_.clear(); }
@@ -60,6 +64,7 @@ class CapturingAudioOut final : public AudioOut {
   struct Voice {
     std::string clip;
     float volume;
+    int priority;
   };
   void Record(AudioEventKind kind, const Voice& voice);
   void End(VoiceId voice, AudioEventKind kind);
@@ -68,6 +73,7 @@ class CapturingAudioOut final : public AudioOut {
   std::unordered_map<VoiceId, Voice> voices_;
   std::vector<AudioEvent> events_;
   VoiceId next_ = 1;
+  size_t maxVoices_ = SIZE_MAX;
   float listenerVolume_ = 1;
   bool listenerPaused_ = false;
 };

@@ -18,6 +18,7 @@
 #include "engine/assets/data_error.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/headless_audio_out.h"
+#include "engine/audio/voice_priority.h"
 #include "engine/core/log.h"
 #include "engine/platform/quiet_stderr.h"
 
@@ -42,6 +43,7 @@ struct OpenAlOut::Impl {
     ALuint id = 0;
     VoiceId voice = 0;  // 0: free
     bool paused = false;
+    int priority = 0;
     std::unique_ptr<Stream> stream;  // a streamed clip's decoder and queue
   };
   struct Buffer {
@@ -107,12 +109,17 @@ struct OpenAlOut::Impl {
     return state == AL_STOPPED && !source.paused && (!source.stream || source.stream->ended);
   }
 
-  // A source that is free or has played to its end; a new one while the pool may grow; else none.
-  Source* TakeSource() {
+  // A source that is free or has played to its end; a new one while the pool may grow; else the source of
+  // the voice that gives way to one of this priority, or none.
+  Source* TakeSource(int priority) {
     for (Source& source : sources) {
       if (source.voice == 0 || Finished(source)) return &source;
     }
-    if (sources.size() >= static_cast<size_t>(kMaxVoices)) return nullptr;
+    if (sources.size() >= static_cast<size_t>(kMaxVoices)) {
+      auto givingWay = VoiceGivingWay(sources.begin(), sources.end(), priority,
+                                      [](const Source& s) { return std::pair(s.priority, s.voice); });
+      return givingWay == sources.end() ? nullptr : &*givingWay;
+    }
     Source& made = sources.emplace_back();
     alGenSources(1, &made.id);
     // Every sound sits at the listener: non-positional.
@@ -297,9 +304,10 @@ VoiceId OpenAlOut::Play(const std::shared_ptr<const AudioClip>& clip, const Voic
                         double offset) {
   if (!clip) return 0;
   const auto hold = impl_->Enter();
-  Impl::Source* source = impl_->TakeSource();
-  if (!source) return 0;  // every channel is busy: this sound goes unheard
+  Impl::Source* source = impl_->TakeSource(settings.priority);
+  if (!source) return 0;  // every channel is busy with sounds as important: this one goes unheard
   impl_->Release(*source);
+  source->priority = settings.priority;
   if (clip->streamed()) {
     if (!impl_->StartStream(*source, *clip, settings.loop, offset)) return 0;
   } else {

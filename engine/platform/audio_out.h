@@ -3,7 +3,8 @@
 // harness.
 //
 // The sources keep their own timing on the game clock; an output only mirrors what they do. So a voice that
-// an output cannot make (no card, no free channel) changes nothing in the game's logic.
+// an output cannot make (no card, no free channel), or that gives way to a more important one, changes
+// nothing in the game's logic.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@ struct VoiceSettings {
   float volume = 1;  // 0..1, already muted when the source is
   float pitch = 1;   // above 0
   bool loop = false;
+  int priority = 0;  // higher matters more: when no voice is left, the lowest gives way to a higher one
 };
 
 class AudioOut {
@@ -28,7 +30,8 @@ class AudioOut {
   // False when there is no sound card: the game plays on in silence.
   virtual bool available() const = 0;
 
-  // Starts the clip `offset` seconds in. Returns 0 when the output makes no voice.
+  // Starts the clip `offset` seconds in. Returns 0 when the output makes no voice. With no voice left, the
+  // least important voice playing gives way when it matters less than this one (voice_priority.h).
   virtual VoiceId Play(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings,
                        double offset) = 0;
   virtual void Change(VoiceId voice, const VoiceSettings& settings) = 0;

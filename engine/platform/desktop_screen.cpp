@@ -26,8 +26,11 @@ float DefaultDpi(glm::ivec2 size) {
 struct DesktopScreen::Native {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  SDL_Cursor* cursor = nullptr;  // the one made from a picture; null while the default shows
+  bool cursorFailed = false;     // said once: a display without cursors (offscreen) keeps its default
   bool minimized = false;
   ~Native() {
+    if (cursor) SDL_FreeCursor(cursor);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -65,6 +68,19 @@ std::shared_ptr<Texture> DrawnIcon() {
     }
   }
   return icon;
+}
+
+// The picture as a colour cursor, its hot spot kept on the picture; null when the display makes none.
+SDL_Cursor* MakeCursor(const Texture& image, glm::vec2 hotspot) {
+  if (image.width() <= 0 || image.height() <= 0) return nullptr;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels().data()), image.width(),
+                                         image.height(), 32, image.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  const glm::ivec2 spot = glm::clamp(glm::ivec2(glm::round(hotspot)), glm::ivec2(0), image.size() - 1);
+  SDL_Cursor* cursor = SDL_CreateColorCursor(surface, spot.x, spot.y);
+  SDL_FreeSurface(surface);
+  return cursor;
 }
 
 void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
@@ -203,5 +219,17 @@ glm::ivec2 DesktopScreen::windowSize() const {
 void DesktopScreen::SetWindowSize(glm::ivec2 size) { SDL_SetWindowSize(native_->window, size.x, size.y); }
 
 uint32_t DesktopScreen::windowId() const { return SDL_GetWindowID(native_->window); }
+
+void DesktopScreen::ShowCursor(const Cursor& cursor) {
+  Native& n = *native_;
+  SDL_Cursor* made = cursor.image ? MakeCursor(*cursor.image, cursor.hotspot) : nullptr;
+  if (cursor.image && !made && !n.cursorFailed) {
+    n.cursorFailed = true;
+    log::Warning("the pointer keeps the default arrow: this display makes no cursor ({})", SDL_GetError());
+  }
+  SDL_SetCursor(made ? made : SDL_GetDefaultCursor());
+  if (n.cursor) SDL_FreeCursor(n.cursor);
+  n.cursor = made;
+}
 
 }  // namespace engine

@@ -66,6 +66,9 @@ class DesktopScreen final : public Screen {
   void SetWindowSize(glm::ivec2 size);
   uint32_t windowId() const;
 
+ protected:
+  void ShowCursor(const Cursor& cursor) override;
+
  private:
   DesktopScreen() = default;
   struct Native;

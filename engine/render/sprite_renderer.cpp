@@ -16,22 +16,24 @@ glm::vec4 SpriteRenderer::localBounds() const {
 
 void SpriteRenderer::Draw(DrawContext& context) {
   const Sprite* s = sprite.get();
-  if (!s || !s->texture || color.a <= 0) return;
+  const Color tint = color * MaterialTint(material);
+  if (!s || !s->texture || tint.a <= 0) return;
   glm::vec4 bounds = localBounds();
   // Mirroring turns the quad about the pivot and swaps the texture coordinates to match.
   if (flipX) bounds = {-bounds.z, bounds.y, -bounds.x, bounds.w};
   if (flipY) bounds = {bounds.x, -bounds.w, bounds.z, -bounds.y};
   const glm::mat4 toTarget = context.worldToTarget * transform().localToWorld();
   if (drawMode == SpriteDrawMode::Sliced && s->hasBorder()) {
-    EmitSliced(context.list, *s, bounds, 1.0f / s->pixelsPerUnit, toTarget, ToColor32(color));
+    EmitSliced(context.list, *s, bounds, 1.0f / s->pixelsPerUnit, toTarget, ToColor32(tint));
   } else {
-    EmitSprite(context.list, *s, bounds, toTarget, ToColor32(color), flipX, flipY);
+    EmitSprite(context.list, *s, bounds, toTarget, ToColor32(tint), flipX, flipY);
   }
 }
 
 void SpriteRenderer::Describe(Fields& f) {
   Renderer2D::Describe(f);
-  f("sprite", sprite)("color", color)("flipX", flipX)("flipY", flipY)("drawMode", drawMode)("size", size);
+  f("sprite", sprite)("color", color)("material", material)("flipX", flipX)("flipY", flipY)(
+      "drawMode", drawMode)("size", size);
 }
 
 }  // namespace engine

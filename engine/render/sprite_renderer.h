@@ -1,9 +1,11 @@
-// SpriteRenderer: draws a sprite at its object's place, tinted, optionally mirrored, whole or nine-sliced.
+// SpriteRenderer: draws a sprite at its object's place, tinted (by its colour and its material's main
+// colour), optionally mirrored, whole or nine-sliced.
 #pragma once
 
 #include <glm/vec2.hpp>
 
 #include "engine/assets/fields.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer_2d.h"
 #include "engine/render/sprite.h"
 
@@ -15,6 +17,7 @@ class SpriteRenderer : public Renderer2D {
  public:
   Asset<Sprite> sprite;
   Color color = Color::White();
+  Ref<Material> material;  // none: the colour alone tints
   bool flipX = false;
   bool flipY = false;
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;

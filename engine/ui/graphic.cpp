@@ -6,7 +6,7 @@
 namespace engine {
 
 Color Graphic::drawColor(float alpha) const {
-  Color c = color * stateTint_;
+  Color c = color * stateTint_ * MaterialTint(material);
   c.a *= alpha;
   return c;
 }
@@ -16,7 +16,7 @@ Rect Graphic::rect() const {
   return {-50, -50, 100, 100};
 }
 
-void Graphic::Describe(Fields& f) { f("color", color)("raycastTarget", raycastTarget); }
+void Graphic::Describe(Fields& f) { f("color", color)("material", material)("raycastTarget", raycastTarget); }
 
 void Image::SetNativeSize() {
   if (RectTransform* r = rectTransform(); r && sprite) {

@@ -8,6 +8,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/color.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_mesh.h"
 #include "engine/scene/component.h"
@@ -25,6 +26,7 @@ struct UiDrawContext {
 class Graphic : public Component {
  public:
   Color color = Color::White();
+  Ref<Material> material;  // its main colour multiplies the colour; none: white
   bool raycastTarget = true;
 
   // A tint that buttons set for their states; multiplies the colour.

@@ -7,7 +7,8 @@
 #include "engine/ui/canvas.h"
 
 void Shine::Describe(engine::Fields& f) {
-  f("shineSpeed", shineSpeed)("loop", loop)("shineRepeats", shineRepeats)("shineWaitTime", shineWaitTime);
+  f("spriteMaterial", spriteMaterial)("shineSpeed", shineSpeed)("loop", loop)("shineRepeats", shineRepeats)(
+      "shineWaitTime", shineWaitTime);
   f("bandColor", bandColor)("bandWidth", bandWidth)("bandSlant", bandSlant)("inset", inset);
 }
 
@@ -65,6 +66,7 @@ void Shine::MakeBand() {
   band_ = go.AddComponent<engine::Image>();
   band_->raycastTarget = false;
   band_->color = bandColor;
+  band_->material = spriteMaterial;
   frame_ = frame;
 }
 

@@ -1,14 +1,17 @@
 // Shine: a glint that sweeps across a UI image now and then. The glint is a pale slanted band, clipped to
 // the image's rectangle less `inset` on each side so that it stays off rounded corners; `shinePositon` runs
 // from 0 to 1 along a smootherstep curve during each sweep and carries the band from the left edge to the
-// right. Sweeps run in game time.
+// right. Sweeps run in game time. The band carries `spriteMaterial` when one is given, so the material's
+// main colour tints the glint.
 #pragma once
 
 #include "engine/core/color.h"
+#include "engine/render/material.h"
 #include "engine/ui/graphic.h"
 
 class Shine : public engine::Component {
  public:
+  engine::Ref<engine::Material> spriteMaterial;
   float shinePositon = 0;
   float shineSpeed = 0;  // sweeps per second; 0 or less: no sweep
   bool loop = false;

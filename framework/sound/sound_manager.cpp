@@ -59,9 +59,8 @@ void SoundManager::PlayAudioClip(const engine::Asset<engine::AudioClip>& audioCl
   musicInfos.back().soundInfo.clipVolume = 1;  // the record keeps only the clip
 }
 
-// The engine's sources have no priority of their own: every started sound is heard.
-void SoundManager::StartSound(const SoundInfo& info, bool loop, float playDelay, int /*priority*/,
-                              float pitch, const std::string& name) {
+void SoundManager::StartSound(const SoundInfo& info, bool loop, float playDelay, int priority, float pitch,
+                              const std::string& name) {
   engine::Ref<engine::AudioSource> source = TakeSource(name);
   if (!source) return;
   source->SetClip(info.audioClip);
@@ -69,6 +68,7 @@ void SoundManager::StartSound(const SoundInfo& info, bool loop, float playDelay,
   source->SetTime(0);
   source->SetVolume(info.clipVolume);
   source->SetPitch(pitch);
+  source->SetPriority(priority);
   if (playDelay > 0) {
     source->PlayDelayed(playDelay);
   } else {

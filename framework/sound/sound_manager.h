@@ -1,6 +1,9 @@
 // SoundManager: the framework's sound service, reached as Main::Sound(). Sounds play by id from the sound
 // list, each on an audio source from the pool group "AudioSource", placed at the main camera; finished
-// sources go back to the pool each frame. Two switches, music and effects, gate what may start.
+// sources go back to the pool each frame. Two switches, music and effects, gate what may start. A sound
+// plays at the priority it is given (0 unless said): when the sound card has no voice left, the least
+// important sound gives way to a more important one, and a new sound no more important than any playing
+// goes unheard.
 //
 //   Main::Sound()->Play("car_move_to_pick_up", false);
 //   Main::Sound()->Stop(Zorv::SoundType::Music);

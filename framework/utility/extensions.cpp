@@ -88,6 +88,14 @@ engine::Color Extensions::ParseHtmlColor(std::string_view text) {
   return {channel(24), channel(16), channel(8), channel(0)};
 }
 
+// A missing material in the list is skipped: the others still change.
+void Extensions::SetColorMaterials(const std::vector<engine::Ref<engine::Material>>& materials,
+                                   std::string_view nameID, engine::Color color) {
+  for (const engine::Ref<engine::Material>& material : materials) {
+    if (material) SetColorMaterial(*material, nameID, color);
+  }
+}
+
 glm::vec3 Extensions::DirectionTo(glm::vec3 source, glm::vec3 destination) {
   const glm::vec3 d = destination - source;
   const float length = glm::length(d);

@@ -13,6 +13,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/ref.h"
+#include "engine/render/material.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -65,6 +66,12 @@ class Extensions {
   template <class G>
   requires HasColor<G>
   static void SetColorHex(G& graphic, std::string_view hex) { graphic.color = ParseHtmlColor(hex); }
+  // The material's colour property of that name ("_Color" is the one that tints); on each material in turn.
+  static void SetColorMaterial(engine::Material& material, std::string_view nameID, engine::Color color) {
+    material.SetColor(nameID, color);
+  }
+  static void SetColorMaterials(const std::vector<engine::Ref<engine::Material>>& materials,
+                                std::string_view nameID, engine::Color color);
 
   static glm::vec3 With(glm::vec3 v, std::optional<float> x = {}, std::optional<float> y = {},
                         std::optional<float> z = {}) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -38,9 +39,11 @@ class GameFrameworkLinkedList final {
   size_t CachedNodeCount() const { return cached_.size(); }
   Node* First() const { return first_; }
   Node* Last() const { return last_; }
-  // The list takes no lock and may always be changed.
+  // The list takes no lock and may always be changed. Callers that share one list between threads lock its
+  // SyncRoot() around every use: one mutex per list, the same for the list's whole life.
   static constexpr bool IsReadOnly() { return false; }
   static constexpr bool IsSynchronized() { return false; }
+  std::mutex& SyncRoot() const { return syncRoot_; }
 
   Node* AddFirst(T value) { return LinkBefore(first_, Acquire(std::move(value))); }
   Node* AddLast(T value) { return LinkBefore(nullptr, Acquire(std::move(value))); }
@@ -170,4 +173,5 @@ class GameFrameworkLinkedList final {
   size_t count_ = 0;
   std::deque<Node*> cached_;
   std::vector<std::unique_ptr<Node>> storage_;
+  mutable std::mutex syncRoot_;
 };

@@ -2,10 +2,16 @@
 
 #include <cmath>
 
+#include "engine/platform/screen.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/input.h"
 
 namespace {
 int RoundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
+
+void ShowCursor(const engine::Cursor& cursor) {
+  if (engine::Graphics* graphics = engine::Graphics::Current()) graphics->screen().SetCursor(cursor);
+}
 }  // namespace
 
 void Painter::Start() {
@@ -65,6 +71,8 @@ void Painter::Update() {
   const glm::vec3 p = (pointer - offset) / scale;
   const bool inside = pointer.x > corners[0].x && pointer.y > corners[0].y && pointer.x < corners[2].x &&
                       pointer.y < corners[2].y;
+  if (cursor)
+    ShowCursor(inside ? engine::Cursor{.image = cursor.ptr, .hotspot = cursorHotspot} : engine::Cursor{});
   const bool held = engine::Input::GetMouseButton(0);
   if (held && inside) {
     if (connect) {
@@ -76,3 +84,5 @@ void Painter::Update() {
   connect = held;
   prev = p;
 }
+
+void Painter::OnDisable() { ShowCursor({}); }

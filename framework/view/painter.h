@@ -1,5 +1,7 @@
 // Painter: paints with the mouse into a raw image: a round brush stamped along the pointer's path while the
-// first button is held. The outermost rows and columns of the picture are never painted.
+// first button is held. The outermost rows and columns of the picture are never painted. With a `cursor`
+// picture, the pointer shows it (pointing at `cursorHotspot`, pixels from its top-left) over the image and
+// the default arrow elsewhere; disabling the painter brings the default back.
 #pragma once
 
 #include <memory>
@@ -10,7 +12,8 @@
 class Painter : public engine::Component {
  public:
   engine::Color color = engine::Color::Black();
-  int brushSize = 5;  // pixels; 0 or less paints nothing
+  int brushSize = 5;                      // pixels; 0 or less paints nothing
+  engine::Asset<engine::Texture> cursor;  // none: the pointer is left as it is
   glm::vec2 cursorHotspot{0};
   glm::vec3 offset{0};
   glm::vec3 corners[4]{};
@@ -25,8 +28,9 @@ class Painter : public engine::Component {
 
   void Start() override;
   void Update() override;
+  void OnDisable() override;
   void Describe(engine::Fields& f) override {
-    f("color", color)("brushSize", brushSize)("cursorHotspot", cursorHotspot);
+    f("color", color)("brushSize", brushSize)("cursor", cursor)("cursorHotspot", cursorHotspot);
   }
 
  private:

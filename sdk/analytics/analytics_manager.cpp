@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/assets.h"
 #include "engine/assets/fields.h"
 #include "engine/platform/app_events.h"
 #include "engine/scene/world.h"
@@ -167,8 +168,7 @@ void AnalyticsManager::OnLowMemory() {
       .Set("duration", SdkUtils::Now());
   LogEvent(std::string(Keys::Event::AppLowMemory), &params, false, true);
   if (RemoteConfig::GetBoolean(std::string(Keys::RemoteConfig::AppUnloadUnusedAssetsOnLowMemory), false)) {
-    // The engine keeps loaded assets for the whole run and has no unloading of unused ones yet.
-    NeravLogger::Log("AnalyticsManager: unloading unused assets is not offered by the engine");
+    if (engine::Assets::HasCurrent()) engine::Assets::Current().UnloadUnusedAssets();
   }
 }
 

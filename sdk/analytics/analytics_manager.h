@@ -53,7 +53,8 @@ class AnalyticsManager : public SingleInstance<AnalyticsManager> {
   void OnApplicationPause(bool paused) override;
   void Describe(engine::Fields& f) override;
 
-  // Called by the engine's low-memory notification.
+  // Called by the engine's low-memory notification: logs the warning and, when the remote switch says so,
+  // has the engine let go of the assets that nothing uses.
   void OnLowMemory();
 
  private:

@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/platform/app_events.h"
 #include "sdk/analytics/analytics_manager.h"
 #include "sdk/config/data_sdk_manager.h"
@@ -177,6 +179,28 @@ TEST_F(AnalyticsTest, LowMemoryReportsWhetherTheAppWasEverPaused) {
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0]["params"]["status"], "app_pause_False");
 }
+
+// The remote switch on (true) or off: a low-memory warning lets go of a sound that nothing plays any more,
+// and only with the switch on; a sound still held stays either way.
+class LowMemoryTest : public AnalyticsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LowMemoryTest, UnloadsTheAssetsNothingUsesOnlyWhenTheRemoteSwitchSaysSo) {
+  const bool unload = GetParam();
+  WriteDataFile("services.json",
+                fmt::format(R"({{"remote": {{"app_unload_unused_assets_on_low_memory": "{}"}}}})",
+                            unload ? "true" : "false"));
+  StartAnalytics();
+  ASSERT_TRUE(RunUntil([] { return RemoteConfig::IsInitCompleted(); }));
+  const engine::Asset<engine::AudioClip> held = t.assets().Load<engine::AudioClip>("Sounds/ui_click");
+  const std::weak_ptr<const engine::AudioClip> dropped =
+      t.assets().Load<engine::AudioClip>("Sounds/coin_add").ptr;
+  ASSERT_TRUE(held && !dropped.expired());
+  engine::AppEvents::Get().lowMemory.Invoke();
+  EXPECT_EQ(dropped.expired(), unload);
+  EXPECT_EQ(t.assets().Load<engine::AudioClip>("Sounds/ui_click").ptr, held.ptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, LowMemoryTest, ::testing::Bool());
 
 TEST_F(AnalyticsTest, AppsflyerRevenueCarriesTheMediationCodeAndOnlyGivenExtras) {
   StartAnalytics();

@@ -181,6 +181,38 @@ TEST_F(ObjectsTest, ReadDataIsFreshEachTimeAndKeptByNoOne) {
   }
 }
 
+// A resource for the unloading test: a file's text, holding the note it names after "see ", if any.
+struct Note {
+  std::string text;
+  Asset<Note> seeAlso;
+};
+
+TEST_F(ObjectsTest, UnloadingUnusedAssetsLetsGoOfWhatOnlyTheCachesHold) {
+  assets.Write("Notes/kept.txt", "kept");
+  assets.Write("Notes/chain.txt", "see Notes/end");
+  assets.Write("Notes/end.txt", "end");
+  assets.Write("Data/Tariff.json", R"({"price": 3})");
+  Start();
+  t->assets().RegisterLoader(typeid(Note), [](Assets& from, const std::string& path) {
+    auto note = std::make_shared<Note>(Note{.text = from.ReadText(path + ".txt").value_or("")});
+    if (note->text.starts_with("see ")) note->seeAlso = from.Load<Note>(note->text.substr(4));
+    return std::shared_ptr<const void>(note);
+  });
+  Asset<Note> kept = t->assets().Load<Note>("Notes/kept");
+  std::weak_ptr<const Note> chain = t->assets().Load<Note>("Notes/chain").ptr;
+  std::weak_ptr<const Note> end = chain.lock()->seeAlso.ptr;
+  Ref<Tariff> tariff = t->assets().LoadData<Tariff>("Data/Tariff");
+  assets.Write("Data/Tariff.json", R"({"price": 5})");
+
+  EXPECT_EQ(t->assets().UnloadUnusedAssets(), 3u) << "the JSON file and the chain of two notes";
+  EXPECT_TRUE(chain.expired());
+  EXPECT_TRUE(end.expired()) << "the note that only the dropped one held goes in the same call";
+  EXPECT_EQ(t->assets().Load<Note>("Notes/kept").ptr, kept.ptr) << "a note still held stays shared";
+  EXPECT_EQ(t->assets().LoadData<Tariff>("Data/Tariff").get(), tariff.get()) << "data assets stay";
+  EXPECT_EQ(t->assets().Json("Data/Tariff")["price"], 5) << "the file is read again";
+  EXPECT_EQ(t->assets().Load<Note>("Notes/chain")->seeAlso->text, "end") << "and so is a dropped resource";
+}
+
 }  // namespace
 }  // namespace engine
 

@@ -145,6 +145,22 @@ TEST(Loopback, AStreamedVoicePausesResumesAndStopsAsAWholeOne) {
   EXPECT_EQ(out->busyVoices(), 0);
 }
 
+TEST(Loopback, WithNoVoiceLeftTheOldestOfTheLeastImportantGivesWayToAMoreImportantOne) {
+  auto out = Loopback();
+  if (!out) return;
+  const auto muted = [](int priority) {
+    return VoiceSettings{.volume = 0, .loop = true, .priority = priority};
+  };
+  ASSERT_NE(out->Play(ToneClip().ptr, muted(5), 0), 0u);        // the oldest, but important
+  ASSERT_NE(out->Play(ToneClip().ptr, {.loop = true}, 0), 0u);  // the only one heard
+  for (int i = 2; i < OpenAlOut::kMaxVoices; ++i) ASSERT_NE(out->Play(ToneClip().ptr, muted(0), 0), 0u);
+  EXPECT_EQ(out->Play(ToneClip().ptr, muted(0), 0), 0u) << "no more important than what plays: unheard";
+  EXPECT_GT(Peak(Render(*out, 4096)), 0.2f);
+  EXPECT_NE(out->Play(ToneClip().ptr, muted(3), 0), 0u);
+  EXPECT_LT(Peak(Render(*out, 4096)), 1e-4f) << "the heard voice was the oldest of the least important";
+  EXPECT_EQ(out->busyVoices(), OpenAlOut::kMaxVoices);
+}
+
 TEST(Loopback, AnAudioSourcePlaysThroughIt) {
   auto out = Loopback();
   if (!out) return;

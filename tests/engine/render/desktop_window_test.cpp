@@ -21,6 +21,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
+#include "tests/support/log_capture.h"
 
 namespace tests {
 namespace {
@@ -235,6 +236,28 @@ TEST(DesktopWindow, SigtermArrivesAsAQuit) {
     if (!quit) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_TRUE(quit);
+}
+
+// Under X the picture becomes the pointer (a hot spot off the picture is kept on it); the offscreen driver
+// makes no cursors, which is said once however often one is asked for.
+TEST(DesktopWindow, ACursorPictureBecomesThePointerWhereTheDisplayMakesCursors) {
+  if (!OnPath("Xvfb")) GTEST_SKIP() << "needs Xvfb";
+  VirtualDisplay display;
+  ASSERT_TRUE(display.ready()) << "Xvfb did not start";
+  const ScopedEnv useDisplay("DISPLAY", display.name().c_str());
+  const Cursor pen{.image = std::make_shared<Texture>(16, 16, Color32{20, 20, 20, 255}), .hotspot = {40, -3}};
+  for (const bool offscreen : {false, true}) {
+    ScreenOptions options;
+    options.size = {90, 160};
+    options.offscreen = offscreen;
+    auto screen = DesktopScreen::Open(options);
+    LogCapture log;
+    for (const Cursor& cursor : {pen, Cursor{}, pen}) {
+      screen->SetCursor(cursor);
+      EXPECT_EQ(screen->cursor(), cursor);
+    }
+    EXPECT_EQ(log.Count("the pointer keeps the default arrow"), offscreen ? 1u : 0u) << offscreen;
+  }
 }
 
 TEST(DesktopWindow, NoDisplayIsOneClearLine) {

@@ -1,6 +1,9 @@
 // Sprites drawn through the offscreen GL route: placement, order, tint, mirroring, render textures.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/render/material.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "render_fixture.h"
@@ -83,6 +86,24 @@ TEST_F(SpriteRender, TintMultipliesAndAlphaBlends) {
   white->color = Color{1, 0, 0, 0.5f};  // half-transparent red tint over it
   auto frame = Frame();
   EXPECT_TRUE(Near(At(*frame, {0, 0}), Color32{128, 128, 0, 255}, 4));
+}
+
+TEST_F(SpriteRender, AMaterialsMainColourTintsEverySpriteThatCarriesIt) {
+  std::filesystem::create_directories(root_ / "Materials");
+  std::ofstream(root_ / "Materials/Tint.json") << R"({"colors": [{"name": "_Color", "value": "#FFFFFF"}]})";
+  Ref<Material> tint = assets_->LoadData<Material>("Materials/Tint");
+  ASSERT_TRUE(tint);
+  Ref<SpriteRenderer> plain = Add("Cells/3", {-2, 0, 0});
+  Ref<SpriteRenderer> yellow = Add("Cells/3", {2, 0, 0});
+  plain->material = yellow->material = tint;
+  yellow->color = Color{1, 1, 0, 1};
+  auto white = Frame();
+  EXPECT_TRUE(Near(At(*white, {-2, 0}), kWhite)) << "a white material draws as none";
+  tint->SetColor("_Glow", Color{0, 0, 1, 1});
+  tint->SetColor(Material::kMainColor, Color{1, 0, 1, 1});
+  auto magenta = Frame();
+  EXPECT_TRUE(Near(At(*magenta, {-2, 0}), Color32{255, 0, 255, 255})) << "only the main colour tints";
+  EXPECT_TRUE(Near(At(*magenta, {2, 0}), kRed)) << "it multiplies the sprite's own colour";
 }
 
 TEST_F(SpriteRender, MirroringFlipsThePictureAboutThePivot) {

@@ -140,6 +140,24 @@ TEST_F(CanvasDraw, FilledAndScrollingImagesShowTheirPart) {
   EXPECT_TRUE(Near(At(*frame, {15, 0}), kBlue)) << "the pattern repeats";
 }
 
+TEST_F(CanvasDraw, ImagesAndRawImagesAreTintedByTheirMaterialsMainColour) {
+  Material material;
+  Ref<Image> box = AddBox(canvas_->transform(), {-20, 0}, {20, 20}, Color::White());
+  GameObject& raw = CreateUiObject("Raw", &canvas_->transform());
+  static_cast<RectTransform&>(raw.transform()).SetSizeDelta({20, 20});
+  static_cast<RectTransform&>(raw.transform()).SetAnchoredPosition({20, 0});
+  Ref<RawImage> picture = raw.AddComponent<RawImage>();
+  picture->texture = std::make_shared<Texture>(2, 2, Color32{255, 255, 255, 255});
+  box->material = picture->material = Ref<Material>(&material);
+  auto white = Frame();
+  EXPECT_TRUE(Near(At(*white, {-20, 0}), Color32{255, 255, 255, 255})) << "no main colour: white";
+  EXPECT_TRUE(Near(At(*white, {20, 0}), Color32{255, 255, 255, 255}));
+  material.SetColor(Material::kMainColor, Color::FromHex(0x00FF00));
+  auto green = Frame();
+  EXPECT_TRUE(Near(At(*green, {-20, 0}), kGreen));
+  EXPECT_TRUE(Near(At(*green, {20, 0}), kGreen));
+}
+
 TEST_F(CanvasDraw, AnImageScrollsOrTilesItsSpriteWithinTheAtlas) {
   // "Pair" spans the red and the blue cell; the green cell beside it must never show.
   WriteCellAtlas({kRed, kBlue, kGreen}, 10, 1,

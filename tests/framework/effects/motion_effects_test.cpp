@@ -11,6 +11,7 @@
 #include "framework/effects/hold_button_in_time.h"
 #include "framework/effects/shine.h"
 #include "framework/effects/ui_circular_layout_group.h"
+#include "framework/utility/extensions.h"
 #include "tests/framework/ui/ui_fixture.h"
 
 namespace {
@@ -185,6 +186,23 @@ TEST_F(MotionTest, AShineSweepsItsCountWithWaitsAndNotAtAllWithoutSpeed) {
   }
   EXPECT_EQ(sweeps, 2);
   EXPECT_NEAR(shine->shinePositon, 1, 0.01f);
+}
+
+TEST_F(MotionTest, TheShineBandIsDrawnWithTheSpriteMaterial) {
+  engine::RectTransform& rect = Box("Button", {300, 120});
+  engine::Ref<Shine> shine = rect.gameObject().AddComponent<Shine>();
+  engine::Material glint;
+  shine->spriteMaterial = engine::Ref(&glint);
+  shine->shineSpeed = 1;
+  shine->loop = true;
+  t.RunFrames(3);
+  engine::Transform* band = rect.Find("ShineFrame/ShineBand");
+  ASSERT_TRUE(band);
+  engine::Ref<engine::Image> image = band->gameObject().GetComponent<engine::Image>();
+  EXPECT_EQ(image->drawColor(1), shine->bandColor) << "a white material changes nothing";
+  const engine::Color orange{1, 0.5f, 0, 1};
+  Extensions::SetColorMaterial(glint, engine::Material::kMainColor, orange);
+  EXPECT_EQ(image->drawColor(1), shine->bandColor * orange);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace {
 // Written by a spreadsheet program from texts.fods (soffice --headless --convert-to xlsx texts.fods): sheets
 // "Texts" (key, en, vi) and "Numbers".
 std::string Fixture() {
-  return (std::filesystem::path(__FILE__).parent_path() / "fixtures" / "texts.xlsx").string();
+  return std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path() / "fixtures" / "texts.xlsx")
+      .string();
 }
 
 // Writes a zip of the given parts.

@@ -90,4 +90,24 @@ TEST_F(SoundTest, AllSoundOffStartsNothingAndStopMusicEndsEveryLoop) {
   EXPECT_TRUE(sound->musicInfos[0].isPaused);
 }
 
+TEST_F(SoundTest, SoundsPlayAtTheirPriorityAndWithNoVoiceLeftTheLeastImportantGivesWay) {
+  t.sounds().SetMaxVoices(2);
+  t.sounds().Clear();
+  sound->Play("music_ingame", true, /*priority=*/1);
+  sound->Play("ui_click", false);
+  sound->Play("coin_add", false);  // as unimportant as what plays: unheard
+  sound->Play("car_blocked", false, /*priority=*/2);
+  sound->Play("ui_purchase", false, /*priority=*/5);
+  using Kind = engine::AudioEventKind;
+  EXPECT_EQ(t.sounds().Clips(Kind::Play),
+            (std::vector<std::string>{"music_ingame", "ui_click", "car_blocked", "ui_purchase"}));
+  EXPECT_EQ(t.sounds().Clips(Kind::Stop), (std::vector<std::string>{"ui_click", "music_ingame"}));
+  ASSERT_EQ(sound->musicInfos.size(), 5u) << "a sound the card cannot voice still runs its course";
+  const int priorities[] = {1, 0, 0, 2, 5};
+  for (size_t i = 0; i < std::size(priorities); ++i) {
+    EXPECT_EQ(sound->musicInfos[i].audioSource->priority(), priorities[i])
+        << sound->musicInfos[i].soundInfo.id;
+  }
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -88,6 +90,26 @@ TEST(GameFrameworkLinkedList, ClearingTheQueueLetsGoOfItsNodesButNotOfTheLinkedO
     EXPECT_EQ(list.CachedNodeCount(), 0u);
   }
   EXPECT_EQ(Counted::alive, 0);
+}
+
+TEST(GameFrameworkLinkedList, ThreadsThatLockTheSyncRootShareOneList) {
+  List list;
+  List other;
+  EXPECT_EQ(&list.SyncRoot(), &list.SyncRoot());
+  EXPECT_NE(&list.SyncRoot(), &other.SyncRoot()) << "each list has a lock of its own";
+  constexpr int kEach = 500;
+  std::vector<std::thread> writers;
+  for (int w = 0; w < 4; ++w) {
+    writers.emplace_back([&list, w] {
+      for (int i = 0; i < kEach; ++i) {
+        std::lock_guard lock(list.SyncRoot());
+        list.AddLast(std::to_string(w));
+        if (i % 2) list.RemoveFirst();  // the queue is shared too
+      }
+    });
+  }
+  for (std::thread& writer : writers) writer.join();
+  EXPECT_EQ(list.Count(), 4u * kEach / 2);
 }
 
 }  // namespace

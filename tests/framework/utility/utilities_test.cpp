@@ -69,6 +69,14 @@ TEST(Extensions, AnglesColoursAndCells) {
   EXPECT_EQ(Extensions::ChangeAlpha(image, 0.5f).color, (engine::Color{0.2f, 0.4f, 0.6f, 0.5f}));
   Extensions::SetColorHex(image, "#zz");
   EXPECT_EQ(image.color, engine::Color::White());
+  engine::Material first, second;
+  const engine::Color red{1, 0, 0, 1};
+  Extensions::SetColorMaterials({engine::Ref(&first), engine::Ref<engine::Material>(), engine::Ref(&second)},
+                                "_Rim", red);
+  for (const engine::Material* material : {&first, &second}) {
+    EXPECT_EQ(material->GetColor("_Rim"), red) << "a missing material in the list is skipped";
+    EXPECT_EQ(material->mainColor(), engine::Color::White()) << "another property: the tint stays";
+  }
   EXPECT_EQ(Extensions::DirectionTo({1, 1, 1}, {1, 1, 1}), glm::vec3(0));
   EXPECT_EQ(Extensions::DirectionTo({0, 0, 0}, {0, 3, 0}), glm::vec3(0, 1, 0));
   tests::LogCapture log;

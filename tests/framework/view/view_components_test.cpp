@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/assets/types.h"
+#include "engine/platform/headless_screen.h"
+#include "engine/render/display.h"
 #include "engine/ui/input.h"
 #include "framework/view/health.h"
 #include "framework/view/painter.h"
@@ -84,6 +86,35 @@ TEST_F(ViewTest, APainterNeverTouchesTheBorderAndABrushOfNoSizeDoesNotHang) {
     painter->Line({2, 2}, {30, 20});  // a step of nothing would never end
     EXPECT_EQ(picture.pixels(), before) << "size " << size;
   }
+}
+
+TEST_F(ViewTest, APainterShowsItsCursorOverThePictureOnlyAndTheDefaultOnceDisabled) {
+  engine::HeadlessScreen screen;
+  engine::Display display(t.world(), screen);
+  engine::GameObject& go = engine::CreateUiObject("Paper", &hud->transform());
+  static_cast<engine::RectTransform&>(go.transform()).SetSizeDelta({40, 30});
+  go.AddComponent<engine::RawImage>();
+  engine::Ref<Painter> painter = go.AddComponent<Painter>();
+  const engine::Cursor pen{.image = std::make_shared<engine::Texture>(8, 8), .hotspot = {1, 7}};
+  painter->cursor = {"Cursors/Pen", pen.image};
+  painter->cursorHotspot = pen.hotspot;
+  t.Step();
+  const glm::vec2 low(painter->corners[0]), high(painter->corners[2]);
+  const struct {
+    const char* where;
+    glm::vec2 at;
+    bool pen;
+  } moves[] = {{"inside", (low + high) / 2.0f, true},
+               {"past the top-right corner", high + 1.0f, false},
+               {"on the bottom-left corner", low, false},
+               {"inside again", low + 2.0f, true}};
+  for (const auto& move : moves) {
+    display.input().QueuePointer(engine::PointerAction::Move, move.at);
+    t.Step();
+    EXPECT_EQ(screen.cursor(), move.pen ? pen : engine::Cursor{}) << move.where;
+  }
+  painter->SetEnabled(false);
+  EXPECT_EQ(screen.cursor(), engine::Cursor{}) << "disabled over the picture: the default comes back";
 }
 
 TEST_F(ViewTest, TrajectoryDotsShrinkToTheMinimumAndFollowTheFlight) {
