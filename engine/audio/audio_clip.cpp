@@ -86,8 +86,13 @@ AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector
       samples_(std::move(samples)),
       frames_(static_cast<int64_t>(samples_.size()) / channels) {}
 
-AudioClip::AudioClip(std::string name, int channels, int sampleRate, int64_t frames, std::filesystem::path file)
-    : name_(std::move(name)), channels_(channels), sampleRate_(sampleRate), frames_(frames), file_(std::move(file)) {}
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, int64_t frames,
+                     std::filesystem::path file)
+    : name_(std::move(name)),
+      channels_(channels),
+      sampleRate_(sampleRate),
+      frames_(frames),
+      file_(std::move(file)) {}
 
 std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file, std::string name) {
   VorbisFile vorbis(file);
@@ -98,12 +103,14 @@ std::shared_ptr<AudioClip> AudioClip::Stream(const std::filesystem::path& file, 
   VorbisFile vorbis(file);
   const int64_t frames = vorbis.frames();
   if (frames <= 0) throw DataError(file.string() + ": the sound is empty or its length cannot be read");
-  return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), vorbis.channels(), vorbis.rate(), frames, file));
+  return std::shared_ptr<AudioClip>(
+      new AudioClip(std::move(name), vorbis.channels(), vorbis.rate(), frames, file));
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, std::string name) {
   VorbisFile vorbis(file);
-  if (vorbis.frames() > static_cast<int64_t>(kStreamLongerThan * vorbis.rate())) return Stream(file, std::move(name));
+  if (vorbis.frames() > static_cast<int64_t>(kStreamLongerThan * vorbis.rate()))
+    return Stream(file, std::move(name));
   return DecodeWhole(vorbis, std::move(name));
 }
 
@@ -126,8 +133,9 @@ int64_t AudioStream::Read(int16_t* out, int64_t frames, bool loop) {
   bool restarted = false;  // a loop that gives nothing after starting over would spin
   while (good_ && done < frames) {
     try {
-      const long got = vorbis_->Read(reinterpret_cast<char*>(out + done * channels_),
-                                     static_cast<int>(std::min<int64_t>((frames - done) * frameBytes, 1 << 16)));
+      const long got =
+          vorbis_->Read(reinterpret_cast<char*>(out + done * channels_),
+                        static_cast<int>(std::min<int64_t>((frames - done) * frameBytes, 1 << 16)));
       if (got > 0) {
         done += got / frameBytes;
         restarted = false;

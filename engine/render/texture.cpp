@@ -116,8 +116,8 @@ void Texture::ReadRawInto(const std::filesystem::path& file, glm::ivec2 size, gl
   ReadRawPicture(file, size, [&](int row, const uint8_t* rgba) {
     const int y = at.y + row;
     if (y < 0 || y >= height_ || x1 <= x0) return;
-    std::memcpy(&pixels_[(static_cast<size_t>(y) * width_ + x0) * 4], rgba + static_cast<size_t>(x0 - at.x) * 4,
-                static_cast<size_t>(x1 - x0) * 4);
+    std::memcpy(&pixels_[(static_cast<size_t>(y) * width_ + x0) * 4],
+                rgba + static_cast<size_t>(x0 - at.x) * 4, static_cast<size_t>(x1 - x0) * 4);
   });
 }
 
@@ -184,7 +184,8 @@ void HalveInto(const Texture& from, Texture& to, glm::ivec4 area) {
         r += static_cast<float>(c.r * c.a), g += static_cast<float>(c.g * c.a);
         b += static_cast<float>(c.b * c.a), a += static_cast<float>(c.a);
       }
-      to.SetPixel(x, y, a > 0 ? Color32{nearest(r / a), nearest(g / a), nearest(b / a), nearest(a / 4)} : Color32{});
+      to.SetPixel(
+          x, y, a > 0 ? Color32{nearest(r / a), nearest(g / a), nearest(b / a), nearest(a / 4)} : Color32{});
     }
   }
 }
@@ -224,10 +225,10 @@ const Texture& Texture::Mip(int level, glm::ivec4 area) const {
   // The area at the level asked for, grown by filtering's reach; each level above makes twice its area, so
   // every texel is the same as in a copy made whole.
   const int scale = 1 << level;
-  const glm::ivec4 wanted = Clamped({area.x / scale - kFilterReach, area.y / scale - kFilterReach,
-                                     (area.z + scale - 1) / scale + kFilterReach,
-                                     (area.w + scale - 1) / scale + kFilterReach},
-                                    target.texture->size());
+  const glm::ivec4 wanted =
+      Clamped({area.x / scale - kFilterReach, area.y / scale - kFilterReach,
+               (area.z + scale - 1) / scale + kFilterReach, (area.w + scale - 1) / scale + kFilterReach},
+              target.texture->size());
   if (!target.made.insert(AreaKey(wanted)).second) return *target.texture;
   for (int l = 1; l <= level; ++l) {
     const Texture& above = l == 1 ? *this : *mips_[l - 2].texture;

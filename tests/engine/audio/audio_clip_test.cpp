@@ -41,9 +41,9 @@ TEST(AudioClip, AStreamedClipReadsTheSameSamplesAsAWholeOneFromAnyFrameAndAround
     int64_t asked;
     int64_t given;
   } cases[] = {
-      {0, false, frames + 100, frames},         // to its end, and no further
-      {1000, false, frames, frames - 1000},     // from a frame in the middle
-      {1000, true, 3 * frames, 3 * frames},     // round its end twice
+      {0, false, frames + 100, frames},      // to its end, and no further
+      {1000, false, frames, frames - 1000},  // from a frame in the middle
+      {1000, true, 3 * frames, 3 * frames},  // round its end twice
   };
   for (const auto& c : cases) {
     AudioStream stream(*streamed, c.first);
