@@ -2,6 +2,7 @@
 // with --shots, renders every screen instead.
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include "app/game_setup.h"
 #include "app/options.h"
@@ -20,12 +21,16 @@
 
 namespace {
 
-// The desktop's sound, rumble and network, and the folders; the window opens once the engine is there.
-engine::Platform MakePlatform(const app::Options& options, const char* argv0) {
+// The desktop's sound, rumble and network, and the folders; nothing (after a line saying why) when the data
+// folder cannot be made. The window opens once the engine is there.
+std::optional<engine::Platform> MakePlatform(const app::Options& options, const char* argv0) {
   engine::Platform platform;
   platform.folders.assets = options.assetsDir.empty() ? app::FindAssets(argv0) : options.assetsDir;
   platform.folders.data = options.dataDir.empty() ? engine::DefaultDataFolder() : options.dataDir;
-  std::filesystem::create_directories(platform.folders.data);
+  if (const std::string error = engine::MakeDataFolder(platform.folders.data); !error.empty()) {
+    engine::log::Error("{}", error);
+    return std::nullopt;
+  }
   platform.audio = engine::OpenAudioOut();
   platform.haptics = std::make_unique<engine::SdlHaptics>();
   platform.network = std::make_unique<engine::DesktopNetwork>();
@@ -58,7 +63,9 @@ int main(int argc, char** argv) {
     return app::RenderShots(options->assetsDir.empty() ? app::FindAssets(argv[0]) : options->assetsDir,
                             options->shotsDir);
   const uint64_t seed = options->seed ? options->seed : static_cast<uint64_t>(std::time(nullptr));
-  engine::Engine engine(MakePlatform(*options, argv[0]), seed);
+  auto platform = MakePlatform(*options, argv[0]);
+  if (!platform) return 1;
+  engine::Engine engine(std::move(*platform), seed);
   engine::RegisterRenderLoaders(engine.assets());
   engine::StartReadingAtlases(engine.assets());  // they decode while the window opens
   if (!OpenWindow(engine.platform(), *options)) return 1;

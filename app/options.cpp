@@ -12,7 +12,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   cli.failure_message(CLI::FailureMessage::help);  // a bad option prints the whole usage
   cli.set_version_flag("--version", std::string("Tozzle ") + TOZZLE_VERSION);
   std::string size;
-  cli.add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT (a phone is 1080x1920)")
+  cli.add_option(
+         "--size", size,
+         "Size of the simulated phone screen in pixels, WIDTHxHEIGHT (default 1080x1920); the window shows "
+         "it scaled to fit the desktop")
       ->check([](const std::string& value) {
         return std::regex_match(value, std::regex(R"(\d{2,5}x\d{2,5})")) ? std::string()
                                                                          : "expected WIDTHxHEIGHT";

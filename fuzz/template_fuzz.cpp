@@ -1,5 +1,6 @@
-// The template reader over arbitrary bytes: each input becomes a new template file of a scratch assets folder
-// and is instantiated in a headless engine. Errors are logged; crashes are not allowed.
+// The template reader over arbitrary bytes: each input becomes the one template file of a new assets folder
+// and is instantiated in a new headless engine, so that no input sees what an earlier one left (and leaks
+// show). Errors are logged; crashes are not allowed.
 #include <fstream>
 #include <string>
 
@@ -10,19 +11,18 @@
 #include "tests/support/test_engine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static tests::TempFolder folder;
-  static tests::TestEngine* run = [] {
-    std::filesystem::create_directories(folder.path() / "Templates");
+  static const bool registered = [] {
     RegisterFrameworkTypes();
     RegisterGameTypes();
-    return new tests::TestEngine(folder.path());
+    return true;
   }();
-  static int count = 0;
-  const std::string name = "Templates/Input" + std::to_string(count++);  // a new name: templates are cached
-  std::ofstream(folder.path() / (name + ".json"), std::ios::binary)
+  (void)registered;
+  const tests::TempFolder folder;
+  std::filesystem::create_directories(folder.path() / "Templates");
+  std::ofstream(folder.path() / "Templates/Input.json", std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  if (auto made = run->assets().LoadTemplate(name)) engine::Destroy(made.get());
-  run->Step();
-  run->log().Clear();
+  tests::TestEngine run(folder.path());
+  if (auto made = run.assets().LoadTemplate("Templates/Input")) engine::Destroy(made.get());
+  run.Step();
   return 0;
 }

@@ -2,10 +2,15 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
-// ~/.local/share/Tozzle/ on Linux; a folder under the working directory when the platform names none.
+// ~/.local/share/Tozzle/ on Linux. When the platform names no place (no HOME), a folder under the working
+// directory, said in one log line once it is made.
 std::filesystem::path DefaultDataFolder();
+
+// Makes the folder and its parents; "" when it stands, else one line that names the folder and the cause.
+std::string MakeDataFolder(const std::filesystem::path& folder);
 
 }  // namespace engine

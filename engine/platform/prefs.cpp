@@ -91,12 +91,19 @@ void Prefs::MarkPending() {
 bool Prefs::Save() {
   if (!hasUnsavedChanges()) return true;
   prefs_file::Batch batch{clearFirst_, pending_};
-  if (const std::string error = prefs_file::Write(folder_, batch, values_); !error.empty()) {
-    log::Error("Preferences not saved to {}: {}; they stay pending and will be tried again",
-               (folder_ / prefs_file::kFileName).string(), error);
+  const std::filesystem::path file = folder_ / prefs_file::kFileName;
+  if (std::string error = prefs_file::Write(folder_, batch, values_); !error.empty()) {
+    // A fault that lasts is retried every kFlushDelay seconds but told once.
+    if (error != saveFailure_) {
+      log::Error("Preferences not saved to {}: {}; they stay pending and will be tried again", file.string(),
+                 error);
+    }
+    saveFailure_ = std::move(error);
     pendingSince_ = now_;
     return false;
   }
+  if (!saveFailure_.empty()) log::Info("Preferences written to {} again", file.string());
+  saveFailure_.clear();
   pending_.clear();
   clearFirst_ = false;
   return true;

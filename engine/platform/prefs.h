@@ -2,8 +2,9 @@
 //
 // Reads and writes touch memory only, so a game may write a countdown every frame. Changes reach the disk
 // (prefs.db in the data folder) when Save() is called, which the engine does on going to the background
-// and on quit, and from Tick() at most kFlushDelay seconds after they were made. A flush that fails is
-// logged, stays pending, and is tried again by the next Save() or kFlushDelay seconds later.
+// and on quit, and from Tick() at most kFlushDelay seconds after they were made. A flush that fails stays
+// pending and is tried again by the next Save() or kFlushDelay seconds later; the first failure (and each
+// new cause) is logged, and so is the first flush that succeeds again.
 //
 // Reading a key as another kind than the one stored (GetFloat of an integer, say) gives the default.
 // Main thread only. One store is current at a time, like the world; the newest one made is current.
@@ -69,6 +70,7 @@ class Prefs {
   bool clearFirst_ = false;  // DeleteAll since the last flush
   double now_ = 0;           // the latest Tick
   double pendingSince_ = 0;  // when the oldest pending change was made (or the last failed flush)
+  std::string saveFailure_;  // the cause of the failing flushes since the last good one, told once
   Prefs* previous_ = nullptr;
 };
 

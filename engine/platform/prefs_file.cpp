@@ -53,8 +53,47 @@ Failure Exec(sqlite3* db, const char* sql) {
   return code == SQLITE_OK ? Failure{} : FailureOf(db, code);
 }
 
+// Whether anything stands at the path, a broken link included.
+bool Stands(const fs::path& file) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(file, ec));
+}
+
+// What stands at the path when it is no regular file (once links are followed), or "". SQLite would wait for
+// ever on a FIFO, read a device as an empty store and cannot open a folder or a broken link.
+std::string NotAFile(const fs::path& file) {
+  if (!Stands(file)) return "";
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  if (ec) return "a link that leads nowhere: " + ec.message();
+  switch (status.type()) {
+    case fs::file_type::regular:
+      return "";
+    case fs::file_type::directory:
+      return "a folder";
+    case fs::file_type::fifo:
+      return "a FIFO";
+    case fs::file_type::character:
+    case fs::file_type::block:
+      return "a device";
+    default:
+      return "no regular file";
+  }
+}
+
+// A store and its log and index beside it must all be regular files before SQLite may touch them.
+Failure CheckFiles(const fs::path& file) {
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const fs::path part = file.string() + suffix;
+    if (const std::string what = NotAFile(part); !what.empty())
+      return {fmt::format("{} stands at {}", what, part.filename().string()), true};
+  }
+  return {};
+}
+
 // Opens (creating when needed) a store file, ready for reading and writing.
 Failure Open(const fs::path& file, Connection& c) {
+  if (Failure f = CheckFiles(file)) return f;
   const int code = sqlite3_open_v2(file.c_str(), &c.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (code != SQLITE_OK) return FailureOf(c.db, code);
   sqlite3_busy_timeout(c.db, 200);
@@ -65,23 +104,53 @@ Failure Open(const fs::path& file, Connection& c) {
   return {};
 }
 
+// The integrity check's verdict holds one line per problem found, under a heading: the first problem and a
+// count of the others make one log line.
+std::string FirstProblem(std::string_view verdict) {
+  std::string first;
+  int others = 0;
+  size_t start = 0;
+  while (start < verdict.size()) {
+    size_t end = verdict.find('\n', start);
+    if (end == std::string_view::npos) end = verdict.size();
+    const std::string_view line = verdict.substr(start, end - start);
+    start = end + 1;
+    if (line.empty() || line.starts_with("***")) continue;
+    if (first.empty()) {
+      first = line;
+    } else {
+      ++others;
+    }
+  }
+  if (first.empty()) return "integrity check failed";
+  return others == 0 ? first : fmt::format("{}, and {} more problems", first, others);
+}
+
 Failure CheckWhole(sqlite3* db) {
   Statement check(db, "PRAGMA integrity_check");
   if (check.code != SQLITE_OK) return FailureOf(db, check.code);
   const int code = sqlite3_step(check.stmt);
   if (code != SQLITE_ROW) return FailureOf(db, code);
   const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
-  if (!verdict || std::string_view(verdict) != "ok")
-    return {verdict ? verdict : "integrity check failed", true};
+  if (!verdict) return {"integrity check failed", true};
+  if (std::string_view(verdict) != "ok") return {FirstProblem(verdict), true};
   return {};
 }
 
-Failure ReadAll(sqlite3* db, Values& out) {
+// Reads every row. A row without a key (the table's key column takes NULL) is no value of this store: it is
+// skipped and counted, with one line for all of them.
+Failure ReadAll(sqlite3* db, const fs::path& file, Values& out, int& keyless) {
   Statement select(db, "SELECT key, value FROM prefs");
   if (select.code != SQLITE_OK) return FailureOf(db, select.code);
   int code;
+  keyless = 0;
   while ((code = sqlite3_step(select.stmt)) == SQLITE_ROW) {
-    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 0)));
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 0));
+    if (!keyText) {
+      ++keyless;
+      continue;
+    }
+    std::string key(keyText, static_cast<size_t>(sqlite3_column_bytes(select.stmt, 0)));
     switch (sqlite3_column_type(select.stmt, 1)) {
       case SQLITE_INTEGER:
         out[key] = int64_t{sqlite3_column_int64(select.stmt, 1)};
@@ -97,12 +166,8 @@ Failure ReadAll(sqlite3* db, Values& out) {
         break;  // null or blob: no kind this store writes
     }
   }
+  if (keyless > 0) log::Warning("Preferences: {}: {} rows without a key skipped", file.string(), keyless);
   return code == SQLITE_DONE ? Failure{} : FailureOf(db, code);
-}
-
-bool Exists(const fs::path& file) {
-  std::error_code ec;
-  return fs::exists(file, ec);
 }
 
 // A file cut shorter than the store's 100-byte header opens as a new, empty store; it is damage all the same
@@ -110,33 +175,57 @@ bool Exists(const fs::path& file) {
 bool CutToNothing(const fs::path& file) {
   std::error_code ec;
   const fs::path wal = file.string() + "-wal";
-  return Exists(file) && fs::file_size(file, ec) < 100 && !ec &&
-         (!Exists(wal) || fs::file_size(wal, ec) == 0);
+  return Stands(file) && fs::file_size(file, ec) < 100 && !ec &&
+         (!Stands(wal) || fs::file_size(wal, ec) == 0);
 }
 
-void CopyTo(sqlite3* source, const fs::path& target) {
-  Connection copy;
-  int code = sqlite3_open_v2(target.c_str(), &copy.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (code == SQLITE_OK) {
-    sqlite3_backup* backup = sqlite3_backup_init(copy.db, "main", source, "main");
-    if (backup) {
-      sqlite3_backup_step(backup, -1);
-      sqlite3_backup_finish(backup);
+// Removes a store file with its journal, log and index; for copies that hold nothing worth keeping.
+void Remove(const fs::path& file) {
+  std::error_code ec;
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(file.string() + suffix, ec);
+}
+
+// Copies a whole store over `target` through a new file beside it, so that `target` is always either the
+// whole copy or what it was before, and a damaged target is replaced all the same.
+Failure CopyTo(sqlite3* source, const fs::path& target) {
+  const fs::path fresh = target.string() + ".new";
+  Remove(fresh);
+  Failure f;
+  {
+    Connection copy;
+    int code = sqlite3_open_v2(fresh.c_str(), &copy.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code == SQLITE_OK) {
+      sqlite3_backup* backup = sqlite3_backup_init(copy.db, "main", source, "main");
+      if (!backup) {
+        code = sqlite3_errcode(copy.db);
+      } else {
+        const int step = sqlite3_backup_step(backup, -1);
+        const int finish = sqlite3_backup_finish(backup);
+        code = step == SQLITE_DONE ? finish : step;
+      }
     }
-    code = sqlite3_errcode(copy.db);
+    if (code != SQLITE_OK) f = FailureOf(copy.db, code);
   }
-  if (code != SQLITE_OK)
-    log::Warning("Preferences: no good copy made at {}: {}", target.string(), sqlite3_errstr(code));
+  std::error_code ec;
+  if (!f) {
+    // The log and index of the file replaced belong to it alone.
+    for (const char* suffix : {"-wal", "-shm"}) fs::remove(target.string() + suffix, ec);
+    fs::rename(fresh, target, ec);
+    if (ec) f = {ec.message()};
+  }
+  if (f) Remove(fresh);
+  return f;
 }
 
 // Reads a store file without writing anything beside it (no log, no lock file); false when that fails too.
 bool ReadAsItStands(const fs::path& file, Values& out) {
-  if (!Exists(file)) return false;
+  if (!Stands(file) || CheckFiles(file)) return false;
   Connection c;
   const std::string uri = "file:" + file.string() + "?immutable=1";
   if (sqlite3_open_v2(uri.c_str(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
     return false;
-  return !CheckWhole(c.db) && !ReadAll(c.db, out);
+  int keyless = 0;
+  return !CheckWhole(c.db) && !ReadAll(c.db, file, out, keyless);
 }
 
 // Reads a whole store file; on success keeps a good copy of it when `goodCopy` is given.
@@ -146,28 +235,82 @@ Failure LoadFile(const fs::path& file, Values& out, const fs::path* goodCopy) {
   Connection c;
   if (Failure f = Open(file, c)) return f;
   if (Failure f = CheckWhole(c.db)) return f;
-  if (Failure f = ReadAll(c.db, out)) return f;
-  if (goodCopy) CopyTo(c.db, *goodCopy);
+  int keyless = 0;
+  if (Failure f = ReadAll(c.db, file, out, keyless)) return f;
+  // Nothing can name those rows, and they would be told at every start.
+  if (keyless > 0) Exec(c.db, "DELETE FROM prefs WHERE key IS NULL");
+  if (goodCopy) {
+    if (Failure f = CopyTo(c.db, *goodCopy))
+      log::Warning("Preferences: no good copy made at {}: {}", goodCopy->string(), f.cause);
+  }
   return {};
 }
 
 // Renames a damaged store file (and its log) to a free name and returns that name; nothing when the
 // folder refuses, and then the file stays as it is: it is never overwritten.
-std::optional<fs::path> SetAside(const fs::path& folder) {
+std::optional<fs::path> SetAside(const fs::path& file) {
+  const fs::path folder = file.parent_path();
   fs::path aside = folder / "prefs.damaged.db";
-  for (int n = 2; Exists(aside); ++n) aside = folder / ("prefs.damaged-" + std::to_string(n) + ".db");
-  const fs::path file = folder / kFileName;
+  for (int n = 2; Stands(aside); ++n) aside = folder / ("prefs.damaged-" + std::to_string(n) + ".db");
   std::error_code ec;
   fs::rename(file, aside, ec);
   if (ec) return std::nullopt;
   for (const char* suffix : {"-wal", "-shm"}) {
-    if (Exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside.string() + suffix, ec);
+    if (Stands(file.string() + suffix)) fs::rename(file.string() + suffix, aside.string() + suffix, ec);
   }
   return aside;
 }
 
 std::string NameOf(const std::optional<fs::path>& aside) {
   return aside ? "set aside as " + aside->filename().string() : "left in place: the folder refuses a rename";
+}
+
+// Puts a copy of the last good copy in the store's place and reads it. A copy that does not read whole is
+// removed again: its source is kept.
+Failure Restore(const fs::path& goodCopy, const fs::path& file, Values& out) {
+  if (Failure f = CheckFiles(goodCopy)) return f;
+  Connection good;
+  if (const int code = sqlite3_open_v2(goodCopy.c_str(), &good.db, SQLITE_OPEN_READONLY, nullptr);
+      code != SQLITE_OK) {
+    return FailureOf(good.db, code);
+  }
+  if (Failure f = CopyTo(good.db, file)) return f;
+  Failure f = LoadFile(file, out, nullptr);
+  if (f) Remove(file);
+  return f;
+}
+
+// The last good copy in place of a store that is missing or was set aside (`found` says which), in one line
+// that tells what was found and how it ended.
+Values Restored(const fs::path& folder, const std::string& found) {
+  const fs::path file = folder / kFileName;
+  const fs::path goodCopy = folder / kGoodCopyName;
+  Values values;
+  if (!Stands(goodCopy)) {
+    log::Error("Preferences: {} {}; there is no good copy, starting empty", file.string(), found);
+    return values;
+  }
+  const Failure f = Restore(goodCopy, file, values);
+  if (!f) {
+    log::Warning("Preferences: {} {}; restored {} keys from the last good copy {}", file.string(), found,
+                 values.size(), goodCopy.filename().string());
+    return values;
+  }
+  values.clear();
+  if (!f.damaged && ReadAsItStands(goodCopy, values)) {
+    log::Error(
+        "Preferences: {} {}; the good copy cannot take its place ({}): read as it stands, changes wait "
+        "in memory",
+        file.string(), found, f.cause);
+    return values;
+  }
+  values.clear();
+  const std::string copy = goodCopy.filename().string();
+  log::Error("Preferences: {} {}; {}; starting empty", file.string(), found,
+             f.damaged ? fmt::format("the good copy {} is damaged too ({}), {}", copy, f.cause,
+                                     NameOf(SetAside(goodCopy)))
+                       : fmt::format("the good copy {} cannot be read either ({})", copy, f.cause));
+  return values;
 }
 
 Failure Bind(sqlite3* db, sqlite3_stmt* stmt, const PrefValue& value) {
@@ -210,6 +353,8 @@ Failure WriteFile(const fs::path& file, const Batch& batch) {
   return f;
 }
 
+Changes Everything(const Values& all) { return {all.begin(), all.end()}; }
+
 }  // namespace
 
 Values Load(const fs::path& folder) {
@@ -217,6 +362,11 @@ Values Load(const fs::path& folder) {
   fs::create_directories(folder, ec);
   const fs::path file = folder / kFileName;
   const fs::path goodCopy = folder / kGoodCopyName;
+  if (!Stands(file)) {
+    // A first start, or a store that went missing: nothing is made here, so no good copy is ever replaced
+    // by an empty store.
+    return Stands(goodCopy) ? Restored(folder, "is missing") : Values{};
+  }
   Values values;
   Failure f = LoadFile(file, values, &goodCopy);
   if (!f) return values;
@@ -232,36 +382,32 @@ Values Load(const fs::path& folder) {
     log::Error("Preferences: cannot read {}: {}; starting empty", file.string(), f.cause);
     return values;
   }
-  const std::optional<fs::path> aside = SetAside(folder);
-  log::Error("Preferences: {} is damaged ({}); {}", file.string(), f.cause, NameOf(aside));
-  if (!aside || !Exists(goodCopy)) return values;
-  Connection good;
-  if (sqlite3_open_v2(goodCopy.c_str(), &good.db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    CopyTo(good.db, file);
-  }
-  f = LoadFile(file, values, nullptr);
-  if (!f) {
-    log::Warning("Preferences: restored {} keys from the last good copy {}", values.size(),
-                 goodCopy.filename().string());
+  const std::optional<fs::path> aside = SetAside(file);
+  const std::string found = fmt::format("is damaged ({}); {}", f.cause, NameOf(aside));
+  if (!aside) {
+    log::Error("Preferences: {} {}; starting empty", file.string(), found);
     return values;
   }
-  values.clear();
-  log::Error("Preferences: the good copy is damaged too ({}); its copy {}; starting empty", f.cause,
-             NameOf(SetAside(folder)));
-  return values;
+  return Restored(folder, found);
 }
 
 std::string Write(const fs::path& folder, const Batch& batch, const Values& all) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   const fs::path file = folder / kFileName;
-  Failure f = WriteFile(file, batch);
+  if (!Stands(file)) {
+    // A new file holds every key, whatever the batch; one that cannot be written whole (a full disk) is not
+    // left behind to read as damaged at the next start.
+    const Failure f = WriteFile(file, Batch{.clearFirst = true, .changes = Everything(all)});
+    if (f) fs::remove(file, ec);
+    return f.cause;
+  }
+  const Failure f = WriteFile(file, batch);
   if (!f.damaged) return f.cause;
-  const std::optional<fs::path> aside = SetAside(folder);
+  const std::optional<fs::path> aside = SetAside(file);
+  if (!aside) return fmt::format("{} is damaged ({}) and {}", file.string(), f.cause, NameOf(aside));
   log::Error("Preferences: {} is damaged ({}); {}", file.string(), f.cause, NameOf(aside));
-  if (!aside) return f.cause;
-  std::map<std::string, std::optional<PrefValue>, std::less<>> everything(all.begin(), all.end());
-  return WriteFile(file, Batch{true, everything}).cause;
+  return Write(folder, batch, all);
 }
 
 }  // namespace engine::prefs_file

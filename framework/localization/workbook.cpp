@@ -79,9 +79,37 @@ std::string CellText(const pugi::xml_node& cell, const std::vector<std::string>&
   return value;
 }
 
-// Puts the cells of one row into the grid, growing it as far as they reach.
+// The rows of a sheet being read, within a budget of memory: a few bytes of file can name a cell far from
+// A1, and every row above it and every cell before it in its row take room.
+class Grid {
+ public:
+  static constexpr size_t kBudget = size_t{32} << 20;  // bytes
+
+  explicit Grid(const std::string& place) : place_(place) {}
+
+  void Put(size_t row, size_t column, std::string text) {
+    const size_t newRows = row < rows_.size() ? 0 : row + 1 - rows_.size();
+    const size_t width = row < rows_.size() ? rows_[row].size() : 0;
+    const size_t newCells = column < width ? 0 : column + 1 - width;
+    bytes_ += newRows * sizeof(std::vector<std::string>) + newCells * sizeof(std::string) + text.size();
+    if (bytes_ > kBudget)
+      throw std::runtime_error(
+          fmt::format("{}: too big to read (over {} MiB of cells)", place_, kBudget >> 20));
+    if (newRows > 0) rows_.resize(row + 1);
+    if (newCells > 0) rows_[row].resize(column + 1);
+    rows_[row][column] = std::move(text);
+  }
+  Workbook::Rows Take() { return std::move(rows_); }
+
+ private:
+  const std::string& place_;
+  Workbook::Rows rows_;
+  size_t bytes_ = 0;
+};
+
+// Puts the cells of one row into the grid.
 void ReadRow(const pugi::xml_node& row, size_t rowIndex, const std::string& place,
-             const std::vector<std::string>& shared, Workbook::Rows& rows) {
+             const std::vector<std::string>& shared, Grid& grid) {
   size_t nextColumn = 0;
   for (pugi::xml_node cell : row.children()) {
     if (!IsNamed(cell, "c")) continue;
@@ -89,13 +117,11 @@ void ReadRow(const pugi::xml_node& row, size_t rowIndex, const std::string& plac
     size_t cellRow = rowIndex;
     const std::string reference = Attribute(cell, "r");
     if (!reference.empty() && !ParseCellReference(reference, column, cellRow)) {
-      throw std::runtime_error(fmt::format("{}: bad cell reference \"{}\"", place, reference));
+      throw std::runtime_error(
+          fmt::format("{}: bad cell reference \"{}\" (a sheet ends at XFD{})", place, reference, kRows));
     }
-    std::string text =
-        CellText(cell, shared, fmt::format("{}: cell {}", place, reference.empty() ? "?" : reference));
-    if (rows.size() <= cellRow) rows.resize(cellRow + 1);
-    if (rows[cellRow].size() <= column) rows[cellRow].resize(column + 1);
-    rows[cellRow][column] = std::move(text);
+    grid.Put(cellRow, column,
+             CellText(cell, shared, fmt::format("{}: cell {}", place, reference.empty() ? "?" : reference)));
     nextColumn = column + 1;
   }
 }
@@ -141,7 +167,7 @@ Workbook::Rows Workbook::ReadSheet(const std::string& name) const {
   if (index == sheetNames_.size()) throw Bad(path_, "no sheet named '" + name + "'");
   pugi::xml_document doc = ReadXml(*package_, sheetParts_[index], path_);
   const std::string place = fmt::format("{}: sheet '{}'", path_, name);
-  Rows rows;
+  Grid grid(place);
   size_t nextRow = 0;
   for (pugi::xml_node row : Child(Child(doc, "worksheet"), "sheetData").children()) {
     if (!IsNamed(row, "row")) continue;
@@ -149,10 +175,11 @@ Workbook::Rows Workbook::ReadSheet(const std::string& name) const {
     const std::string number = Attribute(row, "r");
     size_t ignored = 0;
     if (!number.empty() && !ParseCellReference("A" + number, ignored, rowIndex)) {
-      throw std::runtime_error(fmt::format("{}: bad row number \"{}\"", place, number));
+      throw std::runtime_error(
+          fmt::format("{}: bad row number \"{}\" (a sheet has {} rows)", place, number, kRows));
     }
-    ReadRow(row, rowIndex, place, sharedStrings_, rows);
+    ReadRow(row, rowIndex, place, sharedStrings_, grid);
     nextRow = rowIndex + 1;
   }
-  return rows;
+  return grid.Take();
 }

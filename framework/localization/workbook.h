@@ -18,8 +18,9 @@ class Workbook {
   static Workbook Open(const std::string& path);
 
   const std::vector<std::string>& sheetNames() const { return sheetNames_; }
-  // The sheet's rows; throws std::runtime_error naming the file and the sheet when there is no such sheet
-  // or it cannot be read.
+  // The sheet's rows; throws std::runtime_error naming the file and the sheet when there is no such sheet,
+  // it cannot be read, a cell lies beyond the sheet's last column or row (XFD1048576), or its rows would
+  // take more than 32 MiB.
   Rows ReadSheet(const std::string& name) const;
 
  private:

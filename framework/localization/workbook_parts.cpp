@@ -43,12 +43,14 @@ bool ParseCellReference(const std::string& reference, size_t& column, size_t& ro
   size_t col = 0;
   for (; i < reference.size() && reference[i] >= 'A' && reference[i] <= 'Z'; ++i) {
     col = col * 26 + static_cast<size_t>(reference[i] - 'A' + 1);
+    if (col > kColumns) return false;  // before the count can wrap round
   }
   if (i == 0 || i == reference.size()) return false;
   size_t r = 0;
   for (; i < reference.size(); ++i) {
     if (reference[i] < '0' || reference[i] > '9') return false;
     r = r * 10 + static_cast<size_t>(reference[i] - '0');
+    if (r > kRows) return false;
   }
   if (r == 0) return false;
   column = col - 1;

@@ -14,7 +14,12 @@ std::string FolderOf(const std::string& part);
 // The relationships file of a part: "xl/workbook.xml" -> "xl/_rels/workbook.xml.rels".
 std::string RelationshipsOf(const std::string& part);
 
-// Column and row (from 0) of a cell reference such as "B12"; false when it is not one.
+// A sheet's columns (A to XFD) and rows.
+inline constexpr size_t kColumns = 16384;
+inline constexpr size_t kRows = 1048576;
+
+// Column and row (from 0) of a cell reference such as "B12"; false when it is not one, or names a cell
+// beyond the sheet's last column or row.
 bool ParseCellReference(const std::string& reference, size_t& column, size_t& row);
 
 // Element names compared without their namespace prefix, as writers differ in prefixes ("x:row").

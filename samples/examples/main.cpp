@@ -69,7 +69,10 @@ int Run(const Options& options, const Example& example) {
   platform.folders.assets = options.assets;
   // The examples write saves and preferences of their own, never into the player's.
   platform.folders.data = options.data.empty() ? engine::DefaultDataFolder() / "samples" : options.data;
-  std::filesystem::create_directories(platform.folders.data);
+  if (const std::string error = engine::MakeDataFolder(platform.folders.data); !error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
   engine::ScreenOptions screen;
   screen.title = "Tozzle samples: " + example.name;
   screen.offscreen = !options.shot.empty();

@@ -67,21 +67,25 @@ TEST(DataFolder, ReadOnlyOrFullTheGamePlaysOnAndKeepsWhatWasStored) {
     const char* what;
     bool readOnly;
     rlim_t fileSizeLimit;  // RLIM_INFINITY: no limit
+    int32_t stored;        // CoinData before the run; 0: nothing stored yet
   };
-  const std::vector<Case> cases = {{"read-only", true, RLIM_INFINITY}, {"full", false, 0}};
+  const std::vector<Case> cases = {
+      {.what = "read-only", .readOnly = true, .fileSizeLimit = RLIM_INFINITY, .stored = 321},
+      {.what = "full", .readOnly = false, .fileSizeLimit = 0, .stored = 321},
+      {.what = "full before anything was stored", .readOnly = false, .fileSizeLimit = 0, .stored = 0},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempFolder data;
     std::filesystem::permissions(data.path(), std::filesystem::perms::all);
-    {
+    if (c.stored != 0) {
       engine::Prefs before(data.path());
-      before.SetInt("CoinData", 321);
+      before.SetInt("CoinData", c.stored);
       ASSERT_TRUE(before.Save());
+      // The user of the read-only run may read the file, as its owner could.
+      std::filesystem::permissions(data.path() / "prefs.db", std::filesystem::perms::others_read,
+                                   std::filesystem::perm_options::add);
     }
-    const std::string stored = ReadBytes(data.path() / "prefs.db");
-    // The user of the read-only run may read the file, as its owner could.
-    std::filesystem::permissions(data.path() / "prefs.db", std::filesystem::perms::others_read,
-                                 std::filesystem::perm_options::add);
     // Group bits too: the test keeps root's groups, and a matching group outranks the bits for others.
     using std::filesystem::perms;
     if (c.readOnly)
@@ -97,7 +101,7 @@ TEST(DataFolder, ReadOnlyOrFullTheGamePlaysOnAndKeepsWhatWasStored) {
     setrlimit(RLIMIT_FSIZE, &limited);
     auto body = [&] {
       engine::Prefs prefs(data.path());
-      EXPECT_EQ(prefs.GetInt("CoinData"), 321) << "what was stored is read";
+      EXPECT_EQ(prefs.GetInt("CoinData"), c.stored) << "what was stored is read";
       run.Run(1);
       prefs.SetInt("CoinData", 400);
       EXPECT_FALSE(prefs.Save()) << "the failed write is reported";
@@ -117,7 +121,8 @@ TEST(DataFolder, ReadOnlyOrFullTheGamePlaysOnAndKeepsWhatWasStored) {
     EXPECT_TRUE(run.t.log().Contains("Preferences not saved")) << "a clear line in the log";
     std::filesystem::permissions(data.path(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add);
-    EXPECT_EQ(engine::Prefs(data.path()).GetInt("CoinData"), 321) << "the old file is whole";
+    EXPECT_EQ(engine::Prefs(data.path()).GetInt("CoinData"), c.stored) << "the old file is whole";
+    EXPECT_FALSE(run.t.log().Contains("damaged")) << "no file cut short by the failed write is left behind";
   }
 }
 

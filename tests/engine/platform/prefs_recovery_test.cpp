@@ -61,6 +61,8 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
       Prefs recovered(folder);
       EXPECT_EQ(recovered.GetInt("CoinData", -1), 5);
       EXPECT_TRUE(log.Contains("is damaged")) << (log.lines().empty() ? "" : log.lines()[0]);
+      ASSERT_EQ(log.lines().size(), 1u) << "one fault, one line";
+      EXPECT_EQ(log.lines()[0].find('\n'), std::string::npos) << log.lines()[0];
       EXPECT_EQ(ReadBytes(folder / "prefs.damaged.db"), db);  // kept as it was found
       recovered.SetInt("CoinData", 9);
     }
@@ -143,13 +145,16 @@ TEST_F(PrefsTest, AFlushThatFailsStaysPendingAndSucceedsLater) {
     EXPECT_FALSE(prefs.Save());
     EXPECT_TRUE(prefs.hasUnsavedChanges());
     prefs.Tick(5.0);  // tried again five seconds on, and failing again
-    EXPECT_EQ(log.Count("Preferences not saved"), 2u);
+    EXPECT_TRUE(prefs.hasUnsavedChanges());
+    EXPECT_EQ(log.Count("Preferences not saved"), 1u) << "a fault that lasts is told once";
   }
   EXPECT_EQ(OnDisk("CoinData"), "integer 1");
   prefs.Tick(9.0);
   EXPECT_TRUE(prefs.hasUnsavedChanges());  // the retry waits five seconds after the last failure
   prefs.Tick(10.0);
   EXPECT_FALSE(prefs.hasUnsavedChanges());
+  EXPECT_EQ(log.Count("Preferences written to"), 1u) << "and so is its end";
+  EXPECT_EQ(log.lines().size(), 2u);
   EXPECT_EQ(OnDisk("CoinData"), "integer 2");
   EXPECT_EQ(OnDisk("nv_remove_ad"), "text 1");
 }

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -47,6 +48,14 @@ std::string Sheet(const std::string& secondRow) {
   return R"(<x:worksheet xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><x:sheetData>
     <x:row r="1"><x:c r="A1" t="s"><x:v>0</x:v></x:c><x:c r="B1" t="s"><x:v>1</x:v></x:c></x:row>)" +
          secondRow + "</x:sheetData></x:worksheet>";
+}
+// The parts of a workbook of one sheet, "Menu", that holds the given sheet part.
+std::map<std::string, std::string> Book(const std::string& sheet) {
+  return {{"_rels/.rels", kRootRels},
+          {"book/_rels/main.xml.rels", kBookRels},
+          {"book/main.xml", kBook},
+          {"book/strings.xml", kStrings},
+          {"book/sheets/one.xml", sheet}};
 }
 const char* kInlineRow = R"(<x:row r="3"><x:c r="A3" t="inlineStr"><x:is><x:t>start</x:t></x:is></x:c>
   <x:c r="B3" t="inlineStr"><x:is><x:r><x:t>Sta</x:t></x:r><x:r><x:t>rt</x:t></x:r></x:is></x:c>
@@ -109,11 +118,7 @@ TEST_F(LocalizationTest, CellsKeepTheTextTheFileHolds) {
 
 TEST_F(LocalizationTest, ReadsInlineStringsRunsAndAbsoluteRelationships) {
   const auto path = files.path() / "written.xlsx";
-  WriteZip(path, {{"_rels/.rels", kRootRels},
-                  {"book/_rels/main.xml.rels", kBookRels},
-                  {"book/main.xml", kBook},
-                  {"book/strings.xml", kStrings},
-                  {"book/sheets/one.xml", Sheet(kInlineRow)}});
+  WriteZip(path, Book(Sheet(kInlineRow)));
   texts->LoadLocalizationData(path.string(), "Menu", "en");
   EXPECT_EQ(texts->GetLocalizedString("start"), "Start");
   const Workbook::Rows rows = Workbook::Open(path.string()).ReadSheet("Menu");
@@ -122,23 +127,42 @@ TEST_F(LocalizationTest, ReadsInlineStringsRunsAndAbsoluteRelationships) {
   EXPECT_EQ(rows[2], (std::vector<std::string>{"start", "Start", "TRUE"}));
 }
 
+TEST_F(LocalizationTest, TheSheetsLastCellReads) {
+  const auto path = files.path() / "corner.xlsx";
+  WriteZip(path, Book(Sheet(R"(<x:row r="1048576"><x:c r="XFD1048576"><x:v>7</x:v></x:c></x:row>)")));
+  const Workbook::Rows rows = Workbook::Open(path.string()).ReadSheet("Menu");
+  ASSERT_EQ(rows.size(), 1048576u);
+  EXPECT_EQ(rows.back().size(), 16384u);
+  EXPECT_EQ(rows.back().back(), "7");
+}
+
 TEST_F(LocalizationTest, BadWorkbooksAreErrorsNamingTheFileAndTheCause) {
   files.Write("text.xlsx", "plain text, not a workbook");
   WriteZip(files.path() / "empty.xlsx", {{"readme.txt", "no workbook here"}});
   WriteZip(files.path() / "broken.xlsx",
            {{"_rels/.rels", kRootRels}, {"book/main.xml", "<x:workbook><unclosed"}});
   WriteZip(files.path() / "index.xlsx",
-           {{"_rels/.rels", kRootRels},
-            {"book/_rels/main.xml.rels", kBookRels},
-            {"book/main.xml", kBook},
-            {"book/strings.xml", kStrings},
-            {"book/sheets/one.xml", Sheet(R"(<x:row r="2"><x:c r="A2" t="s"><x:v>9</x:v></x:c></x:row>)")}});
+           Book(Sheet(R"(<x:row r="2"><x:c r="A2" t="s"><x:v>9</x:v></x:c></x:row>)")));
+  // Cells past the sheet's last column or row, and a sheet whose far cells would take gigabytes.
+  const auto oneCell = [](const std::string& row, const std::string& reference) {
+    return fmt::format(R"(<x:row r="{}"><x:c r="{}"><x:v>1</x:v></x:c></x:row>)", row, reference);
+  };
+  WriteZip(files.path() / "column.xlsx", Book(Sheet(oneCell("2", "GKGWBYLWRXTLPP2"))));
+  WriteZip(files.path() / "row.xlsx", Book(Sheet(oneCell("2", "A4000000000"))));
+  WriteZip(files.path() / "numbered.xlsx", Book(Sheet(oneCell("4000000000", "A2"))));
+  std::string farRows;
+  for (int row = 2; row <= 2000; ++row) farRows += oneCell(std::to_string(row), "XFD" + std::to_string(row));
+  WriteZip(files.path() / "wide.xlsx", Book(Sheet(farRows)));
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"missing.xlsx", "no such file"},
       {"text.xlsx", "Not a zip archive"},
       {"empty.xlsx", "not a workbook"},
       {"broken.xlsx", "book/main.xml: not valid XML"},
       {"index.xlsx", "cell A2: shared string 9 of 2"},
+      {"column.xlsx", "sheet 'Menu': bad cell reference \"GKGWBYLWRXTLPP2\""},
+      {"row.xlsx", "sheet 'Menu': bad cell reference \"A4000000000\""},
+      {"numbered.xlsx", "sheet 'Menu': bad row number \"4000000000\""},
+      {"wide.xlsx", "sheet 'Menu': too big to read"},
   };
   for (const auto& [name, cause] : cases) {
     const std::string path = (files.path() / name).string();
