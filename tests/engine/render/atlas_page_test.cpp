@@ -186,7 +186,9 @@ TEST(RawPictures, BadPixelsAreAnErrorNamingTheFileAndTheCause) {
   WriteFile(folder / "picture.rgba.zst", good);
   ReadRawPicture(folder / "picture.rgba.zst", {40, 40}, [&](int row, const uint8_t* rgba) {
     EXPECT_EQ(row, rows++);
-    if (row == 20) EXPECT_EQ(rgba[20 * 4 + 2], 255) << "the blue square's middle row";
+    if (row == 20) {
+      EXPECT_EQ(rgba[20 * 4 + 2], 255) << "the blue square's middle row";
+    }
   });
   EXPECT_EQ(rows, 40);
   std::filesystem::remove_all(folder);

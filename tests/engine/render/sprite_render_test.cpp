@@ -189,9 +189,10 @@ TEST(TextureCopies, ASmallerCopyIsMadeOnlyWhereAQuadSamplesAndThereAsIfMadeWhole
             x >= sprite.x / scale && x < sprite.z / scale && y >= sprite.y / scale && y < sprite.w / scale;
         const bool beyondReach = x < sprite.x / scale - reach || x >= sprite.z / scale + reach ||
                                  y < sprite.y / scale - reach || y >= sprite.w / scale + reach;
-        if (sampled)
-          EXPECT_EQ(part.GetPixel32(x, y), full.GetPixel32(x, y)) << level << ": " << x << "," << y;
-        if (beyondReach) EXPECT_EQ(part.GetPixel32(x, y), Color32{}) << level << ": " << x << "," << y;
+        const Color32 expected = sampled ? full.GetPixel32(x, y) : Color32{};
+        if (sampled || beyondReach) {
+          EXPECT_EQ(part.GetPixel32(x, y), expected) << level << ": " << x << "," << y;
+        }
       }
     }
   }
