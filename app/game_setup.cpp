@@ -7,7 +7,6 @@
 #include "framework/register_ui_types.h"
 #include "game/register_game_types.h"
 #include "game/startup/register_around_types.h"
-#include "game/view/local_game_services.h"
 #include "sdk/local/local_services.h"
 #include "sdk/register_sdk_types.h"
 
@@ -24,11 +23,7 @@ void RegisterAllTypes() {
 
 std::unique_ptr<Nerav::LocalServices> StartServices(engine::Engine& engine) {
   engine::RegisterRenderLoaders(engine.assets());
-  auto services = std::make_unique<Nerav::LocalServices>(engine.world(), engine.platform().folders.data);
-  auto game = std::make_unique<LocalGameServices>();
-  game->gameUi = true;
-  GameServices::Install(std::move(game));
-  return services;
+  return std::make_unique<Nerav::LocalServices>(engine.world(), engine.platform().folders.data);
 }
 
 }  // namespace app

@@ -1,5 +1,5 @@
-// What every run of the game needs before its first scene: the types of every layer, the local stand-ins
-// of the outside services, and the board's services on the real popups.
+// What every run of the game needs before its first scene: the types of every layer and the local stand-ins
+// of the outside services.
 #pragma once
 
 #include <memory>

@@ -15,7 +15,6 @@
 #include "game/play/game_play.h"
 #include "game/startup/register_around_types.h"
 #include "game/view/fx_motion.h"
-#include "game/view/plain_popups.h"
 
 void RegisterGameTypes() {
   using engine::Types;
@@ -41,7 +40,6 @@ void RegisterGameTypes() {
       .Method("UnlockAndSort", &GamePlay::UnlockAndSort)
       .Method("SortGuest", &GamePlay::SortGuest)
       .Method("ReplayGame", &GamePlay::ReplayGame);
-  Types::Register<PlainPopups>("PlainPopups");
   Types::Register<FxMotion>("FxMotion");
   // The framework's vibration service asks the player's setting before every pulse.
   Zorv::NativeManager::SetVibrationSwitch([] { return GameData::Vibration(); });

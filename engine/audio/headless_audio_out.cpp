@@ -33,6 +33,7 @@ void CapturingAudioOut::Change(VoiceId voice, const VoiceSettings& settings) {
 
 void CapturingAudioOut::Pause(VoiceId voice, bool paused) {
   if (auto it = voices_.find(voice); it != voices_.end()) {
+    it->second.paused = paused;
     Record(paused ? AudioEventKind::Pause : AudioEventKind::Resume, it->second);
   }
 }
@@ -50,6 +51,15 @@ std::vector<std::string> CapturingAudioOut::Clips(AudioEventKind kind) const {
   std::vector<std::string> clips;
   for (const AudioEvent& event : events_) {
     if (event.kind == kind) clips.push_back(event.clip);
+  }
+  return clips;
+}
+
+std::vector<std::string> CapturingAudioOut::Playing() const {
+  std::vector<std::string> clips;
+  if (listenerPaused_) return clips;
+  for (const auto& [id, voice] : voices_) {
+    if (!voice.paused) clips.push_back(voice.clip);
   }
   return clips;
 }

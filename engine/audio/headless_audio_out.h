@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/platform/audio_out.h"
@@ -55,6 +55,8 @@ class CapturingAudioOut final : public AudioOut {
   std::vector<std::string> Clips(AudioEventKind kind) const;
   // Voices started and not yet stopped or ended.
   size_t liveVoices() const { return voices_.size(); }
+  // The clips of the live voices that are heard now (not paused), in start order.
+  std::vector<std::string> Playing() const;
   void SetMaxVoices(size_t voices) { maxVoices_ = voices; }
   float listenerVolume() const { return listenerVolume_; }
   bool listenerPaused() const { return listenerPaused_; }
@@ -65,12 +67,13 @@ class CapturingAudioOut final : public AudioOut {
     std::string clip;
     float volume;
     int priority;
+    bool paused = false;
   };
   void Record(AudioEventKind kind, const Voice& voice);
   void End(VoiceId voice, AudioEventKind kind);
 
   std::function<double()> clock_;
-  std::unordered_map<VoiceId, Voice> voices_;
+  std::map<VoiceId, Voice> voices_;  // ordered: ids grow with each start
   std::vector<AudioEvent> events_;
   VoiceId next_ = 1;
   size_t maxVoices_ = SIZE_MAX;

@@ -9,12 +9,13 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "framework/registry/main.h"
+#include "framework/sound/sound_manager.h"
 #include "game/board/base_car.h"
 #include "game/board/levels_controller.h"
 #include "game/board/parking_space.h"
 #include "game/data/car_data.h"
 #include "game/play/game_play.h"
-#include "game/play/game_services.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void BaseCar::Bump(const Blocker& blocker) {
 
 void BaseCar::OnBumpWaypoint(int index) {
   if (index != 1) return;
-  GameServices::Current().PlaySound("car_blocked");
+  if (auto sound = Main::Sound()) sound->Play("car_blocked", /*loop=*/false);
   GamePlay::Instance()->levelCtrl->SpawnCollieFx(bumpFxPoint_);
   if (!bumpTarget_) return;
   if (auto object = bumpTarget_->gameObject().GetComponentInParent<BaseObject>())

@@ -10,11 +10,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/game_object.h"
+#include "framework/native/native_manager.h"
 #include "framework/pool/pool_manager.h"
 #include "framework/registry/main.h"
+#include "framework/sound/sound_manager.h"
 #include "game/data/car_data.h"
 #include "game/data/constants.h"
-#include "game/play/game_services.h"
 
 void Guest::Describe(engine::Fields& f) { f("spriteRenderer", spriteRenderer)("animator", animator); }
 
@@ -71,7 +72,7 @@ void Guest::MoveToCar(engine::Transform& carTf, glm::vec3 pos, engine::Delegate<
 }
 
 void Guest::OnSeated() {
-  GameServices::Current().Vibrate();
+  if (auto native = Main::Native()) native->Vibrate(/*effectType=*/2);  // heavy
   animator->SetBool("isRun", false);
   animator->Play("sit");
   if (car_) {
@@ -81,7 +82,7 @@ void Guest::OnSeated() {
   }
   // Seats are filled front to back; the lower rows are drawn in front of the higher ones.
   spriteRenderer->sortingOrder = 10000 - int(seat_.y * 10);
-  GameServices::Current().PlaySound("car_passenger_pick_up");
+  if (auto sound = Main::Sound()) sound->Play("car_passenger_pick_up", /*loop=*/false);
   const engine::Delegate<void()> cb = done_;
   if (cb) cb();
 }

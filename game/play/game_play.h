@@ -7,6 +7,7 @@
 // (game_play_helpers.cpp).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/delegate.h"
@@ -86,6 +87,8 @@ class GamePlay : public engine::Component {
   void SetLevelTotal(int level);
   int LevelGame() const { return LevelTotal(); }
   static int CurrentLevel();
+  // The level id of the level in play, as the events carry it ("0007").
+  static std::string CurrentLevelId();
   static void SetLevelPlay(int level);
   static int GetLevelPlay(int level);
 
@@ -98,7 +101,10 @@ class GamePlay : public engine::Component {
   void AddCoin();
   // Shows the banner one second after it is started.
   engine::Routine ShowBannerAd();
-  // Applies the player's sound switch: on also starts the level's music.
+  // The level's music plays from the level start until the level ends; the player's switch is the sound
+  // service's, and turning it on starts the music that is due.
+  void StartMusic();
+  void StopMusic();
   void ApplySoundSetting();
 
   // Taps (game_play_taps.cpp).
@@ -159,6 +165,7 @@ class GamePlay : public engine::Component {
   engine::Tween winCall_;
   engine::Tween lossPending_;
   bool isWon_ = false;
+  bool musicDue_ = false;
   int lvWin_ = 0;
   int shuffleSerial_ = 0;
   engine::RoutineId shuffleRoutine_ = 0;

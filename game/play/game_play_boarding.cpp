@@ -7,6 +7,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "framework/registry/main.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/ui/ui_manager.h"
 #include "game/board/base_car.h"
 #include "game/board/guest.h"
 #include "game/board/levels_controller.h"
@@ -14,14 +16,26 @@
 #include "game/data/car_data.h"
 #include "game/play/game_events.h"
 #include "game/play/game_play.h"
-#include "game/play/game_services.h"
+#include "game/tracking/game_events_log.h"
 #include "game/tracking/tracking.h"
 #include "game/tracking/tracking_data.h"
+#include "game/view/level_end_popups.h"
+#include "game/view/notification_alert.h"
+#include "sdk/analytics/analytics_manager.h"
 
 namespace {
 constexpr int kHead = PointSpawnGuest::maxGuest - 1;
 constexpr float kStartStep = 0.15f;
 constexpr int kCoinsPerCar = 6;
+
+void PlaySound(const std::string& id) {
+  if (auto sound = Main::Sound()) sound->Play(id, /*loop=*/false);
+}
+void ShowToast(const std::string& text) { NotificationAlert::Show(text, engine::Color::White(), 1); }
+template <class T>
+void ShowPopup() {
+  if (auto ui = Main::UI()) ui->ShowPopup<T>(true);
+}
 }  // namespace
 
 void GamePlay::CheckNextGuest(bool isSort, bool isStart) {
@@ -95,7 +109,7 @@ void GamePlay::Board(BaseCar& car) {
 
 void GamePlay::SendOff(BaseCar& car) {
   levelCtrl->SpawnCoinFx(glm::vec2(car.transform().position()));
-  GameServices::Current().PlaySound("car_full_move");
+  PlaySound("car_full_move");
   AddCoinGameEvent coins;
   coins.Coin = kCoinsPerCar;
   Main::EventBus()->Publish(coins);
@@ -110,9 +124,9 @@ void GamePlay::SendOff(BaseCar& car) {
 
 void GamePlay::CheckParkingFull() {
   const int free = parkingCtrl->GetParkAvailable();
-  if (free == 1) GameServices::Current().ShowToast("There's only one space left", 1);
+  if (free == 1) ShowToast("There's only one space left");
   if (free != 0) return;
-  GameServices::Current().ShowToast("The parking space is full", 1);
+  ShowToast("The parking space is full");
   OnContinue();
 }
 
@@ -135,29 +149,29 @@ void GamePlay::OnWin() {
 }
 
 void GamePlay::ShowWin() {
-  GameServices& services = GameServices::Current();
-  services.StopMusic();
-  services.PlaySound("ui_popup_win");
+  StopMusic();
+  PlaySound("ui_popup_win");
   Main::EventBus()->Publish(UpdateRankingEvent{});
   HideTut();
   const std::string total = fmt::format("{}", GetLevelPlay(lvWin_));
   const std::string duration = Tracking::TimePlay(), unlocks = fmt::format("{}", Tracking::NumUnlock);
   const std::string level = Tracking::FormatLevel(lvWin_);
-  services.LogEvent(TrackingData::GamePlay::LevelWin, {{"level_id", level},
-                                                       {"duration", duration},
-                                                       {"booster_use", Tracking::Booster},
-                                                       {"num_unlock", unlocks},
-                                                       {"total_num", total}});
-  services.LogEvent(TrackingData::GamePlay::LevelEnd, {{"level_id", level},
-                                                       {"status", "win"},
-                                                       {"duration", duration},
-                                                       {"booster_use", Tracking::Booster},
-                                                       {"num_unlock", unlocks},
-                                                       {"total_num", total}});
-  services.SetUserProperty(TrackingData::Property::Level, fmt::format("{}", lvWin_ + 1));
+  LogGameEvent(TrackingData::GamePlay::LevelWin, {{"level_id", level},
+                                                  {"duration", duration},
+                                                  {"booster_use", Tracking::Booster},
+                                                  {"num_unlock", unlocks},
+                                                  {"total_num", total}});
+  LogGameEvent(TrackingData::GamePlay::LevelEnd, {{"level_id", level},
+                                                  {"status", "win"},
+                                                  {"duration", duration},
+                                                  {"booster_use", Tracking::Booster},
+                                                  {"num_unlock", unlocks},
+                                                  {"total_num", total}});
+  Nerav::AnalyticsManager::SetUserProperty(std::string(TrackingData::Property::Level),
+                                           fmt::format("{}", lvWin_ + 1));
   // The last car pays when its guest sits down, after the win was saved: what the popup shows is on disk.
   engine::Prefs::Current().Save();
-  services.ShowPopup(GamePopup::Win);
+  ShowPopup<WinPopup>();
 }
 
 void GamePlay::OnContinue() {
@@ -168,14 +182,12 @@ void GamePlay::OnContinue() {
 
 void GamePlay::ShowLoss() {
   if (!IsStuck()) return;  // a booster has rescued the level meanwhile
-  GameServices& services = GameServices::Current();
-  services.StopMusic();
+  StopMusic();
   if (parkingCtrl->CheckFullAllSlot()) {
-    services.ShowPopup(GamePopup::Lose);
+    ShowPopup<LosePopup>();
     return;
   }
-  services.PlaySound("ui_popup_lose");
-  services.LogEvent(TrackingData::GamePlay::ClickContinueShow,
-                    {{"level_id", Tracking::FormatLevel(CurrentLevel())}});
-  services.ShowPopup(GamePopup::Continue);
+  PlaySound("ui_popup_lose");
+  LogGameEvent(TrackingData::GamePlay::ClickContinueShow, {{"level_id", CurrentLevelId()}});
+  ShowPopup<ContinuePopup>();
 }

@@ -4,12 +4,14 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/routine_run.h"
+#include "framework/registry/main.h"
+#include "framework/ui/ui_manager.h"
 #include "game/board/base_car.h"
 #include "game/board/guest.h"
 #include "game/board/levels_controller.h"
 #include "game/board/parking_space.h"
 #include "game/play/game_play.h"
-#include "game/play/game_services.h"
+#include "game/view/gameplay_ui.h"
 
 namespace {
 constexpr int kFlickerPasses = 4;
@@ -105,13 +107,13 @@ void GamePlay::SortGuest(int numFill) {
 void GamePlay::UnlockAndSort() {
   parkingCtrl->UnLockNextSlot();
   SortGuest(3);
-  GameServices::Current().PlayMusic("music_ingame", true);
+  StartMusic();
 }
 
 void GamePlay::UnlockVipSlot() {
   isShowVip = true;
   parkingCtrl->ShowVip();
-  GameServices::Current().HideVipButton();
+  if (auto hud = Main::UI() ? Main::UI()->GetScreen<GameplayUI>() : nullptr) hud->OffVipSlotBtn();
 }
 
 void GamePlay::UnlockSlotAllTime() {

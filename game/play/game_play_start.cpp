@@ -12,6 +12,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "framework/registry/main.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/ui/ui_manager.h"
 #include "game/board/base_car.h"
 #include "game/board/bound_map.h"
 #include "game/board/car_sources.h"
@@ -22,13 +25,36 @@
 #include "game/data/constants.h"
 #include "game/data/game_data.h"
 #include "game/play/game_play.h"
-#include "game/play/game_services.h"
+#include "game/ranking/ranking_manager.h"
+#include "game/ranking/ranking_popup.h"
+#include "game/shop/offer_popups.h"
+#include "game/tracking/game_events_log.h"
 #include "game/tracking/tracking.h"
 #include "game/tracking/tracking_data.h"
+#include "game/view/gameplay_ui.h"
+#include "game/view/setting_popup.h"
+#include "sdk/ads/ads_manager.h"
+#include "sdk/config/data_sdk_manager.h"
 
 namespace {
 engine::Prefs& Store() { return engine::Prefs::Current(); }
 constexpr std::string_view kRaceStartedKey = "RaceStarted";
+const std::string kLevelMusic = "music_ingame";
+
+// Whether a music plays now: started, not paused and not yet finished.
+bool MusicPlaying(const Zorv::SoundManager& sound) {
+  return std::ranges::any_of(sound.musicInfos, [](const Zorv::PlayingSound& s) {
+    return s.soundInfo.type == Zorv::SoundType::Music && !s.isPaused && s.audioSource &&
+           s.audioSource->isPlaying();
+  });
+}
+
+// A popup due at the level: its flag is set before it shows, as the popup may be closed at once.
+template <class T>
+void ShowOnce(void (*mark)(bool)) {
+  mark(true);
+  if (auto ui = Main::UI()) ui->ShowPopup<T>(true);
+}
 }  // namespace
 
 engine::Ref<GamePlay> GamePlay::Instance() {
@@ -72,6 +98,7 @@ void GamePlay::OnDestroy() {
 int GamePlay::LevelTotal() const { return Store().GetInt("level_total", 1); }
 void GamePlay::SetLevelTotal(int level) { Store().SetInt("level_total", level); }
 int GamePlay::CurrentLevel() { return Store().GetInt("level_total", 1); }
+std::string GamePlay::CurrentLevelId() { return Tracking::FormatLevel(CurrentLevel()); }
 void GamePlay::SetLevelPlay(int level) {
   Store().SetInt(fmt::format("level_play_{}", level), GetLevelPlay(level) + 1);
 }
@@ -83,7 +110,7 @@ void GamePlay::SetCamNoads() {
   const glm::ivec2 screen = engine::Graphics::ScreenSize();
   const float longer = float(std::max(screen.x, screen.y)), shorter = float(std::min(screen.x, screen.y));
   const bool tablet = shorter > 0 && longer / shorter < 1.65f;
-  const float y = GameServices::Current().IsRemoveNative() ? 0.0f : tablet ? -2.0f : -1.4f;
+  const float y = Nerav::DataSdkManager::IsRemoveNative() ? 0.0f : tablet ? -2.0f : -1.4f;
   camera->transform().SetPosition({0, y, -50});
 }
 
@@ -114,57 +141,70 @@ void GamePlay::StartGame() {
   levelCtrl->SpawnLevel(LevelTotal(), *this);
   if (lotPlain) lotPlain->SetActive(listConveyorBelt.empty());
   if (lotBelt) lotBelt->SetActive(!listConveyorBelt.empty());
-  GameServices& services = GameServices::Current();
-  services.ShowHud();
+  if (auto ui = Main::UI()) ui->ShowScreen<GameplayUI>();
   CheckNextGuest(false, true);
   guestCount->UpdateCount(int(totalGuestColor.size()));
-  services.StopMusic();
-  services.PlayMusic("music_ingame", true);
-  ApplySoundSetting();
+  StartMusic();
   if (!totalGuestColor.empty())
     colorBoard->color = CarData::Instance()->GetBoardColor(totalGuestColor[0] - 1);
   SetLevelPlay(LevelTotal());
-  services.LogEvent(TrackingData::GamePlay::LevelStart,
-                    {{"level_id", Tracking::FormatLevel(LevelTotal())},
-                     {"total_num", fmt::format("{}", GetLevelPlay(LevelTotal()))}});
+  LogGameEvent(TrackingData::GamePlay::LevelStart,
+               {{"level_id", Tracking::FormatLevel(LevelTotal())},
+                {"total_num", fmt::format("{}", GetLevelPlay(LevelTotal()))}});
   if (CurrentLevel() >= Config::Level_Show_Ranking && Store().GetInt(kRaceStartedKey, 0) == 0) {
     Store().SetInt(kRaceStartedKey, 1);
-    services.StartRace();
+    if (engine::Ref<RankingManager> race = RankingManager::Instance()) race->StartRace();
   }
-  services.ShowBanner();
-  services.LoadInterstitial();
-  services.LoadRewarded();
+  Nerav::AdsManager::Banner::Show("");
+  Nerav::AdsManager::Interstitial::Load();
+  Nerav::AdsManager::VideoReward::Load();
   pickColor.clear();
   ShowTut(-1);
 }
 
-void GamePlay::ApplySoundSetting() { GameServices::Current().SetSoundOn(GameData::Music()); }
+void GamePlay::StartMusic() {
+  musicDue_ = true;
+  if (auto sound = Main::Sound()) {
+    sound->Stop(Zorv::SoundType::Music);
+    sound->Play(kLevelMusic, /*loop=*/true);
+  }
+  ApplySoundSetting();
+}
+
+void GamePlay::StopMusic() {
+  musicDue_ = false;
+  if (auto sound = Main::Sound()) sound->Stop(Zorv::SoundType::Music);
+}
+
+void GamePlay::ApplySoundSetting() {
+  const engine::Ref<Zorv::SoundManager> sound = Main::Sound();
+  if (!sound) return;
+  const bool on = GameData::Music();
+  sound->SetStatusAllSound(on);
+  // The sound service starts nothing while it is off: the level's music, asked for meanwhile, starts now.
+  if (on && musicDue_ && !MusicPlaying(*sound)) sound->Play(kLevelMusic, /*loop=*/true);
+}
 
 void GamePlay::ShowPopupInLevel() {
-  GameServices& services = GameServices::Current();
   const int level = CurrentLevel();
-  auto show = [&](GamePopup popup, void (*mark)(bool)) {
-    mark(true);
-    services.ShowPopup(popup);
-  };
   if (level == Config::Level_Show_Ranking && !GameData::IsRankingPopupShown()) {
-    show(GamePopup::Ranking, &GameData::SetIsRankingPopupShown);
+    ShowOnce<RankingPopup>(&GameData::SetIsRankingPopupShown);
   }
   if (level == Config::Level_Show_SupperGold && !GameData::IsSupperGoldPopupShown()) {
-    show(GamePopup::SupperGold, &GameData::SetIsSupperGoldPopupShown);
+    ShowOnce<SupperGoldPopup>(&GameData::SetIsSupperGoldPopupShown);
   }
   if (level == Config::Level_Show_ParkingSpace && !GameData::IsParkingSpacePopupShown()) {
-    show(GamePopup::ParkingSpace, &GameData::SetIsParkingSpacePopupShown);
+    ShowOnce<ParkingSpacePopup>(&GameData::SetIsParkingSpacePopupShown);
   }
   if (level == Config::Level_Show_Rating && !GameData::IsClickRate() && !GameData::IsRatingPopupShown()) {
-    show(GamePopup::Rating, &GameData::SetIsRatingPopupShown);
+    ShowOnce<RatingPopup>(&GameData::SetIsRatingPopupShown);
   } else if (level == Config::Level_Show_Rating2 && !GameData::IsClickRate() &&
              !GameData::IsRatingPopupShown1()) {
-    show(GamePopup::Rating, &GameData::SetIsRatingPopupShown1);
+    ShowOnce<RatingPopup>(&GameData::SetIsRatingPopupShown1);
   }
   if (level >= Config::Level_Show_RemoveAds && !GameData::IsNoAdDiscountShown() &&
       GameData::IsInterstitialShown()) {
-    show(GamePopup::RemoveAds, &GameData::SetIsNoAdDiscountShown);
+    ShowOnce<RemoveAdsPopup>(&GameData::SetIsNoAdDiscountShown);
   }
 }
 
@@ -182,7 +222,7 @@ void GamePlay::AddCoin() { Store().SetInt("CoinData", 99999); }
 
 engine::Routine GamePlay::ShowBannerAd() {
   co_await engine::Wait(1);
-  GameServices::Current().ShowBanner();
+  Nerav::AdsManager::Banner::Show("");
 }
 
 void GamePlay::ReplayGame() {

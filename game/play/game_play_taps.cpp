@@ -5,12 +5,13 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "framework/registry/main.h"
+#include "framework/sound/sound_manager.h"
 #include "game/board/base_car.h"
 #include "game/board/bound_map.h"
 #include "game/board/levels_controller.h"
 #include "game/board/parking_space.h"
 #include "game/play/game_play.h"
-#include "game/play/game_services.h"
 #include "game/play/pointer.h"
 
 void GamePlay::Update() {
@@ -64,7 +65,7 @@ void GamePlay::HandleTap(glm::vec2 point) {
   ++countCarMove;
   auto path =
       boundMap->GetPathMove(glm::vec2(car->transform().position()), car->dirDefault, target->transform());
-  GameServices::Current().PlaySound("car_move_to_pick_up");
+  if (auto sound = Main::Sound()) sound->Play("car_move_to_pick_up", /*loop=*/false);
   std::erase(listCarOnArea, car);
   if (car->IDGate >= 0) GetOutConveyor(*car);
   SendToSlot(*car, *target, path.value_or(std::vector<glm::vec3>{target->transform().position()}), false);

@@ -11,7 +11,7 @@
 #include "framework/utility/time_utils.h"
 #include "game/data/game_data.h"
 #include "game/ranking/ranking_manager.h"
-#include "game/view/game_events_log.h"
+#include "game/tracking/game_events_log.h"
 
 void ContentRankUI::Describe(engine::Fields& f) {
   f("_nameText", _nameText)("_rankText", _rankText)("_positionText", _positionText)("carRaceImage",

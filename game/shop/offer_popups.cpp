@@ -7,7 +7,6 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/utility/time_utils.h"
 #include "game/data/game_data.h"
-#include "game/play/game_services.h"
 #include "game/shop/purchase_flow.h"
 #include "sdk/purchases/iap_manager.h"
 
@@ -33,7 +32,7 @@ void TimedOfferPopup::Initialize(Zorv::PopupManager* popupManager) {
 
 void TimedOfferPopup::Show() {
   Popup::Show();
-  GameServices::Current().PlaySound("ui_new_popup");
+  if (auto sound = Main::Sound()) sound->Play("ui_new_popup", /*loop=*/false);
   RefeshData();
 }
 

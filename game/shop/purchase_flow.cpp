@@ -4,8 +4,8 @@
 #include "framework/registry/main.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/ui_manager.h"
-#include "game/play/game_services.h"
-#include "game/view/game_events_log.h"
+#include "game/play/game_play.h"
+#include "game/tracking/game_events_log.h"
 #include "game/view/notice_popups.h"
 #include "game/view/notification_alert.h"
 #include "sdk/purchases/iap_manager.h"
@@ -37,7 +37,7 @@ EventParams With(EventParams params, const std::optional<std::string>& packId) {
 
 void BuyWithSpinner(engine::Component& owner, engine::Ref<engine::Button> button,
                     const std::string& productId, PurchaseEvents events, engine::Delegate<void()> succeeded) {
-  const std::string levelId = CurrentLevelId();
+  const std::string levelId = GamePlay::CurrentLevelId();
   LogGameEvent(events.tap, With({{"level_id", levelId}}, events.packId));
   if (button) button->interactable = false;
   engine::Ref<LoadingAdsPopup> spinner = OpenSpinner();
@@ -48,7 +48,7 @@ void BuyWithSpinner(engine::Component& owner, engine::Ref<engine::Button> button
         if (spinner && spinner->gameObject().activeInHierarchy()) spinner->Hide();
         if (button) button->interactable = true;
         if (result.Status == PurchaseResultStatus::Success) {
-          GameServices::Current().PlaySound("ui_purchase");
+          if (auto sound = Main::Sound()) sound->Play("ui_purchase", /*loop=*/false);
           if (succeeded) succeeded();
           LogGameEvent(events.success, With({{"level_id", levelId}}, events.packId));
           return;

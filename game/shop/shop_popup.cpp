@@ -9,9 +9,10 @@
 #include "framework/registry/main.h"
 #include "framework/ui/ui_manager.h"
 #include "game/data/game_data.h"
+#include "game/play/game_play.h"
 #include "game/shop/purchase_flow.h"
+#include "game/tracking/game_events_log.h"
 #include "game/view/coin_ui.h"
-#include "game/view/game_events_log.h"
 #include "game/view/gameplay_ui.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/config/data_sdk_manager.h"
@@ -88,7 +89,7 @@ std::string RemoveAdsSubButton::GetPrice() const {
 }
 void RemoveAdsSubButton::OnTap() {
   LogGameEvent("shop_pack_click",
-               {{"level_id", CurrentLevelId()}, {"pack_id", std::string(SdkData::IapSubNoAds)}});
+               {{"level_id", GamePlay::CurrentLevelId()}, {"pack_id", std::string(SdkData::IapSubNoAds)}});
 }
 
 void ShopPopup::Describe(engine::Fields& f) {

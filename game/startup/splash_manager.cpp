@@ -8,7 +8,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
-#include "game/view/game_events_log.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/analytics/analytics_manager.h"
 #include "sdk/config/data_sdk_manager.h"

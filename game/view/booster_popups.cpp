@@ -3,8 +3,8 @@
 #include "engine/assets/fields.h"
 #include "engine/ui/button.h"
 #include "game/play/game_play.h"
+#include "game/tracking/game_events_log.h"
 #include "game/tracking/tracking.h"
-#include "game/view/game_events_log.h"
 #include "game/view/rewarded_video.h"
 
 namespace {
@@ -42,11 +42,11 @@ void UnlockParkingPopup::Initialize(Zorv::PopupManager* popupManager) {
 void UnlockParkingPopup::Hide() {
   Popup::Hide();
   cb = {};
-  LogGameEvent("parkslot_close_click", {{"level_id", CurrentLevelId()}});
+  LogGameEvent("parkslot_close_click", {{"level_id", GamePlay::CurrentLevelId()}});
 }
 
 void UnlockParkingPopup::OnUnlockButtonClicked() {
-  const std::string levelId = CurrentLevelId();
+  const std::string levelId = GamePlay::CurrentLevelId();
   ShowRewardedVideo(*this,
                     engine::Delegate<void()>::Bind(
                         *this,

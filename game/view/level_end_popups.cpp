@@ -10,10 +10,9 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "game/play/game_play.h"
-#include "game/play/game_services.h"
 #include "game/startup/global_manager.h"
+#include "game/tracking/game_events_log.h"
 #include "game/tracking/tracking.h"
-#include "game/view/game_events_log.h"
 #include "sdk/config/remote_config.h"
 
 namespace {
@@ -89,10 +88,10 @@ void LosePopup::Initialize(Zorv::PopupManager* popupManager) {
 }
 void LosePopup::Show() {
   Popup::Show();
-  GameServices::Current().PlaySound("music_lose");
+  if (auto sound = Main::Sound()) sound->Play("music_lose", /*loop=*/false);
 }
 void LosePopup::OnReplayButtonClicked() {
-  GlobalManager::ShowInterstitial("level_lose", CurrentLevelId(), {});
+  GlobalManager::ShowInterstitial("level_lose", GamePlay::CurrentLevelId(), {});
   ShowTransition();
 }
 void LosePopup::ShowTransition() {
@@ -110,7 +109,7 @@ void ReplayPopup::Initialize(Zorv::PopupManager* popupManager) {
   Bind(_closeButton, engine::Delegate<void()>(this, &ReplayPopup::OnCloseButtonClicked));
 }
 void ReplayPopup::OnReplayButtonClicked() {
-  GlobalManager::ShowInterstitial("level_reset", CurrentLevelId(), {});
+  GlobalManager::ShowInterstitial("level_reset", GamePlay::CurrentLevelId(), {});
   Hide();
   OnLoadGameScene();
 }

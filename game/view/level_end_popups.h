@@ -3,7 +3,7 @@
 // once without waiting for it.
 #pragma once
 
-#include "game/play/game_services.h"
+#include "game/tracking/game_events_log.h"
 #include "game/view/paid_popup.h"
 
 class WinPopup : public Zorv::Popup {

@@ -4,8 +4,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/data/game_data.h"
+#include "game/play/game_play.h"
+#include "game/tracking/game_events_log.h"
 #include "game/view/coins.h"
-#include "game/view/game_events_log.h"
 #include "game/view/notification_alert.h"
 #include "game/view/rewarded_video.h"
 
@@ -34,7 +35,7 @@ void PaidPopup::Paid(const std::string& levelId, const char* how) {
 }
 
 void PaidPopup::OnCoinButtonClicked() {
-  const std::string levelId = CurrentLevelId();
+  const std::string levelId = GamePlay::CurrentLevelId();
   if (GameData::CoinData() < _goldCost) {
     NotificationAlert::Show("Not enough gold", engine::Color::White(), 1);
     LogGameEvent(events().failure, {{"level_id", levelId}, {"status", "NotEnoughCoin"}});
@@ -45,7 +46,7 @@ void PaidPopup::OnCoinButtonClicked() {
 }
 
 void PaidPopup::OnVideoButtonClicked() {
-  const std::string levelId = CurrentLevelId();
+  const std::string levelId = GamePlay::CurrentLevelId();
   ShowRewardedVideo(
       *this, engine::Delegate<void()>::Bind(*this, [this, levelId] { Paid(levelId, "Video"); }),
       engine::Delegate<void(const std::string&)>::Bind(*this, [this, levelId](const std::string& s) {
@@ -54,7 +55,7 @@ void PaidPopup::OnVideoButtonClicked() {
 }
 
 void PaidPopup::OnCloseButtonClicked() {
-  const std::string levelId = CurrentLevelId();
+  const std::string levelId = GamePlay::CurrentLevelId();
   OnClose();
   if (events().close) LogGameEvent(events().close, {{"level_id", levelId}});
 }

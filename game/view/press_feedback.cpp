@@ -2,12 +2,13 @@
 
 #include "engine/ui/button.h"
 #include "framework/effects/button_effect.h"
-#include "game/play/game_services.h"
+#include "framework/registry/main.h"
+#include "framework/sound/sound_manager.h"
 
 void PressFeedback::OnPointerDown(engine::PointerEventData& data) {
   engine::Ref<engine::Button> button = GetComponent<engine::Button>();
   if (button && !button->IsInteractable()) return;
-  GameServices::Current().PlaySound("ui_click");
+  if (auto sound = Main::Sound()) sound->Play("ui_click", /*loop=*/false);
   if (auto effect = GetComponent<ButtonEffect>()) effect->OnPointerDown(data);
   if (button) button->OnPointerDown(data);
 }

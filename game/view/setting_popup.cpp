@@ -15,10 +15,10 @@
 #include "framework/registry/main.h"
 #include "framework/sound/sound_manager.h"
 #include "game/data/game_data.h"
-#include "game/play/game_services.h"
+#include "game/play/game_play.h"
 #include "game/shop/store_settings.h"
+#include "game/tracking/game_events_log.h"
 #include "game/view/coins.h"
-#include "game/view/game_events_log.h"
 #include "game/view/notification_alert.h"
 #include "sdk/purchases/iap_manager.h"
 
@@ -75,8 +75,7 @@ void SettingPopup::UpdateStatus() {
 void SettingPopup::OnMusicButtonClicked() {
   const bool on = !GameData::Music();
   GameData::SetMusic(on);
-  if (auto sound = Main::Sound()) sound->SetStatusAllSound(on);
-  GameServices::Current().SetSoundOn(on);
+  if (engine::Ref<GamePlay> play = GamePlay::Instance()) play->ApplySoundSetting();
   UpdateStatus();
   LogGameEvent("btn_setting_music_click", {{"status", on ? "on" : "off"}});
 }

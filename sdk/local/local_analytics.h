@@ -6,9 +6,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "sdk/local/analytics_log.h"
 #include "sdk/local/local_scheduler.h"
+#include "sdk/local/recent.h"
 #include "sdk/local/services_config.h"
 #include "sdk/services/analytics_service.h"
 #include "sdk/services/attribution_service.h"
@@ -17,18 +19,27 @@ namespace Nerav {
 
 class LocalAnalytics final : public AnalyticsService {
  public:
+  struct LoggedEvent {
+    std::string name;
+    std::vector<AnalyticsParameter> parameters;
+  };
+  static constexpr size_t kEventsKept = 512;
+
   LocalAnalytics(LocalScheduler& scheduler, AnalyticsLog& log, const ServicesConfig& config);
   void CheckDependencies(std::function<void(DependencyStatus)> done) override;
   void SetCrashReportsFatal(bool fatal) override { crashReportsFatal_ = fatal; }
   void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
   void SetUserProperty(const std::string& name, const std::string& value) override;
   bool crashReportsFatal() const { return crashReportsFatal_; }
+  // The latest events, oldest first, as they were logged.
+  const std::deque<LoggedEvent>& events() const { return events_.items(); }
 
  private:
   LocalScheduler& scheduler_;
   AnalyticsLog& log_;
   const ServicesConfig& config_;
   bool crashReportsFatal_ = false;
+  Recent<LoggedEvent> events_{kEventsKept};
 };
 
 class LocalRemoteConfig final : public RemoteConfigService {

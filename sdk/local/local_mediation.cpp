@@ -82,6 +82,7 @@ void LocalMediation::Initialize() {
 }
 
 void LocalMediation::Load(MediationFormat format, const std::string& adUnitId) {
+  requests_.Add({.call = Call::Load, .format = format, .adUnitId = adUnitId});
   if (FailLoad(format, adUnitId)) return;
   Raise(config_.adsLatency, [this, format, adUnitId](MediationListener& l) {
     ready_.insert({format, adUnitId});
@@ -94,6 +95,7 @@ bool LocalMediation::IsReady(MediationFormat format, const std::string& adUnitId
 }
 
 void LocalMediation::Show(MediationFormat format, const std::string& adUnitId) {
+  requests_.Add({.call = Call::Show, .format = format, .adUnitId = adUnitId});
   const MediationAdInfo info = Info(format, adUnitId);
   if (!IsReady(format, adUnitId) || showing_ || config_.Fails("adDisplay")) {
     const MediationError error{
@@ -129,6 +131,7 @@ void LocalMediation::CloseShowing() {
 
 void LocalMediation::CreateBanner(MediationFormat format, const std::string& adUnitId,
                                   MediationBannerPosition position) {
+  requests_.Add({.call = Call::CreateBanner, .format = format, .adUnitId = adUnitId});
   banners_[adUnitId] = BannerView{format, position, false, false};
   if (FailLoad(format, adUnitId)) return;
   Raise(config_.adsLatency, [this, format, adUnitId](MediationListener& l) {
@@ -139,12 +142,14 @@ void LocalMediation::CreateBanner(MediationFormat format, const std::string& adU
   });
 }
 
-void LocalMediation::ShowBanner(MediationFormat, const std::string& adUnitId) {
+void LocalMediation::ShowBanner(MediationFormat format, const std::string& adUnitId) {
+  requests_.Add({.call = Call::ShowBanner, .format = format, .adUnitId = adUnitId});
   auto it = banners_.find(adUnitId);
   if (it != banners_.end()) it->second.visible = true;
 }
 
-void LocalMediation::HideBanner(MediationFormat, const std::string& adUnitId) {
+void LocalMediation::HideBanner(MediationFormat format, const std::string& adUnitId) {
+  requests_.Add({.call = Call::HideBanner, .format = format, .adUnitId = adUnitId});
   auto it = banners_.find(adUnitId);
   if (it != banners_.end()) it->second.visible = false;
 }

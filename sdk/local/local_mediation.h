@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "sdk/local/local_scheduler.h"
+#include "sdk/local/recent.h"
 #include "sdk/local/services_config.h"
 #include "sdk/services/mediation_service.h"
 
@@ -33,6 +34,15 @@ class LocalMediation final : public MediationService {
     bool loaded = false;
     bool visible = false;
   };
+
+  // A request the service was given, as the records keep it.
+  enum class Call { Load, Show, CreateBanner, ShowBanner, HideBanner };
+  struct Request {
+    Call call;
+    MediationFormat format;
+    std::string adUnitId;
+  };
+  static constexpr size_t kRequestsKept = 256;
 
   LocalMediation(LocalScheduler& scheduler, const ServicesConfig& config);
 
@@ -56,6 +66,8 @@ class LocalMediation final : public MediationService {
   // The player closes the full-screen ad.
   void CloseShowing();
   const std::map<std::string, BannerView>& banners() const { return banners_; }
+  // The latest requests, oldest first.
+  const std::deque<Request>& requests() const { return requests_.items(); }
 
   static double RevenueOf(MediationFormat format);
 
@@ -73,6 +85,7 @@ class LocalMediation final : public MediationService {
   std::set<std::pair<MediationFormat, std::string>> ready_;
   std::optional<ShowingAd> showing_;
   std::map<std::string, BannerView> banners_;
+  Recent<Request> requests_{kRequestsKept};
 };
 
 }  // namespace Nerav

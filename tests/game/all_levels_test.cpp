@@ -17,7 +17,7 @@ class EveryLevel : public ::testing::TestWithParam<LevelCase> {};
 TEST_P(EveryLevel, IsWonByItsTapOrder) {
   const LevelCase c = GetParam();
   GameRun run({.level = c.level, .easy = c.easy});
-  run.services().popups.clear();  // the offers due at the level
+  run.CloseOffers();  // the offers due at the level
   SolutionPlayer player(run, c.easy ? "EasyLevels" : "NewLevels", c.level);
   ASSERT_TRUE(player.PlayAll()) << player.failure;
   auto game = run.game();

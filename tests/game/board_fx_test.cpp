@@ -38,7 +38,7 @@ TEST(BoardFx, EffectsStayBoardSized) {
       {"bump puff", &LevelsController::SpawnCollieFx, 0.3f, 2.0f},
   };
   GameRun run;
-  run.services().popups.clear();
+  run.CloseOffers();
   for (const FxCase& c : cases) {
     ((*run.game()->levelCtrl).*c.spawn)({0, 5.45f});
     float widest = 0;

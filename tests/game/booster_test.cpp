@@ -5,7 +5,7 @@
 
 #include "game/data/car_data.h"
 #include "game/tracking/tracking.h"
-#include "game/view/plain_popups.h"
+#include "game/view/booster_popups.h"
 #include "tests/game/play_helpers.h"
 
 namespace tests {
@@ -84,14 +84,15 @@ TEST_P(Booster, VipSendsTheNextTappedCarStraightToTheVipSlot) {
   ASSERT_TRUE(blocked);
   game->UnlockVipSlot();
   EXPECT_TRUE(game->parkingCtrl->parkingCover->activeSelf());
-  run.services().sounds.clear();
+  run.t.sounds().Clear();
   run.TapWorld(blocked->startPos);
   EXPECT_TRUE(blocked->hasLeft());
   EXPECT_FALSE(game->isShowVip);
   ASSERT_TRUE(run.RunUntil([&] { return !game->listCarOnPark.empty(); }, 3));
   EXPECT_EQ(blocked->GetPark(), game->parkingCtrl->vipParkingSpace);
   EXPECT_FALSE(game->parkingCtrl->parkingCover->activeSelf());
-  EXPECT_EQ(std::count(run.services().sounds.begin(), run.services().sounds.end(), "car_move_to_pick_up"), 0);
+  const auto sounds = run.Sounds();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "car_move_to_pick_up"), 0);
 }
 
 // With every slot taken, a tap with the VIP booster armed leaves the car tappable and the booster armed.
@@ -113,18 +114,19 @@ TEST_P(Booster, VipWithoutAFreeSlotKeepsTheCarAndTheBooster) {
 TEST_P(Booster, TappingALockedSlotOffersItAndOpeningItCountsTheUnlock) {
   GameRun run({.level = 1, .fps = GetParam()});
   auto game = run.game();
-  auto popups = run.t.world().FindFirstObjectByType<PlainPopups>();
+  run.Run(3);  // the first rewarded video loads
   ParkingCtrl& parking = *game->parkingCtrl;
   run.TapWorld(glm::vec2(parking.parkingSpaces[0]->transform().position()));
-  EXPECT_FALSE(popups->unlockPanel->activeSelf()) << "an open slot takes no tap";
+  EXPECT_FALSE(run.IsOpen<UnlockParkingPopup>()) << "an open slot takes no tap";
   const int free = parking.GetParkAvailable();
   run.TapWorld(glm::vec2(parking.parkingSpaces[4]->transform().position()));
-  ASSERT_TRUE(popups->unlockPanel->activeSelf());
-  PressButton(run, *popups->unlockYes);
+  ASSERT_TRUE(run.IsOpen<UnlockParkingPopup>());
+  EXPECT_EQ(run.EventNames().back(), "parkslot_click");
+  run.TapButton(run.Popup<UnlockParkingPopup>()->_unlockButton, 0);
+  run.WatchVideo();
   EXPECT_EQ(parking.GetParkAvailable(), free + 1);
   EXPECT_TRUE(parking.parkingSpaces[4]->CheckUnlocked());
   EXPECT_EQ(Tracking::Booster, "unlock1");
-  EXPECT_EQ(run.services().events.back().name, "parkslot_click");
   // Opening a slot that is already open changes nothing.
   const int unlocks = Tracking::NumUnlock, opened = parking.countSlotUnlock;
   parking.parkingSpaces[4]->SetUnLock(true);

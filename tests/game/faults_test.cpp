@@ -9,6 +9,7 @@
 #include "game/board/car_sources.h"
 #include "game/data/game_data.h"
 #include "game/play/game_events.h"
+#include "game/view/level_end_popups.h"
 #include "tests/game/play_helpers.h"
 #include "tests/game/solution_player.h"
 
@@ -67,7 +68,9 @@ TEST(Faults, ALevelIsWonOnceAndEachFullCarPaysOnce) {
   game->CheckNextGuest(false, false);
   run.Run(3);
   EXPECT_EQ(game->LevelTotal(), 2);
-  EXPECT_EQ(std::count(run.services().popups.begin(), run.services().popups.end(), GamePopup::Win), 1);
+  EXPECT_TRUE(run.IsOpen<WinPopup>());
+  const auto sounds = run.Sounds();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "ui_popup_win"), 1) << "the win popup opens once";
   EXPECT_EQ(coins, 4 * 6) << "four cars, six coins each";
 }
 
@@ -102,19 +105,19 @@ TEST(Faults, SoundOffSilencesEffectsAndTheContinueAndOnStartsTheMusic) {
   GameRun run({.level = 2});
   auto game = run.game();
   ASSERT_TRUE(Main::Sound()) << "the scene's sound service plays the board's sounds";
-  EXPECT_EQ(run.services().playingMusic(), "music_ingame");
+  EXPECT_EQ(run.Music(), "music_ingame");
   GameData::SetMusic(false);
   game->ReplayGame();
-  run.services().sounds.clear();
+  run.t.sounds().Clear();
   ASSERT_TRUE(FillWithUnwantedCars(run));
   run.Run(3);
   game->UnlockAndSort();
   run.Step();
-  EXPECT_TRUE(run.services().sounds.empty());
-  EXPECT_EQ(run.services().playingMusic(), "");
+  EXPECT_TRUE(run.Sounds().empty());
+  EXPECT_EQ(run.Music(), "");
   GameData::SetMusic(true);
   game->ApplySoundSetting();
-  EXPECT_EQ(run.services().playingMusic(), "music_ingame");
+  EXPECT_EQ(run.Music(), "music_ingame");
 }
 
 TEST(Faults, RecyclingABeltCarMovesEveryOtherCarExactlyOnce) {

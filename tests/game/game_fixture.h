@@ -1,12 +1,15 @@
 // (Header only: the test executable takes only *_test.cpp files.)
 // The game scene running headless under a manual clock: the repository's assets and levels, a screen of a
-// phone's size, the engine's input, and taps at screen points the way a finger gives them.
+// phone's size, the services SDK on the local services, the engine's input, and taps at screen points the way
+// a finger gives them. What the game did is read from the real services: the captured sounds and pulses,
+// the UI manager's open popups, the local analytics' events and the local mediation's requests.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -17,17 +20,27 @@
 #include "engine/render/graphics.h"
 #include "engine/render/register_render_types.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/register_ui_types.h"
+#include "engine/ui/text.h"
 #include "framework/register_types.h"
 #include "framework/register_ui_types.h"
+#include "framework/registry/main.h"
+#include "framework/ui/ui_manager.h"
 #include "game/board/base_car.h"
 #include "game/board/levels_controller.h"
 #include "game/board/parking_space.h"
 #include "game/play/game_play.h"
 #include "game/register_game_types.h"
-#include "game/view/local_game_services.h"
+#include "game/startup/register_around_types.h"
+#include "game/view/notification_alert.h"
+#include "sdk/config/data_sdk_manager.h"
+#include "sdk/local/local_services.h"
+#include "sdk/register_sdk_types.h"
 #include "tests/support/frame_stepping.h"
 #include "tests/support/test_engine.h"
 
@@ -41,6 +54,7 @@ struct GameOptions {
   bool removeAds = false;
   int fps = 60;
   std::filesystem::path assets;  // empty: the repository's
+  std::string servicesJson;      // the local services' settings; empty: their defaults
 };
 
 class GameRun : public FrameStepping<GameRun> {
@@ -55,12 +69,14 @@ class GameRun : public FrameStepping<GameRun> {
     engine::RegisterUiTypes();
     RegisterFrameworkTypes();
     RegisterFrameworkUiTypes();
+    Nerav::RegisterSdkTypes();
     RegisterGameTypes();
     engine::RegisterRenderLoaders(t.assets());
-    auto services = std::make_unique<LocalGameServices>();
-    services->removeNative = options.removeAds;
-    services_ = services.get();
-    GameServices::Install(std::move(services));
+    if (!options.servicesJson.empty())
+      std::ofstream(t.dataFolder() / "services.json") << options.servicesJson;
+    services_ = std::make_unique<Nerav::LocalServices>(t.world(), t.dataFolder());
+    if (options.removeAds) Nerav::DataSdkManager::SetRemoveAdStatus(true);
+    sdk_ = engine::Instantiate(*t.assets().LoadTemplate("Templates/NeravSDK"));
     OpenScreen();
     input = std::make_unique<engine::InputState>(t.world());
     ui_ = std::make_unique<engine::UiSystem>(t.world());
@@ -75,13 +91,61 @@ class GameRun : public FrameStepping<GameRun> {
     Step();
   }
   ~GameRun() {
-    GameServices::Install(nullptr);
     ui_.reset();
     input.reset();
   }
 
   engine::Ref<GamePlay> game() { return t.world().FindFirstObjectByType<GamePlay>(); }
-  LocalGameServices& services() { return *services_; }
+  Nerav::LocalServices& services() { return *services_; }
+  // The sounds that started, in order, and the music heard now ("" for none).
+  std::vector<std::string> Sounds() { return t.sounds().Clips(engine::AudioEventKind::Play); }
+  std::string Music() {
+    for (const std::string& clip : t.sounds().Playing())
+      if (clip.starts_with("music_")) return clip;
+    return "";
+  }
+  // The names of the analytics events that reached the analytics back end, oldest first.
+  std::vector<std::string> EventNames() {
+    std::vector<std::string> names;
+    for (const auto& event : services_->localAnalytics().events()) names.push_back(event.name);
+    return names;
+  }
+
+  template <class T>
+  engine::Ref<T> Popup() {
+    return Main::UI()->GetPopup<T>();
+  }
+  template <class T>
+  bool IsOpen() {
+    auto popup = Popup<T>();
+    return popup && popup->IsShowing() && popup->gameObject().activeInHierarchy();
+  }
+  // The popups showing now.
+  size_t OpenPopups() {
+    size_t open = 0;
+    for (const auto& popup : Main::UI()->GetAllPopups())
+      if (popup && popup->IsShowing() && popup->gameObject().activeInHierarchy()) ++open;
+    return open;
+  }
+  // The toast's text while it shows, else "".
+  std::string Toast() {
+    auto toast = Popup<NotificationAlert>();
+    return toast && toast->IsShowing() ? toast->_msgText->text() : "";
+  }
+  // Watches the rewarded video on screen to its end and closes it, as a player would.
+  void WatchVideo() {
+    Nerav::LocalMediation& ads = services_->localMediation();
+    ASSERT_TRUE(RunUntil([&] { return ads.showing().has_value(); }, 5)) << "no video came up";
+    Run(Nerav::LocalMediation::kRewardSeconds + 0.2);
+    ads.CloseShowing();
+    Run(0.8);
+  }
+  // Closes every popup showing, as a player would before playing on: the offers due at a level.
+  void CloseOffers() {
+    for (const auto& popup : Main::UI()->GetAllPopups())
+      if (popup && popup->IsShowing()) popup->Hide();
+    Run(0.6);
+  }
   double frame() const { return 1.0 / options_.fps; }
   void Step() { t.Step(frame()); }
 
@@ -96,6 +160,15 @@ class GameRun : public FrameStepping<GameRun> {
     Step();
   }
   void TapWorld(glm::vec2 world) { TapScreen(ScreenPoint(world)); }
+  // A finger on the middle of a button of the canvas, then time for the popup's transition.
+  void TapButton(const engine::Ref<engine::Button>& button, double settle = 0.6) {
+    ASSERT_TRUE(button) << "no such button";
+    auto* rect = dynamic_cast<engine::RectTransform*>(&button->transform());
+    ASSERT_TRUE(rect);
+    const glm::vec3 centre = rect->TransformPoint(glm::vec3(rect->rect().center(), 0));
+    TapScreen(engine::RectTransformUtility::WorldToScreenPoint(nullptr, centre));
+    Run(settle);
+  }
 
   engine::Graphics* graphics() { return graphics_.get(); }
 
@@ -118,7 +191,8 @@ class GameRun : public FrameStepping<GameRun> {
   }
 
   GameOptions options_;
-  LocalGameServices* services_ = nullptr;
+  std::unique_ptr<Nerav::LocalServices> services_;
+  engine::Ref<engine::GameObject> sdk_;
   std::unique_ptr<engine::HeadlessScreen> headless_;
   std::unique_ptr<engine::DesktopScreen> desktop_;
   std::unique_ptr<engine::Graphics> graphics_;

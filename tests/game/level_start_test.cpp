@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "game/board/guest.h"
+#include "game/tracking/game_events_log.h"
 #include "tests/game/game_fixture.h"
 
 namespace tests {
@@ -100,23 +101,29 @@ TEST(LevelStart, TheHandPointerIsMadeOnceAndKept) {
 // The delayed banner shows one second after it starts, once.
 TEST(LevelStart, TheDelayedBannerWaitsOneSecond) {
   GameRun run;
+  run.Run(3);  // the SDK starts and its banner has loaded
   auto game = run.game();
-  const int before = run.services().banners;
+  auto shown = [&] {
+    return std::ranges::count(run.services().localMediation().requests(),
+                              Nerav::LocalMediation::Call::ShowBanner, &Nerav::LocalMediation::Request::call);
+  };
+  const auto before = shown();
   engine::Routine banner = game->ShowBannerAd();
   game->StartRoutine(std::move(banner));
   run.Run(0.9);
-  EXPECT_EQ(run.services().banners, before);
+  EXPECT_EQ(shown(), before);
   run.Run(0.2);
-  EXPECT_EQ(run.services().banners, before + 1);
+  EXPECT_EQ(shown(), before + 1);
   run.Run(2);
-  EXPECT_EQ(run.services().banners, before + 1);
+  EXPECT_EQ(shown(), before + 1);
 }
 
 // Levels are read, played and dropped: once the shared assets are in, a round through 150 levels never seen
 // before adds to the caches only the few car sprites that those levels alone use, not an entry per level; and
-// the services' record of requests stays bounded.
-TEST(LevelStart, LevelsAreNotCachedAndTheRecordOfRequestsIsBounded) {
+// the local services' records of what they were asked stay bounded.
+TEST(LevelStart, LevelsAreNotCachedAndTheRecordsOfRequestsAreBounded) {
   GameRun run;
+  run.Run(3);  // the SDK starts: from here on every level start reaches the analytics and the mediation
   auto game = run.game();
   auto round = [&] {
     for (int level = 1; level <= LevelsController::MaxLevel; ++level) {
@@ -131,11 +138,13 @@ TEST(LevelStart, LevelsAreNotCachedAndTheRecordOfRequestsIsBounded) {
   round();
   EXPECT_LT(run.t.assets().cachedCount(), cached + 10);
 
-  const size_t kept = LocalGameServices::kRecordKept;
-  for (size_t i = 0; i < 2 * kept; ++i) run.services().LogEvent("probe", {{"n", std::to_string(i)}});
-  ASSERT_LE(run.services().events.size(), kept);
-  EXPECT_GE(run.services().events.size(), kept / 2);
-  EXPECT_EQ(run.services().events.back().params[0].second, std::to_string(2 * kept - 1));
+  const auto& requests = run.services().localMediation().requests();
+  EXPECT_EQ(requests.size(), Nerav::LocalMediation::kRequestsKept) << "three requests a level start";
+  const size_t kept = Nerav::LocalAnalytics::kEventsKept;
+  for (size_t i = 0; i < 2 * kept; ++i) LogGameEvent("probe", {{"n", std::to_string(i)}});
+  const auto& events = run.services().localAnalytics().events();
+  ASSERT_EQ(events.size(), kept);
+  EXPECT_EQ(std::get<std::string>(events.back().parameters[0].value), std::to_string(2 * kept - 1));
 }
 
 }  // namespace

@@ -4,39 +4,35 @@
 
 #include "game/data/game_data.h"
 #include "game/tracking/tracking.h"
-#include "game/view/plain_popups.h"
+#include "game/view/level_end_popups.h"
 #include "tests/game/play_helpers.h"
 
 namespace tests {
 namespace {
-
-int Count(const std::vector<GamePopup>& popups, GamePopup popup) {
-  return int(std::count(popups.begin(), popups.end(), popup));
-}
 
 class Loss : public ::testing::TestWithParam<int> {};
 
 TEST_P(Loss, FullLotOffersTheContinue) {
   GameRun run({.level = 2, .fps = GetParam()});
   auto game = run.game();
-  auto popups = run.t.world().FindFirstObjectByType<PlainPopups>();
-  LocalGameServices& services = run.services();
   ASSERT_TRUE(FillWithUnwantedCars(run));
   ASSERT_TRUE(run.RunUntil([&] { return game->lossPending(); }, 5));
-  EXPECT_EQ(services.toasts.back(), "The parking space is full");
-  EXPECT_TRUE(services.popups.empty()) << "the popup waits a second";
+  EXPECT_EQ(run.Toast(), "The parking space is full");
+  EXPECT_FALSE(run.IsOpen<ContinuePopup>()) << "the popup waits a second";
   run.Run(1.1);
-  ASSERT_EQ(Count(services.popups, GamePopup::Continue), 1);
-  EXPECT_EQ(services.playingMusic(), "") << "the loss stops the music";
+  ASSERT_TRUE(run.IsOpen<ContinuePopup>());
+  EXPECT_FALSE(run.IsOpen<LosePopup>());
+  EXPECT_EQ(run.Music(), "") << "the loss stops the music";
 
-  // The continue, pressed on the screen, opens one more slot and sorts the queue.
+  // The continue, paid for on the screen, opens one more slot and sorts the queue.
   const int opened = game->parkingCtrl->countSlotUnlock;
-  PressButton(run, *popups->continueYes);
+  GameData::SetCoinData(ContinuePopup::kGoldCost);
+  run.TapButton(run.Popup<ContinuePopup>()->_coinButton);
   EXPECT_EQ(game->parkingCtrl->countSlotUnlock, opened + 1);
   EXPECT_EQ(Tracking::NumUnlock, opened + 1);
   EXPECT_NE(Tracking::Booster.find("continue"), std::string::npos);
-  EXPECT_EQ(services.playingMusic(), "music_ingame");
-  EXPECT_FALSE(popups->continuePanel->activeSelf());
+  EXPECT_EQ(run.Music(), "music_ingame");
+  EXPECT_FALSE(run.IsOpen<ContinuePopup>());
 }
 
 // With every slot open from the start, a full lot goes straight to the lose popup; its replay starts afresh.
@@ -53,15 +49,13 @@ TEST(Loss, EverySlotOpenLosesWithoutTheOffer) {
     ASSERT_TRUE(run.RunUntil([&] { return game->lossPending(); }, 5));
     run.Run(1.1);
     EXPECT_TRUE(game->parkingCtrl->CheckFullAllSlot());
-    ASSERT_EQ(Count(run.services().popups, GamePopup::Lose), 1);
-    EXPECT_EQ(Count(run.services().popups, GamePopup::Continue), 0);
-    auto popups = run.t.world().FindFirstObjectByType<PlainPopups>();
-    EXPECT_TRUE(popups->losePanel->activeSelf());
+    ASSERT_TRUE(run.IsOpen<LosePopup>());
+    EXPECT_FALSE(run.IsOpen<ContinuePopup>());
     run.t.engine().prefs().SetInt("numUnlockDefault", 4);
-    PressButton(run, *popups->loseReplay);
+    run.TapButton(run.Popup<LosePopup>()->_replayButton);
     EXPECT_EQ(game->parkingCtrl->countSlotUnlock, 4);
     EXPECT_EQ(game->LevelTotal(), level) << "a loss keeps the level";
-    EXPECT_FALSE(popups->losePanel->activeSelf());
+    EXPECT_FALSE(run.IsOpen<LosePopup>());
   }
   EXPECT_TRUE(lost) << "no level from 20 to 60 could be filled with unwanted cars";
 }
@@ -81,7 +75,7 @@ TEST(Loss, PendingLossIsDroppedByARestartOrARescue) {
       game->UnlockVipSlot();  // a free slot: the head guest is no longer stuck
     }
     run.Run(2);
-    EXPECT_EQ(Count(run.services().popups, GamePopup::Continue), 0) << (restart ? "restart" : "rescue");
+    EXPECT_FALSE(run.IsOpen<ContinuePopup>()) << (restart ? "restart" : "rescue");
   }
 }
 

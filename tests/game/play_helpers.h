@@ -1,13 +1,11 @@
 // (Header only.) Moves a player makes in the tests: tapping a car where only it can take the tap, filling
-// the lot with cars the queue does not want, and pressing a popup's button at its screen point.
+// the lot with cars the queue does not want.
 #pragma once
 
 #include <algorithm>
 
 #include "engine/physics/polygon_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
 #include "game/board/guest.h"
 #include "tests/game/game_fixture.h"
 
@@ -52,14 +50,6 @@ inline bool FillWithUnwantedCars(GameRun& run) {
     if (!TapClearCar(run, [&](const BaseCar& car) { return car.color != head; })) return false;
   }
   return true;
-}
-
-// Presses a UI button at the centre of its rectangle on the screen.
-inline void PressButton(GameRun& run, engine::Button& button) {
-  auto* rect = dynamic_cast<engine::RectTransform*>(&button.transform());
-  glm::vec3 corners[4];
-  rect->GetWorldCorners(corners);
-  run.TapScreen(glm::vec2(corners[0] + corners[2]) * 0.5f);
 }
 
 }  // namespace tests

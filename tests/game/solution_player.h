@@ -1,7 +1,7 @@
 // (Header only.) Plays a level's winning tap order through the running game: each tap lands on a screen
 // point, and waits as a player would for a free slot, for a garage to let its car out, or for a belt car to
 // come into view. `Run` is the game being played: GameRun, or anything with the same Step, RunUntil,
-// TapWorld, game(), frame(), services() and t.world().
+// TapWorld, game(), frame(), Sounds() and t.world().
 #pragma once
 
 #include <deque>
@@ -86,14 +86,12 @@ class BasicSolutionPlayer {
                  "," + std::to_string(hit.transform->position().y) + "; ";
     }
     car->SetEnableCollier(true);
-    failure += "the car never left (colour " + std::to_string(car->color) + ", at " +
-               std::to_string(car->transform().position().x) + ", " +
-               std::to_string(car->transform().position().y) + ", bumps " +
-               std::to_string(
-                   std::count(run_.services().sounds.begin(), run_.services().sounds.end(), "car_blocked")) +
-               ", free slots " + std::to_string(game()->parkingCtrl->GetParkAvailable()) + ", in list " +
-               std::to_string(std::count(game()->listCarOnArea.begin(), game()->listCarOnArea.end(), car)) +
-               ")";
+    failure +=
+        "the car never left (colour " + std::to_string(car->color) + ", at " +
+        std::to_string(car->transform().position().x) + ", " + std::to_string(car->transform().position().y) +
+        ", bumps " + std::to_string(std::ranges::count(run_.Sounds(), "car_blocked")) + ", free slots " +
+        std::to_string(game()->parkingCtrl->GetParkAvailable()) + ", in list " +
+        std::to_string(std::count(game()->listCarOnArea.begin(), game()->listCarOnArea.end(), car)) + ")";
     return false;
   }
 

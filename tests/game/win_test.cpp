@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board/guest.h"
+#include "game/view/level_end_popups.h"
 #include "tests/game/solution_player.h"
 
 namespace tests {
@@ -18,7 +19,7 @@ class Win : public ::testing::TestWithParam<WinCase> {};
 TEST_P(Win, TapOrderWinsTheLevelOnce) {
   const WinCase c = GetParam();
   GameRun run({.level = c.level, .fps = c.fps});
-  run.services().popups.clear();  // the offers due at the level
+  run.CloseOffers();  // the offers due at the level
   SolutionPlayer player(run, "NewLevels", c.level);
   ASSERT_TRUE(player.PlayAll()) << player.failure;
   auto game = run.game();
@@ -28,13 +29,12 @@ TEST_P(Win, TapOrderWinsTheLevelOnce) {
       << game->listCarOnPark.size() << " on board " << game->listCarOnArea.size() << " moving "
       << game->countCarMove;
   EXPECT_EQ(game->LevelTotal(), c.level + 1);
-  EXPECT_TRUE(run.services().popups.empty()) << "the win popup waits a second";
+  EXPECT_EQ(run.OpenPopups(), 0u) << "the win popup waits a second";
   run.Run(1.2);
-  ASSERT_EQ(run.services().popups.size(), 1u);
-  EXPECT_EQ(run.services().popups[0], GamePopup::Win);
-  const auto wins = std::count_if(run.services().events.begin(), run.services().events.end(),
-                                  [](const LoggedEvent& e) { return e.name == "level_win"; });
-  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(run.OpenPopups(), 1u);
+  EXPECT_TRUE(run.IsOpen<WinPopup>());
+  const auto names = run.EventNames();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "level_win"), 1);
   run.Run(2);
   EXPECT_TRUE(game->listCarOnPark.empty()) << "every full car drove off";
   EXPECT_EQ(game->countCarMove, 0);

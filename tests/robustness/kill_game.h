@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/game_setup.h"
+#include "engine/audio/headless_audio_out.h"
 #include "engine/engine.h"
 #include "engine/platform/desktop_network.h"
 #include "engine/platform/headless_screen.h"
@@ -23,7 +24,6 @@
 #include "game/data/game_data.h"
 #include "game/play/game_play.h"
 #include "game/view/level_end_popups.h"
-#include "game/view/local_game_services.h"
 #include "sdk/local/local_services.h"
 #include "sdk/local/test_ad_overlay.h"
 #include "tests/robustness/kill_journal.h"
@@ -47,6 +47,9 @@ class KillGame : public tests::FrameStepping<KillGame> {
     auto network = std::make_unique<engine::HeadlessNetwork>();
     network->SetReachability(engine::Reachability::ViaLocalArea);  // as a desktop on a network
     platform.network = std::move(network);
+    auto sounds = std::make_unique<engine::CapturingAudioOut>();
+    sounds_ = sounds.get();
+    platform.audio = std::move(sounds);
     platform.folders.assets = options.assets;
     platform.folders.data = options.data;
     std::filesystem::create_directories(options.data);
@@ -58,10 +61,7 @@ class KillGame : public tests::FrameStepping<KillGame> {
     engine_->scenes().LoadScene(0);
     started_ = std::chrono::steady_clock::now();
   }
-  ~KillGame() {
-    GameServices::Install(nullptr);
-    display_.reset();
-  }
+  ~KillGame() { display_.reset(); }
 
   // What the store and the preferences hold as the game starts (before its first frame).
   void JournalStart(const std::string& openTransactions) {
@@ -89,8 +89,8 @@ class KillGame : public tests::FrameStepping<KillGame> {
 
   double frame() const { return 1.0 / 60; }
   engine::Ref<GamePlay> game() { return engine_->world().FindFirstObjectByType<GamePlay>(); }
-  LocalGameServices& services() { return static_cast<LocalGameServices&>(GameServices::Current()); }
   Nerav::LocalServices& local() { return *services_; }
+  std::vector<std::string> Sounds() const { return sounds_->Clips(engine::AudioEventKind::Play); }
   engine::Engine& engine() { return *engine_; }
 
   void TapScreen(glm::vec2 screen) {
@@ -141,9 +141,10 @@ class KillGame : public tests::FrameStepping<KillGame> {
       saidWon_ = play->isWon();
     }
     // The purchase's sound plays in the same call that reports it paid and flies its coins in.
-    const auto& sounds = services().sounds;
+    const auto& sounds = sounds_->events();
     for (; soundsSeen_ < sounds.size(); ++soundsSeen_) {
-      if (sounds[soundsSeen_] == "ui_purchase" && !buying.empty()) {
+      if (sounds[soundsSeen_].kind == engine::AudioEventKind::Play &&
+          sounds[soundsSeen_].clip == "ui_purchase" && !buying.empty()) {
         Journal("paid " + buying + " coins=" + std::to_string(GameData::CoinData()));
         buying.clear();
       }
@@ -162,6 +163,7 @@ class KillGame : public tests::FrameStepping<KillGame> {
 
   GameOptions options_;
   engine::ManualClock* clock_ = nullptr;
+  engine::CapturingAudioOut* sounds_ = nullptr;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::Display> display_;
   std::unique_ptr<Nerav::LocalServices> services_;

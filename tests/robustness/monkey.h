@@ -258,14 +258,9 @@ class Monkey {
     lossPending_ = lossPending;
   }
 
-  // The board's request records and the captured log would grow without end over a long run.
+  // The captured sounds and log would grow without end over a long run.
   void ForgetRecords() {
-    LocalGameServices& s = game_->run.services();
-    s.sounds.clear();
-    s.music.clear();
-    s.popups.clear();
-    s.toasts.clear();
-    s.events.clear();
+    game_->run.t.sounds().Clear();
     KeepLog();
     game_->run.t.log().Clear();
   }

@@ -185,7 +185,7 @@ TEST(GenLevel, SavedLevelLoadsAndIsWon) {
   }
   TempFolder folder;
   GameRun run({.assets = AssetsWithLevelOne(folder, built->LevelData)});
-  run.services().popups.clear();
+  run.CloseOffers();
   auto game = run.game();
   ASSERT_EQ(game->listCarOnArea.size(), 4u);
   for (const auto& car : std::vector(game->listCarOnArea)) {

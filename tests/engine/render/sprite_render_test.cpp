@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
+#include "engine/assets/json_fields.h"
 #include "engine/render/material.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
@@ -89,13 +91,18 @@ TEST_F(SpriteRender, TintMultipliesAndAlphaBlends) {
 }
 
 TEST_F(SpriteRender, AMaterialsMainColourTintsEverySpriteThatCarriesIt) {
+  // Named by path as a template names it, and shared by every sprite that names it.
+  RegisterRenderTypes();  // the material's type, as a running engine has it
   std::filesystem::create_directories(root_ / "Materials");
   std::ofstream(root_ / "Materials/Tint.json") << R"({"colors": [{"name": "_Color", "value": "#FFFFFF"}]})";
-  Ref<Material> tint = assets_->LoadData<Material>("Materials/Tint");
-  ASSERT_TRUE(tint);
   Ref<SpriteRenderer> plain = Add("Cells/3", {-2, 0, 0});
   Ref<SpriteRenderer> yellow = Add("Cells/3", {2, 0, 0});
-  plain->material = yellow->material = tint;
+  const nlohmann::json node = nlohmann::json::parse(R"({"material": {"asset": "Materials/Tint"}})");
+  for (const Ref<SpriteRenderer>& sprite : {plain, yellow})
+    JsonReader(node, "sign.json", "").ReadRecord(*sprite);
+  Ref<Material> tint = plain->material;
+  ASSERT_TRUE(tint);
+  EXPECT_EQ(yellow->material, tint);
   yellow->color = Color{1, 1, 0, 1};
   auto white = Frame();
   EXPECT_TRUE(Near(At(*white, {-2, 0}), kWhite)) << "a white material draws as none";

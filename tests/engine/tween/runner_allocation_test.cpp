@@ -1,5 +1,6 @@
 // A warm runner allocates nothing per frame: counted by replacing the global allocation functions of this
 // test program, which only count and pass on to malloc.
+#include <atomic>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -7,7 +8,8 @@
 #include "tests/engine/tween/tween_fixture.h"
 
 namespace {
-long allocations = 0;
+// The replacement serves the whole test program, threads of other tests included.
+std::atomic<long> allocations = 0;
 
 void* CountedAllocation(std::size_t size) noexcept {
   ++allocations;
@@ -26,6 +28,9 @@ void* operator new[](std::size_t size) {
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
+// The compiler flags a free of memory that came from operator new (it sees such pairs once inlined, as under
+// the thread sanitizer), though the operator new above took that memory from malloc.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }

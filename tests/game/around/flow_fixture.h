@@ -1,7 +1,6 @@
 // (Header only: the test executable takes only *_test.cpp files.)
-// The whole game on the local services: the game scene at a phone's size under a manual clock, the SDK's
-// object, the board's services on the real popups, and taps on screen points, on the HUD's and popups'
-// buttons as well as on the board.
+// The whole game on the local services once the SDK has started: the game scene at a phone's size under a
+// manual clock, and taps on screen points, on the HUD's and popups' buttons as well as on the board.
 #pragma once
 
 #include <fstream>
@@ -11,15 +10,9 @@
 #include <vector>
 
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/rect_transform_utility.h"
-#include "framework/register_ui_types.h"
 #include "framework/registry/main.h"
 #include "framework/ui/ui_manager.h"
-#include "game/startup/register_around_types.h"
 #include "game/view/gameplay_ui.h"
-#include "sdk/local/local_services.h"
-#include "sdk/register_sdk_types.h"
 #include "tests/game/game_fixture.h"
 
 namespace around_tests {
@@ -27,45 +20,25 @@ namespace around_tests {
 class GameFlow {
  public:
   explicit GameFlow(int level = 1, const std::string& servicesJson = "")
-      : run(Options(level)), data_(run.t.dataFolder()) {
-    if (!servicesJson.empty()) std::ofstream(data_ / "services.json") << servicesJson;
-    services_ = std::make_unique<Nerav::LocalServices>(run.t.world(), data_);
-    sdk_ = engine::Instantiate(*run.t.assets().LoadTemplate("Templates/NeravSDK"));
-    run.services().gameUi = true;
-    run.Run(3);  // the SDK starts and loads its first advertisements
+      : run({.level = level, .servicesJson = servicesJson}), data_(run.t.dataFolder()) {
+    run.Run(3);         // the SDK starts and loads its first advertisements
+    run.CloseOffers();  // those of the first start: each test opens what it looks at
     run.game()->ReplayGame();
     run.Run(0.5);
-  }
-
-  static tests::GameOptions Options(int level) {
-    Nerav::RegisterSdkTypes();
-    RegisterFrameworkUiTypes();
-    RegisterAroundTypes();
-    tests::GameOptions options;
-    options.level = level;
-    return options;
   }
 
   engine::Ref<GameplayUI> Hud() { return Main::UI()->GetScreen<GameplayUI>(); }
   template <class T>
   engine::Ref<T> Popup() {
-    return Main::UI()->GetPopup<T>();
+    return run.Popup<T>();
   }
   template <class T>
   bool IsOpen() {
-    auto popup = Popup<T>();
-    return popup && popup->IsShowing() && popup->gameObject().activeInHierarchy();
+    return run.IsOpen<T>();
   }
 
   // A finger on the middle of a button of the canvas, then time for the popup's transition.
-  void Tap(const engine::Ref<engine::Button>& button, double settle = 0.6) {
-    ASSERT_TRUE(button) << "no such button";
-    auto* rect = dynamic_cast<engine::RectTransform*>(&button->transform());
-    ASSERT_TRUE(rect);
-    const glm::vec3 centre = rect->TransformPoint(glm::vec3(rect->rect().center(), 0));
-    run.TapScreen(engine::RectTransformUtility::WorldToScreenPoint(nullptr, centre));
-    run.Run(settle);
-  }
+  void Tap(const engine::Ref<engine::Button>& button, double settle = 0.6) { run.TapButton(button, settle); }
   // The first button under the popup (or screen) whose object has this name.
   engine::Ref<engine::Button> ButtonNamed(engine::Component& root, const std::string& name) {
     return Find(root.transform(), name);
@@ -78,8 +51,8 @@ class GameFlow {
     return nullptr;
   }
 
-  Nerav::LocalMediation& Ads() { return services_->localMediation(); }
-  Nerav::LocalBilling& Store() { return services_->localBilling(); }
+  Nerav::LocalMediation& Ads() { return run.services().localMediation(); }
+  Nerav::LocalBilling& Store() { return run.services().localBilling(); }
 
   // The analytics events that reached the analytics back end, in order.
   std::vector<nlohmann::json> Events() const {
@@ -118,8 +91,6 @@ class GameFlow {
 
  private:
   std::filesystem::path data_;
-  std::unique_ptr<Nerav::LocalServices> services_;
-  engine::Ref<engine::GameObject> sdk_;
 };
 
 }  // namespace around_tests

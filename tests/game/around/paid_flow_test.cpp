@@ -12,28 +12,15 @@
 namespace around_tests {
 namespace {
 
-// Watches the showing rewarded video to its end and closes it, as a player would.
-void WatchVideo(GameFlow& flow) {
-  ASSERT_TRUE(flow.run.RunUntil([&] { return flow.Ads().showing().has_value(); }, 5)) << "no video came up";
-  flow.run.Run(Nerav::LocalMediation::kRewardSeconds + 0.2);
-  flow.Ads().CloseShowing();
-  flow.run.Run(0.8);
-}
-
-std::string Toast() {
-  auto toast = Main::UI()->GetPopup<NotificationAlert>();
-  return toast && toast->IsShowing() ? toast->_msgText->text() : "";
-}
-
 TEST(PaidFlowTest, EachBoosterForCoinsOrForAVideo) {
   GameFlow flow(6);
   GameData::SetCoinData(999);
   flow.Tap(flow.Hud()->_ShuffleCarButton);
   ASSERT_TRUE(flow.IsOpen<ShuffleCarPopup>());
-  const auto& sounds = flow.run.services().sounds;
+  const auto sounds = flow.run.Sounds();
   EXPECT_NE(std::find(sounds.begin(), sounds.end(), "ui_click"), sounds.end()) << "a pressed button clicks";
   flow.Tap(flow.Popup<ShuffleCarPopup>()->_coinButton);
-  EXPECT_EQ(Toast(), "Not enough gold");
+  EXPECT_EQ(flow.run.Toast(), "Not enough gold");
   EXPECT_EQ(flow.Last("shuffle_failed")["params"]["status"], "NotEnoughCoin");
   EXPECT_TRUE(flow.IsOpen<ShuffleCarPopup>());
   GameData::SetCoinData(1000);
@@ -45,7 +32,7 @@ TEST(PaidFlowTest, EachBoosterForCoinsOrForAVideo) {
   flow.Tap(flow.Hud()->_sortGuestButton);
   ASSERT_TRUE(flow.IsOpen<SortGuestPopup>());
   flow.Tap(flow.Popup<SortGuestPopup>()->_videoButton, 0);
-  WatchVideo(flow);
+  flow.run.WatchVideo();
   EXPECT_FALSE(flow.IsOpen<SortGuestPopup>());
   EXPECT_EQ(flow.Last("sort_success")["params"]["status"], "Video");
 
@@ -79,15 +66,13 @@ TEST(PaidFlowTest, ALossContinuedByCoinsOrByAVideo) {
     auto game = flow.run.game();
     ASSERT_TRUE(tests::FillWithUnwantedCars(flow.run));
     flow.run.RunUntil([&] { return flow.IsOpen<ContinuePopup>(); }, 5);
-    for (auto p : flow.run.services().popups) std::fprintf(stderr, "popup %d\n", int(p));
-
     ASSERT_TRUE(flow.IsOpen<ContinuePopup>()) << byVideo;
     flow.run.Run(0.5);
     const int opened = game->parkingCtrl->countSlotUnlock;
     GameData::SetCoinData(2000);
     if (byVideo) {
       flow.Tap(flow.Popup<ContinuePopup>()->_videoButton, 0);
-      WatchVideo(flow);
+      flow.run.WatchVideo();
     } else {
       flow.Tap(flow.Popup<ContinuePopup>()->_coinButton);
     }
