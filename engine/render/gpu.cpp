@@ -169,4 +169,10 @@ std::shared_ptr<Texture> Gpu::ReadPixels() {
 
 void Gpu::Present() { SDL_RenderPresent(Native(renderer_)); }
 
+void Gpu::Finish() {
+  const SDL_Rect corner{0, 0, 1, 1};
+  uint32_t pixel = 0;
+  SDL_RenderReadPixels(Native(renderer_), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
 }  // namespace engine
