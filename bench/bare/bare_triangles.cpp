@@ -1,15 +1,19 @@
 // The yardstick for the game's figures: a bare SDL program that opens the same offscreen GL renderer at the
 // phone's size and draws a given number of textured quads in a given number of draw calls each frame, with
-// nothing else. It prints its start to first frame, its time per frame and its resident memory.
+// nothing else. Every frame is finished, by reading a pixel back, before the next. It prints its start to
+// first finished frame, its time per frame and its resident memory.
 //
-//   bare_triangles [quads] [drawCalls] [frames] [present]   (present: 1 to present each frame, as a game
-//   does)
-// The defaults are the game's largest level (158 quads in 4 draw calls, presented). Options starting with
+//   bare_triangles [quads] [drawCalls] [frames] [present] [screensFilled]
+// present: 1 to present each frame, as a game does; screensFilled: how many screens' worth of pixels the
+// quads cover together, which sets their size. The defaults are the game's largest level in mid-play (as
+// game_bench counts it: 158 quads in 4 draw calls covering 2.39 screens, presented). Options starting with
 // "-" are skipped, so the benchmarks' own options can be passed to every program in the folder.
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -26,9 +30,9 @@ double ResidentMiB() {
   return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-int Argument(int argc, char** argv, int index, int fallback) {
+double Argument(int argc, char** argv, int index, double fallback) {
   if (argc <= index) return fallback;
-  const int value = std::atoi(argv[index]);
+  const double value = std::atof(argv[index]);
   if (value <= 0) {
     std::fprintf(stderr, "bare_triangles: argument %d (\"%s\") must be a positive number\n", index,
                  argv[index]);
@@ -37,15 +41,23 @@ int Argument(int argc, char** argv, int index, int fallback) {
   return value;
 }
 
-// Quads spread over the screen, each a 64-pixel square sampling the whole texture.
-std::vector<SDL_Vertex> MakeQuads(int quads) {
+constexpr int kWidth = 1080, kHeight = 1920, kTextureSize = 2048;
+
+// Squares spread over the screen, as many and as large as to cover the given screens' worth of pixels, each
+// sampling the texture one texel to a pixel as the game's sprites do.
+std::vector<SDL_Vertex> MakeQuads(int quads, double screensFilled) {
+  const float side = std::min(static_cast<float>(std::sqrt(screensFilled * kWidth * kHeight / quads)),
+                              static_cast<float>(kWidth));
+  const float uv = std::min(side / kTextureSize, 1.0f);
+  const int roomX = std::max(kWidth - static_cast<int>(side), 1),
+            roomY = std::max(kHeight - static_cast<int>(side), 1);
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(static_cast<size_t>(quads) * 6);
   for (int i = 0; i < quads; ++i) {
-    const float x = static_cast<float>((i * 67) % 1016), y = static_cast<float>((i * 131) % 1856);
-    const SDL_Vertex a{{x, y}, {255, 255, 255, 255}, {0, 0}}, b{{x + 64, y}, {255, 255, 255, 255}, {1, 0}};
-    const SDL_Vertex c{{x + 64, y + 64}, {255, 255, 255, 255}, {1, 1}},
-        d{{x, y + 64}, {255, 255, 255, 255}, {0, 1}};
+    const float x = static_cast<float>((i * 67) % roomX), y = static_cast<float>((i * 131) % roomY);
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex a{{x, y}, white, {0, 0}}, b{{x + side, y}, white, {uv, 0}};
+    const SDL_Vertex c{{x + side, y + side}, white, {uv, uv}}, d{{x, y + side}, white, {0, uv}};
     vertices.insert(vertices.end(), {a, b, c, a, c, d});
   }
   return vertices;
@@ -60,10 +72,11 @@ int main(int rawArgc, char** rawArgv) {
     if (rawArgv[i][0] != '-') positional.push_back(rawArgv[i]);
   const int argc = static_cast<int>(positional.size());
   char** argv = positional.data();
-  const int quads = Argument(argc, argv, 1, 158);
-  const int drawCalls = Argument(argc, argv, 2, 4);
-  const int frames = Argument(argc, argv, 3, 300);
+  const int quads = static_cast<int>(Argument(argc, argv, 1, 158));
+  const int drawCalls = static_cast<int>(Argument(argc, argv, 2, 4));
+  const int frames = static_cast<int>(Argument(argc, argv, 3, 300));
   const bool present = argc <= 4 || std::string_view(argv[4]) == "1";
+  const double screensFilled = Argument(argc, argv, 5, 2.39);
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -71,20 +84,22 @@ int main(int rawArgc, char** rawArgv) {
     std::fprintf(stderr, "bare_triangles: no video: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Window* window = SDL_CreateWindow("bare", 0, 0, 1080, 1920, SDL_WINDOW_OPENGL);
+  SDL_Window* window = SDL_CreateWindow("bare", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
   if (!renderer) {
     std::fprintf(stderr, "bare_triangles: no GL renderer: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 2048, 2048);
-  std::vector<Uint32> pixels(size_t{2048} * 2048, 0xff4080c0u);
-  SDL_UpdateTexture(texture, nullptr, pixels.data(), 2048 * 4);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                           kTextureSize, kTextureSize);
+  std::vector<Uint32> pixels(size_t{kTextureSize} * kTextureSize, 0xff4080c0u);
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), kTextureSize * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  const std::vector<SDL_Vertex> vertices = MakeQuads(quads);
+  const std::vector<SDL_Vertex> vertices = MakeQuads(quads, screensFilled);
   const int perCall = (quads + drawCalls - 1) / drawCalls;
 
+  Uint32 pixel = 0;
+  const SDL_Rect corner{0, 0, 1, 1};
   const auto drawFrame = [&] {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -95,24 +110,18 @@ int main(int rawArgc, char** rawArgv) {
       SDL_RenderGeometry(renderer, texture, vertices.data() + static_cast<ptrdiff_t>(first) * 6, count * 6,
                          nullptr, 0);
     }
-    if (present)
-      SDL_RenderPresent(renderer);
-    else
-      SDL_RenderFlush(renderer);
+    if (present) SDL_RenderPresent(renderer);
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);  // the frame is finished
   };
   drawFrame();
-  Uint32 pixel = 0;
-  const SDL_Rect corner{0, 0, 1, 1};
-  SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);  // the frame is finished
   const double firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
   const double firstFrameMiB = ResidentMiB();
 
   const auto loop = Clock::now();
   for (int i = 0; i < frames; ++i) drawFrame();
-  SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
   const double frameUs = std::chrono::duration<double, std::micro>(Clock::now() - loop).count() / frames;
-  std::printf("bare_triangles: %d quads in %d draw calls at 1080x1920 (offscreen GL)%s\n", quads, drawCalls,
-              present ? ", presented" : "");
+  std::printf("bare_triangles: %d quads in %d draw calls covering %.2f screens at %dx%d (offscreen GL)%s\n",
+              quads, drawCalls, screensFilled, kWidth, kHeight, present ? ", presented" : "");
   std::printf("  start to first frame  %8.1f ms (from main)\n", firstFrameMs);
   std::printf("  frame                 %8.1f us\n", frameUs);
   std::printf("  resident memory       %8.1f MiB (%.1f MiB after the first frame)\n", ResidentMiB(),

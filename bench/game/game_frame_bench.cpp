@@ -1,15 +1,13 @@
 // The real game scene on its largest level in mid-play: the game's own work per frame (headless, up to the
-// batches that would go to the driver), the same frame drawn through offscreen GL, and level switches with
-// the memory they leave behind.
+// batches that would go to the driver), the same frame drawn through offscreen GL and finished, and level
+// switches with the memory they leave behind.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <fstream>
-
+#include "bench/game/finished_frames.h"
 #include "bench/support/allocation_counter.h"
+#include "bench/support/process_memory.h"
 #include "framework/pool/pool_manager.h"
 #include "framework/registry/main.h"
-#include "tests/game/game_fixture.h"
 #include "tests/game/play_helpers.h"
 
 namespace {
@@ -18,20 +16,14 @@ namespace {
 constexpr int kLargestLevel = 130;
 constexpr int kShippedLevels = 150;
 
-double ResidentMiB() {
-  long pages = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 // Starts the largest level, sends a few cars off and lets them settle, so the board is half-played.
 void ReachMidPlay(tests::GameRun& run) {
   for (int taps = 0; taps < 3; ++taps) {
     const int head = run.game()->listCurrGuest.front()->color;
     if (!tests::TapClearCar(run, [&](const BaseCar& car) { return car.color == head; })) break;
-    run.Run(1.0);
+    bench::FinishedRun(run, 1.0);
   }
-  run.Run(4.0);
+  bench::FinishedRun(run, 4.0);
 }
 
 // Items the pools have handed out so far: a frame that raises it spawned something.
@@ -42,13 +34,16 @@ uint64_t Spawns() {
 
 void MeasureFrames(benchmark::State& state, bool draw, bool present = false) {
   tests::GameRun run({.level = kLargestLevel, .draw = draw});
-  if (present) run.graphics()->presentEachFrame = true;
+  engine::Graphics& graphics = *run.graphics();
+  graphics.presentEachFrame = present;
+  graphics.countFill = draw;
   ReachMidPlay(run);
   int drawCalls = 0, quads = 0, frames = 0, stillFrames = 0;
   uint64_t allocations = 0, stillAllocations = 0;
+  double filled = 0;
   for ([[maybe_unused]] auto _ : state) {
     const uint64_t allocationsBefore = bench::AllocationCount(), spawnsBefore = Spawns();
-    run.Step();
+    bench::FinishedStep(run);
     const uint64_t made = bench::AllocationCount() - allocationsBefore;
     ++frames;
     allocations += made;
@@ -57,8 +52,9 @@ void MeasureFrames(benchmark::State& state, bool draw, bool present = false) {
       ++stillFrames;
       stillAllocations += made;
     }
-    drawCalls += run.graphics()->lastFrame().drawCalls;
-    quads += run.graphics()->lastFrame().quads;
+    drawCalls += graphics.lastFrame().drawCalls;
+    quads += graphics.lastFrame().quads;
+    filled += graphics.lastFrame().filledPixels;
   }
   const auto perFrame = benchmark::Counter::kAvgIterations;
   state.counters["drawCalls/frame"] = benchmark::Counter(drawCalls, perFrame);
@@ -67,52 +63,42 @@ void MeasureFrames(benchmark::State& state, bool draw, bool present = false) {
       stillFrames ? static_cast<double>(stillAllocations) / stillFrames : 0.0;
   state.counters["stillFrames%"] = frames ? 100.0 * stillFrames / frames : 0.0;
   state.counters["quads/frame"] = benchmark::Counter(quads, perFrame);
+  if (draw) {
+    // Screens' worth of pixels the quads cover: the yardstick is given the same to fill.
+    const glm::vec2 screen = glm::vec2(graphics.screen().size()) * graphics.pixelScale();
+    state.counters["screensFilled/frame"] = benchmark::Counter(filled / (screen.x * screen.y), perFrame);
+  }
 }
 
 void GameFrameHeadless(benchmark::State& state) { MeasureFrames(state, false); }
+// Drawn and finished: the rasteriser's work is in the frame.
 void GameFrameOffscreenGl(benchmark::State& state) { MeasureFrames(state, true); }
-// The whole frame: drawn and presented, so the rasteriser finishes it. bare_triangles --present does the
-// same.
+// The whole frame as a game shows it: drawn, presented and finished. bare_triangles does the same.
 void GameFramePresented(benchmark::State& state) { MeasureFrames(state, true, true); }
 BENCHMARK(GameFrameHeadless)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GameFramePresented)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GameFrameOffscreenGl)->Unit(benchmark::kMicrosecond);
 
-// From nothing to the game scene's first frame drawn through offscreen GL: engine, assets, scene and screen.
-// The process's own start (loading the libraries) is outside; the bare program counts from main as well.
-void StartToFirstFrame(benchmark::State& state) {
-  for ([[maybe_unused]] auto _ : state) {
-    std::optional<tests::GameRun> run;
-    run.emplace(tests::GameOptions{.level = kLargestLevel, .draw = true});
-    benchmark::DoNotOptimize(run->graphics()->lastFrame().drawCalls);
-    state.PauseTiming();  // tearing down is not part of starting
-    run.reset();
-    state.ResumeTiming();
-  }
-  state.counters["rss_MiB"] = ResidentMiB();
-}
-BENCHMARK(StartToFirstFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
-
 // One iteration: the next level is asked for and its first frame runs. 450 switches go three times round the
 // shipped levels. The first round loads and caches what each level needs; the second and third load
 // nothing new, so memory that a switch keeps shows as growth in them. Drawn through offscreen GL (argument
-// 1) the figure includes the driver's, which grows with every frame drawn in the bare program too
-// (bare_triangles prints its own); headless (0) it is the game's alone.
+// 1) each frame is finished and the figure includes the driver's memory (bare_triangles prints its own);
+// headless (0) it is the game's alone.
 void LevelSwitch(benchmark::State& state) {
   tests::GameRun run({.level = 1, .draw = state.range(0) == 1});
-  run.Run(1.0);
-  const double before = ResidentMiB();
+  bench::FinishedRun(run, 1.0);
+  const double before = bench::ResidentMiB();
   double roundEnds[2] = {before, before};
   int switches = 0;
   for ([[maybe_unused]] auto _ : state) {
     if (++switches % kShippedLevels == 0 && switches / kShippedLevels <= 2)
-      roundEnds[switches / kShippedLevels - 1] = ResidentMiB();
+      roundEnds[switches / kShippedLevels - 1] = bench::ResidentMiB();
     auto game = run.game();
     if (game->LevelTotal() >= kShippedLevels) game->SetLevelTotal(0);
     game->NextLevel();
-    run.Step();
+    bench::FinishedStep(run);
   }
-  const double after = ResidentMiB();
+  const double after = bench::ResidentMiB();
   state.counters["rssStart_MiB"] = before;
   state.counters["rssGrowth_MiB"] = after - before;
   state.counters["rssGrowth2ndRound_MiB"] = roundEnds[1] - roundEnds[0];

@@ -1,26 +1,16 @@
 // Rounds of level switches through the shipped levels with the heap and the engine's tables after each round:
 // a switch that keeps something shows as a figure that still grows after the first round, which loads every
-// level once. Headless, the GL driver's own memory stays out of the figures; drawn, it is in.
+// level once. Headless, the GL driver's own memory stays out of the figures; drawn, it is in, and every frame
+// is finished before the next.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <malloc.h>
-#include <unistd.h>
 
-#include <fstream>
-
-#include "tests/game/game_fixture.h"
+#include "bench/game/finished_frames.h"
+#include "bench/support/process_memory.h"
 
 namespace {
 
 constexpr int kShippedLevels = 150;
-
-double ResidentMiB() {
-  long pages = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double HeapInUseMiB() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
 // Once round the shipped levels, each switch followed by its first frame.
 void OneRound(tests::GameRun& run) {
@@ -28,7 +18,7 @@ void OneRound(tests::GameRun& run) {
     auto game = run.game();
     if (game->LevelTotal() >= kShippedLevels) game->SetLevelTotal(0);
     game->NextLevel();
-    run.Step();
+    bench::FinishedStep(run);
   }
 }
 
@@ -39,12 +29,12 @@ void LevelRounds(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
     tests::GameRun run({.level = 1, .draw = state.range(1) != 0});
     if (state.range(1) == 2) run.graphics()->presentEachFrame = true;
-    run.Run(1.0);
+    bench::FinishedRun(run, 1.0);
     for (int round = 0; round <= rounds; ++round) {
       if (round > 0) OneRound(run);
       const std::string suffix = fmt::format("_{}", round);
-      state.counters["heap_MiB" + suffix] = HeapInUseMiB();
-      state.counters["rss_MiB" + suffix] = ResidentMiB();
+      state.counters["heap_MiB" + suffix] = bench::HeapInUseMiB();
+      state.counters["rss_MiB" + suffix] = bench::ResidentMiB();
       state.counters["objects" + suffix] = static_cast<double>(run.t.world().objectCount());
       state.counters["routines" + suffix] = static_cast<double>(run.t.world().routineCount());
     }

@@ -22,6 +22,10 @@ Assets::Assets(std::filesystem::path root) : root_(std::move(root)), previous_(c
 // Templates are scene objects of the world, which frees them; only the data assets are ours.
 Assets::~Assets() {
   if (current == this) current = previous_;
+  // Closed out of order (newer assets replaced these): the newer ones fall back past them.
+  for (Assets* newer = current; newer; newer = newer->previous_) {
+    if (newer->previous_ == this) newer->previous_ = previous_;
+  }
 }
 
 Assets& Assets::Current() {
@@ -154,6 +158,23 @@ std::shared_ptr<const void> Assets::LoadResource(std::string_view path, const st
   std::shared_ptr<const void> made = loader->second(*this, key.second);
   if (made) resources_[key] = made;
   return made;
+}
+
+void Assets::Unload(std::string_view path) {
+  const std::string key(path);
+  json_.erase(key);
+  if (auto it = templates_.find(key); it != templates_.end()) {
+    if (it->second) {
+      pathOf_.erase(it->second->InstanceId());
+      Destroy(it->second.get());
+    }
+    templates_.erase(it);
+  }
+  if (auto it = data_.find(key); it != data_.end()) {
+    pathOf_.erase(it->second->InstanceId());
+    data_.erase(it);
+  }
+  std::erase_if(resources_, [&key](const auto& entry) { return entry.first.second == key; });
 }
 
 // A resource may hold another (a sprite its picture): the walk repeats until a pass lets go of nothing.

@@ -82,6 +82,11 @@ class Assets {
   std::unique_ptr<DataAsset> ReadDataAsset(std::string_view path, const std::type_info& type,
                                            const std::function<std::unique_ptr<DataAsset>()>& make = {});
 
+  // Drops everything kept for the path: its JSON, its template (destroyed), its data asset (deleted, so
+  // references to it read as null) and its resources (freed once no holder is left). The next load reads
+  // the file afresh.
+  void Unload(std::string_view path);
+
   // Lets go of what only the caches still hold, as on a low-memory warning: every resource that no one else
   // shares (a sprite, a sound or a font that nothing draws or plays; its pictures go with it) and the parsed
   // JSON files, which are read again when next asked for. Templates and data assets stay: the handles to

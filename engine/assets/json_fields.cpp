@@ -49,7 +49,7 @@ const json* JsonReader::Find(std::string_view name) {
 
 void JsonReader::CheckUnknownKeys(const std::vector<std::string_view>& ignore) {
   const Frame& top = stack_.back();
-  if (!top.node->is_object()) return;
+  if (ignoreUnknown_ || !top.node->is_object()) return;
   for (const auto& [key, value] : top.node->items()) {
     const bool known = std::find(top.seen.begin(), top.seen.end(), key) != top.seen.end() ||
                        std::find(ignore.begin(), ignore.end(), key) != ignore.end();

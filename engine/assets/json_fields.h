@@ -33,6 +33,9 @@ class JsonReader final : public FieldVisitor {
     CheckUnknownKeys(ignore);
   }
   void CheckUnknownKeys(const std::vector<std::string_view>& ignore);
+  // From here on keys that no field names are passed over at every depth, as saved data written by a later
+  // version may hold them. Scenes, templates and settings keep the check, which catches their typos.
+  void IgnoreUnknownKeys() { ignoreUnknown_ = true; }
 
   bool reading() const override { return true; }
   void Value(std::string_view name, bool& v) override;
@@ -61,6 +64,7 @@ class JsonReader final : public FieldVisitor {
   std::string file_;
   RefResolver resolver_;
   std::vector<Frame> stack_;
+  bool ignoreUnknown_ = false;
 };
 
 // How the writer names a referenced object.

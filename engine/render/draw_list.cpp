@@ -53,7 +53,12 @@ const Texture* MipFor(const Texture* texture, const Vertex (&c)[4], float pixelS
   const float texelsPerPixel = texels / pixels;
   if (texelsPerPixel <= 2) return texture;
   const int level = std::min(static_cast<int>(std::floor(std::log2(texelsPerPixel))), 4);
-  return &texture->Mip(level);
+  // The texels the quad samples: those of its sprite, not the whole page.
+  glm::vec2 low = c[0].uv, high = c[0].uv;
+  for (const Vertex& v : c) low = glm::min(low, v.uv), high = glm::max(high, v.uv);
+  const glm::vec2 size(texture->size());
+  const glm::ivec2 from(glm::floor(low * size)), to(glm::ceil(high * size));
+  return &texture->Mip(level, {from.x, from.y, to.x, to.y});
 }
 }  // namespace
 
@@ -89,6 +94,33 @@ void DrawList::AddQuad(const Texture* texture, const Vertex (&given)[4]) {
   indices_.insert(at, quad, quad + 6);
   target.indexCount += 6;
   for (size_t i = batch + 1; i < batches_.size(); ++i) batches_[i].firstIndex += 6;
+}
+
+double DrawList::FilledPixels(glm::vec2 targetSize) const {
+  double filled = 0;
+  for (const Batch& batch : batches_) {
+    Bounds visible{{0, 0}, targetSize};
+    if (batch.clip) {
+      visible.min = glm::max(visible.min, glm::vec2(batch.clip->x, batch.clip->y));
+      visible.max =
+          glm::min(visible.max, glm::vec2(batch.clip->x + batch.clip->w, batch.clip->y + batch.clip->h));
+    }
+    for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 6) {
+      const Vertex* q = &vertices_[static_cast<size_t>(indices_[i])];  // a quad's four corners, in order
+      const glm::vec2 diagonal = q[2].position - q[0].position, other = q[3].position - q[1].position;
+      const float area = std::abs(diagonal.x * other.y - diagonal.y * other.x) / 2;
+      Bounds bounds{q[0].position, q[0].position};
+      for (int corner = 1; corner < 4; ++corner) {
+        bounds.min = glm::min(bounds.min, q[corner].position);
+        bounds.max = glm::max(bounds.max, q[corner].position);
+      }
+      const glm::vec2 size = bounds.max - bounds.min;
+      const glm::vec2 kept =
+          glm::max(glm::min(bounds.max, visible.max) - glm::max(bounds.min, visible.min), 0.0f);
+      if (size.x > 0 && size.y > 0) filled += area * (kept.x * kept.y) / (size.x * size.y);
+    }
+  }
+  return filled * pixelScale_ * pixelScale_;
 }
 
 void DrawList::AddLine(glm::vec2 from, glm::vec2 to, float width, Color32 color) {

@@ -54,6 +54,9 @@ class DrawList {
   const std::vector<int>& indices() const { return indices_; }
   const std::vector<Batch>& batches() const { return batches_; }
   size_t quadCount() const { return indices_.size() / 6; }
+  // The output pixels the quads cover inside a target of this size in list pixels, overlaps counted each
+  // time: the rasteriser's work. A quad cut by its clip or the target counts the part of its bounds left.
+  double FilledPixels(glm::vec2 targetSize) const;
 
  private:
   struct Bounds {

@@ -38,6 +38,9 @@ class Gpu {
   // The current target's pixels, y down, at the target's own resolution.
   std::shared_ptr<Texture> ReadPixels();
   void Present();
+  // Returns once everything drawn so far is in the current target's pixels. A present does not wait for
+  // that on every driver (offscreen, it rasterises nothing), but reading a pixel back always does.
+  void Finish();
 
   // Draw calls since the Gpu was made.
   int drawCalls() const { return drawCalls_; }

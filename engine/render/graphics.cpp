@@ -87,6 +87,8 @@ void Graphics::RemoveLayer(Component& l) { RemoveItem(layers_, l); }
 void Graphics::Submit(const Texture* target) {
   stats_.batches += static_cast<int>(list_.batches().size());
   stats_.quads += static_cast<int>(list_.quadCount());
+  if (countFill)
+    stats_.filledPixels += list_.FilledPixels(target ? glm::vec2(target->size()) : glm::vec2(screen_.size()));
   if (!gpu_) {
     stats_.drawCalls += static_cast<int>(list_.batches().size());
     return;

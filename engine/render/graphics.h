@@ -36,6 +36,7 @@ struct FrameStats {
   int drawCalls = 0;
   int batches = 0;
   int quads = 0;
+  double filledPixels = 0;  // counted only when Graphics::countFill is on
 };
 
 class Graphics {
@@ -55,6 +56,8 @@ class Graphics {
 
   // Shows each frame on the screen after drawing it; tests that read pixels turn it off.
   bool presentEachFrame = true;
+  // Counts the pixels each frame's quads cover (FrameStats::filledPixels), for the benchmarks.
+  bool countFill = false;
 
   // Draws every camera and screen layer now.
   void DrawFrame();

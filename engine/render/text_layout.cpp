@@ -128,7 +128,6 @@ void Place(const Measure& m, const TextSettings& s, float scale, glm::vec2 rect,
   const int column = static_cast<int>(s.alignment) % 3, row = static_cast<int>(s.alignment) / 3;
   float top = row == 0 ? rect.y : row == 1 ? (rect.y + m.height) * 0.5f : m.height;
   out.extent = {0, m.height};
-  int index = 0;
   for (const Line& line : m.lines) {
     const int linePx = PixelSize(line.maxSize, ppu);
     const float baseline = top - font.ascender(linePx) / ppu;
@@ -143,7 +142,7 @@ void Place(const Measure& m, const TextSettings& s, float scale, glm::vec2 rect,
       if (g.atlasRect.z > 0 && c.codepoint != ' ') {
         Letter& letter = out.letters.emplace_back();
         letter.codepoint = c.codepoint;
-        letter.index = index;
+        letter.index = static_cast<int>(i);
         letter.hasColor = c.hasColor;
         letter.color = c.color;
         Quad(g, {x, baseline}, ppu, font.atlas(), IsItalic(c, s), letter.corners, letter.uvs);
@@ -156,7 +155,6 @@ void Place(const Measure& m, const TextSettings& s, float scale, glm::vec2 rect,
           letter.hasOutline = true;
         }
       }
-      if (c.codepoint != ' ') ++index;
       x += font.GetGlyph(c.codepoint, px, IsBold(c, s)).advance / ppu;
     }
   }
@@ -171,7 +169,10 @@ void LayoutText(std::string_view text, const TextSettings& s, glm::vec2 rect, fl
   out.fontSize = s.fontSize;
   if (!s.font || s.fontSize <= 0 || ppu <= 0) return;
   thread_local Measure m;
-  for (int attempt = 0; attempt < 2; ++attempt) {
+  // The atlas may grow or start over midway, which moves every glyph's texture coordinates: then once more.
+  // It grows a few times at most, and starts over only when full, so this ends.
+  constexpr int kAttempts = 8;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const uint32_t generation = s.font->generation();
     ParseRichText(text, s.fontSize, s.richText, m.chars);
     const float scale = s.bestFit ? BestFitScale(m, s, rect, ppu) : 1.0f;
@@ -181,7 +182,7 @@ void LayoutText(std::string_view text, const TextSettings& s, glm::vec2 rect, fl
     out.fontSize = s.fontSize * scale;
     out.lineCount = static_cast<int>(m.lines.size());
     out.fontGeneration = s.font->generation();
-    if (generation == s.font->generation()) break;  // else the atlas started over midway: once more
+    if (generation == s.font->generation()) break;
   }
 }
 

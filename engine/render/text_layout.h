@@ -40,7 +40,7 @@ struct TextSettings {
 
 struct Letter {
   uint32_t codepoint = 0;
-  int index = 0;         // among the text's letters, tags not counted
+  int index = 0;         // its place among the text's characters: blanks and line breaks count, tags do not
   glm::vec2 corners[4];  // bottom-left, top-left, top-right, bottom-right; units from the rect's bottom-left
   glm::vec2 uvs[4];
   glm::vec2 outlineGrow[4];  // the outline quad's corners relative to the letter's

@@ -26,3 +26,17 @@ engine::Routine CooldownAbility::Countdown(engine::Ref<Ability> ability) {
   cooldownTimers.erase(ability);
   if (ability) ability->isOnCooldown = false;
 }
+
+// A component disabled on an active object keeps its routines, so its countdowns run on.
+void CooldownAbility::OnDisable() {
+  if (!gameObject().activeInHierarchy()) ReleaseAll();
+}
+
+void CooldownAbility::OnDestroy() { ReleaseAll(); }
+
+void CooldownAbility::ReleaseAll() {
+  for (auto& [ability, remaining] : cooldownTimers) {
+    if (ability) ability->isOnCooldown = false;
+  }
+  cooldownTimers.clear();
+}

@@ -27,22 +27,32 @@ void ButtonEffect::OnPointerDown(engine::PointerEventData&) {
   }
   if (engine::Ref<Zorv::SoundManager> sound = Main::Sound()) sound->Play("ui_click", false);
   engine::Transform& root = Root();
-  engine::tween::KillTweensOf(root);  // a quick second press starts from where the first left it
-  if (_isScaler) engine::tween::Scale(root, defaultSize * hoverScale, duration).SetEase(ease).SetUpdate(true);
+  KillOwnTweens();  // a quick second press starts from where the first left it
+  if (_isScaler)
+    scale_ = engine::tween::Scale(root, defaultSize * hoverScale, duration).SetEase(ease).SetUpdate(true);
   if (_isRotator) {
-    engine::tween::LocalRotate(root, defaultRotation + glm::vec3(0, 0, 10), duration)
-        .SetEase(ease)
-        .SetUpdate(true);
+    rotate_ = engine::tween::LocalRotate(root, defaultRotation + glm::vec3(0, 0, 10), duration)
+                  .SetEase(ease)
+                  .SetUpdate(true);
   }
-  if (_isShaker) engine::tween::ShakePosition(root, duration, 10.0f, 10, 90, true).SetUpdate(true);
+  if (_isShaker) move_ = engine::tween::ShakePosition(root, duration, 10.0f, 10, 90, true).SetUpdate(true);
   isPressed_ = true;
 }
 
 void ButtonEffect::OnPointerUp(engine::PointerEventData&) {
   engine::Transform& root = Root();
-  engine::tween::KillTweensOf(root);
-  if (_isScaler) engine::tween::Scale(root, defaultSize, duration).SetEase(ease).SetUpdate(true);
-  if (_isRotator) engine::tween::LocalRotate(root, defaultRotation, duration).SetEase(ease).SetUpdate(true);
-  if (_isShaker) engine::tween::LocalMove(root, defaultPosition, duration).SetEase(ease).SetUpdate(true);
+  KillOwnTweens();
+  if (_isScaler) scale_ = engine::tween::Scale(root, defaultSize, duration).SetEase(ease).SetUpdate(true);
+  if (_isRotator)
+    rotate_ = engine::tween::LocalRotate(root, defaultRotation, duration).SetEase(ease).SetUpdate(true);
+  if (_isShaker)
+    move_ = engine::tween::LocalMove(root, defaultPosition, duration).SetEase(ease).SetUpdate(true);
   isPressed_ = false;
+}
+
+// Only this effect's own: a transition or an appearance running on the same object goes on.
+void ButtonEffect::KillOwnTweens() {
+  scale_.Kill();
+  rotate_.Kill();
+  move_.Kill();
 }

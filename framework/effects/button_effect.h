@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/event_system.h"
 
 class ButtonEffect : public engine::Component,
@@ -40,5 +41,8 @@ class ButtonEffect : public engine::Component,
 
  private:
   engine::Transform& Root() const { return rootAppear ? *rootAppear : transform(); }
+  void KillOwnTweens();
+
   bool isPressed_ = false;
+  engine::Tween scale_, rotate_, move_;
 };

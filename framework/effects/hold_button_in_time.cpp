@@ -22,8 +22,8 @@ void HoldButtonInTime::Update() {
   if (TypeHold == ETypeHold::Keyboard) isProgress = engine::Input::GetKey(engine::Key::Escape);
   if (isProgress) {
     // A fresh grow each frame, as the hold goes on; the last one takes over from the one before.
-    engine::tween::KillTweensOf(transform());
-    engine::tween::Scale(transform(), glm::vec3(1), speed).SetEase(engine::Ease::OutBounce);
+    grow_.Kill();
+    grow_ = engine::tween::Scale(transform(), glm::vec3(1), speed).SetEase(engine::Ease::OutBounce);
     escHeldFor += engine::Time::deltaTime();
     CancelInvoke(&HoldButtonInTime::HideText);
     Invoke(&HoldButtonInTime::HideText, 2);

@@ -4,6 +4,7 @@
 
 #include "engine/assets/event_list.h"
 #include "engine/core/enum_names.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/event_system.h"
 
 namespace Zorv {
@@ -40,6 +41,8 @@ class HoldButtonInTime : public engine::Component,
 
  private:
   void OnCompleted() { Completed.Invoke(); }
+
+  engine::Tween grow_;  // the latest grow: other tweens of this object are not its to stop
 };
 
 }  // namespace Zorv

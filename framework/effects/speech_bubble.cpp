@@ -32,10 +32,11 @@ std::string SpeechBubble::ApplyColors(const std::string& text) const {
 }
 
 std::string SpeechBubble::GetMessagePart(const std::string& text, size_t pos) const {
-  std::string shown = text.substr(0, std::min(pos, text.size()));
+  const size_t split = TextUtils::CharactersBytes(text, pos);
+  std::string shown = text.substr(0, split);
   if (std::count(shown.begin(), shown.end(), '(') > std::count(shown.begin(), shown.end(), ')')) shown += ")";
   if (!staticPlacing) return shown;
-  std::string rest = pos < text.size() ? text.substr(pos) : "";
+  std::string rest = text.substr(split);
   std::erase_if(rest, [](char c) { return c == '(' || c == ')'; });
   return shown + "<color=#00000000>" + rest + "</color>";
 }
@@ -74,12 +75,12 @@ void SpeechBubble::CancelPrevious() {
 }
 
 // Vowels are compared exactly: an upper-case one does not count.
-void SpeechBubble::CheckForVocal(char c) {
-  if (std::find(vocals.begin(), vocals.end(), std::string(1, c)) != vocals.end()) onVocal.Invoke();
+void SpeechBubble::CheckForVocal(std::string_view c) {
+  if (std::find(vocals.begin(), vocals.end(), c) != vocals.end()) onVocal.Invoke();
 }
 
-void SpeechBubble::CheckForWord(char c) {
-  if (c == ' ') onWord.Invoke();
+void SpeechBubble::CheckForWord(std::string_view c) {
+  if (c == " ") onWord.Invoke();
 }
 
 void SpeechBubble::RevealDone() {
@@ -87,17 +88,20 @@ void SpeechBubble::RevealDone() {
   onCompleted.Invoke();
 }
 
+// One step per character; `begin` and `end` are the bytes of the one just revealed.
 engine::Routine SpeechBubble::RevealText() {
-  for (size_t pos = 1;; ++pos) {
-    if (pos > message.size()) {
+  for (size_t pos = 1, begin = 0;; ++pos) {
+    const size_t end = TextUtils::CharactersBytes(message, pos);
+    if (end == begin) {
       RevealDone();
       co_return;
     }
     if (textArea) textArea->SetText(ApplyColors(GetMessagePart(message, pos)));
-    const char c = message[pos - 1];
+    const std::string c = message.substr(begin, end - begin);
+    begin = end;
     CheckForVocal(c);
     CheckForWord(c);
-    co_await engine::Wait(c == ' ' ? delayBetweenWords : delayBetweenLetters);
+    co_await engine::Wait(c == " " ? delayBetweenWords : delayBetweenLetters);
   }
 }
 

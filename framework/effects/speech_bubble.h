@@ -38,7 +38,8 @@ class SpeechBubble : public engine::Component {
   bool showing() const { return showing_; }
   size_t queued() const { return queue_.size(); }
 
-  // What is shown after `pos` characters, and the same with the highlights turned into colour tags.
+  // What is shown after `pos` characters (of UTF-8 text, not bytes), and the same with the highlights
+  // turned into colour tags.
   std::string GetMessagePart(const std::string& text, size_t pos) const;
   std::string ApplyColors(const std::string& text) const;
 
@@ -55,8 +56,8 @@ class SpeechBubble : public engine::Component {
   void Skip();
   void CancelPrevious();
   engine::Routine RevealText();
-  void CheckForVocal(char c);
-  void CheckForWord(char c);
+  void CheckForVocal(std::string_view c);
+  void CheckForWord(std::string_view c);
   void RevealDone();
   engine::Routine SpeakOnEnable();
 

@@ -114,7 +114,8 @@ void WobblingText::Awake() {
   baseOffset = engine::SharedRandom().Range(0.0f, 1.0f) * 0.2f;
 }
 
-// Tags take no letter numbers: the layout numbers only the letters it draws.
+// A letter's number is its place among the text's characters, blanks counted and tags not, so the phase
+// runs on evenly across words.
 void WobblingText::LateUpdate() {
   if (!textField) return;
   textField->ForceMeshUpdate();

@@ -92,7 +92,7 @@ class WobblingText : public engine::Component {
   float topModifier = 1;
   float bottomModifier = 1;
   float baseOffset = 0;
-  int EndIndex = -1;  // letters that wobble; -1 for all
+  int EndIndex = -1;  // the letters numbered below it wobble (blanks take numbers too); -1 for all
 
   void Clone(const WobblingText& wobble) {
     amount = wobble.amount;

@@ -6,9 +6,15 @@
 
 namespace Zorv {
 
+// The last owner may be the last thread's own hold on the worker: that thread is at its end and is let go.
 Worker::~Worker() {
-  Stop();
-  Join();
+  for (std::thread& thread : threads_) {
+    if (thread.get_id() == std::this_thread::get_id()) {
+      thread.detach();
+    } else if (thread.joinable()) {
+      thread.join();
+    }
+  }
 }
 
 bool Worker::Stopping() const {
@@ -32,7 +38,12 @@ void Worker::Progress(float value) {
 }
 
 void Worker::StartWorker() {
-  thread_ = std::thread([this] { Run(); });
+  std::shared_ptr<Worker> self = weak_from_this().lock();
+  if (!self) {
+    engine::log::Error("Worker: only a worker held by a shared_ptr can start");
+    return;
+  }
+  threads_.emplace_back([self = std::move(self)] { self->Run(); });
 }
 
 void Worker::Stop() {
@@ -41,7 +52,9 @@ void Worker::Stop() {
 }
 
 void Worker::Join() {
-  if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+  for (std::thread& thread : threads_) {
+    if (thread.joinable() && thread.get_id() != std::this_thread::get_id()) thread.join();
+  }
 }
 
 void Worker::SetStopped() {

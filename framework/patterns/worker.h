@@ -9,18 +9,20 @@
 //   WorkerBehaviour::StartWorker(std::make_shared<Baker>(), [](Zorv::Worker& w) { ... });   // main thread
 //
 // A failure in Begin or DoWork ends the worker: it is written to the engine log as an error, the worker
-// still counts as stopped, and the process goes on. Destroying the worker (or quitting, through
-// WorkerBehaviour) asks it to stop and waits for its thread; a subclass whose rounds use its own members
-// stops and joins in its own destructor, before those members go.
+// still counts as stopped, and the process goes on. A worker is held by a shared_ptr, and each of its
+// threads holds it too: a running worker is never destroyed, so no round runs on a half-destroyed subclass.
+// Whoever wants it to end asks it to Stop (WorkerBehaviour does when its object goes, or on quitting).
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace Zorv {
 
-class Worker {
+class Worker : public std::enable_shared_from_this<Worker> {
  public:
   Worker() = default;
   virtual ~Worker();
@@ -32,11 +34,13 @@ class Worker {
   float Progress() const;
   void Progress(float value);
 
-  // Starts the thread whose body is Run.
+  // Starts a new thread whose body is Run; every call starts one more. A worker that no shared_ptr holds is
+  // refused with an error line.
   virtual void StartWorker();
   // Asks the worker to stop before its next round.
   void Stop();
-  // Waits for the thread to end (after a Stop, or once the work stops itself).
+  // Waits for every thread to end (after a Stop, or once the work stops itself). Called on the thread that
+  // starts the worker.
   void Join();
 
   // Runs on the worker's thread, after it has stopped.
@@ -55,7 +59,7 @@ class Worker {
   bool stopping_ = false;
   bool stopped_ = false;
   float progress_ = 0;
-  std::thread thread_;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace Zorv

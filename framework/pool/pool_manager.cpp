@@ -51,10 +51,11 @@ engine::Object* PoolManager::SpawnObject(std::string_view groupName, const engin
 
 // A copy of the template under the group object; for a component template, the copy's matching component.
 engine::Ref<engine::Object> PoolManager::CopyOf(const engine::Ref<engine::Object>& original,
-                                                const engine::Ref<engine::GameObject>& parent) {
+                                                const engine::Ref<engine::GameObject>& parent,
+                                                const std::string& where) {
+  if (!original) throw std::runtime_error("Pool: " + where + " was destroyed, so its pool cannot grow.");
   engine::Ref<engine::GameObject> copy = engine::Instantiate(GameObjectOf(*original), &parent->transform());
-  if (!copy)
-    throw std::runtime_error("Pool: the template '" + GameObjectOf(*original).name() + "' cannot be copied.");
+  if (!copy) throw std::runtime_error("Pool: " + where + " cannot be copied.");
   auto* component = dynamic_cast<engine::Component*>(original.get());
   if (!component) return {copy.get()};
   const auto& originals = component->gameObject().components();
@@ -72,7 +73,10 @@ PoolManager::Pool& PoolManager::WarmPool(std::string_view groupName, const engin
   Group& group = GetOrCreateGroup(groupName);
   const engine::Ref<engine::Object> original(const_cast<engine::Object*>(&prefab));
   const engine::Ref<engine::GameObject> parent = group.object;
-  auto pool = std::make_unique<Pool>([original, parent] { return CopyOf(original, parent); }, size);
+  const std::string where =
+      "the template '" + GameObjectOf(prefab).name() + "' of group '" + std::string(groupName) + "'";
+  auto pool =
+      std::make_unique<Pool>([original, parent, where] { return CopyOf(original, parent, where); }, size);
   pool->Group = std::string(groupName);
   for (const engine::Ref<engine::Object>& item : pool->GetAllItems())
     items_[KeyOf(*item)] = Issued{pool.get(), &group};

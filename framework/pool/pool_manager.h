@@ -75,7 +75,8 @@ class PoolManager : public GameFrameworkComponent {
   Pool& WarmPool(std::string_view groupName, const engine::Object& prefab, int size);
   Group& GetOrCreateGroup(std::string_view groupName);
   static engine::Ref<engine::Object> CopyOf(const engine::Ref<engine::Object>& original,
-                                            const engine::Ref<engine::GameObject>& parent);
+                                            const engine::Ref<engine::GameObject>& parent,
+                                            const std::string& where);
   static engine::GameObject& GameObjectOf(const engine::Object& item);
   static void DeactivateInstance(engine::Object* instance);
   static uint64_t KeyOf(const engine::Object& object) { return HandleKey(object.handle()); }

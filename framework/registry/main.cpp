@@ -6,20 +6,27 @@
 #include "engine/assets/scene_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "framework/ability/ability_manager.h"
+#include "framework/command/command_manager.h"
+#include "framework/entity/entity_manager.h"
+#include "framework/events/event_bus.h"
+#include "framework/events/observer.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/logging/logg.h"
+#include "framework/native/native_manager.h"
+#include "framework/native/performance.h"
+#include "framework/network/network_manager.h"
+#include "framework/network/web_request_manager.h"
+#include "framework/pool/pool_manager.h"
+#include "framework/registry/game_configs.h"
 #include "framework/registry/type_names.h"
-
-namespace {
-
-// The exact type behind each property, in the order InitComponents fills them.
-constexpr std::array<std::string_view, 19> kServiceTypes = {
-    "Zorv.Observer",     "EventBus",        "StateMachine",      "Zorv.PoolManager",    "Zorv.CommandManager",
-    "Zorv.SceneManager", "ResourceManager", "SaveManager",       "NetworkManager",      "WebRequestManager",
-    "GameConfigs",       "UIManager",       "Zorv.SoundManager", "LocalizationManager", "EntityManager",
-    "TimeManager",       "AbilityManager",  "Zorv.Performance",  "Zorv.NativeManager",
-};
-
-}  // namespace
+#include "framework/resources/resource_manager.h"
+#include "framework/resources/scene_manager.h"
+#include "framework/save/save_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/state/state_machine.h"
+#include "framework/timer/time_manager.h"
+#include "framework/ui/ui_manager.h"
 
 void Main::Describe(engine::Fields& f) { f("isDestroyingOnLoad", isDestroyingOnLoad); }
 
@@ -82,17 +89,14 @@ size_t Main::RegisteredCount() {
   return live;
 }
 
+template <class... S>
+void Main::FillSlots(ServiceList<S...> /*services*/) {
+  size_t slot = 0;
+  ((Slots()[slot++] = engine::Ref<GameFrameworkComponent>(Get(typeid(S)))), ...);
+}
+
 void Main::InitComponents() {
-  for (size_t slot = 0; slot < kSlotCount; ++slot) {
-    Slots()[slot] = nullptr;
-    for (const engine::Ref<GameFrameworkComponent>& entry : Components()) {
-      GameFrameworkComponent* c = entry.get();
-      if (c && Zorv::FullTypeName(typeid(*c)) == kServiceTypes[slot]) {
-        Slots()[slot] = entry;
-        break;
-      }
-    }
-  }
+  FillSlots(Services{});
   Zorv::Logg::Log("Init Components Done!");
 }
 

@@ -10,12 +10,15 @@
 // and is emptied only by Shutdown. Main thread only.
 //
 // Each property is a template whose argument defaults to the service's type, so that this header needs only
-// the services' names; the caller includes the header of the service it uses.
+// the services' names; the caller includes the header of the service it uses. The property's type picks its
+// slot in `Services`, and Start fills each slot with the service of that very type: a property without a
+// slot of its own does not compile.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/enum_names.h"
@@ -71,107 +74,107 @@ class Main : public engine::Component {
 
   template <class T = Zorv::Observer>
   static engine::Ref<T> Observer() {
-    return Service<T>(kObserver);
+    return Service<T>();
   }
   template <class T = ::EventBus>
   static engine::Ref<T> EventBus() {
-    return Service<T>(kEventBus);
+    return Service<T>();
   }
   template <class T = StateMachine>
   static engine::Ref<T> State() {
-    return Service<T>(kState);
+    return Service<T>();
   }
   template <class T = Zorv::PoolManager>
   static engine::Ref<T> Pool() {
-    return Service<T>(kPool);
+    return Service<T>();
   }
   template <class T = Zorv::CommandManager>
   static engine::Ref<T> Command() {
-    return Service<T>(kCommand);
+    return Service<T>();
   }
   template <class T = Zorv::SceneManager>
   static engine::Ref<T> Scene() {
-    return Service<T>(kScene);
+    return Service<T>();
   }
   template <class T = ResourceManager>
   static engine::Ref<T> Res() {
-    return Service<T>(kRes);
+    return Service<T>();
   }
   template <class T = SaveManager>
   static engine::Ref<T> Save() {
-    return Service<T>(kSave);
+    return Service<T>();
   }
   template <class T = NetworkManager>
   static engine::Ref<T> Network() {
-    return Service<T>(kNetwork);
+    return Service<T>();
   }
   template <class T = WebRequestManager>
   static engine::Ref<T> WebRequest() {
-    return Service<T>(kWebRequest);
+    return Service<T>();
   }
   template <class T = GameConfigs>
   static engine::Ref<T> Configs() {
-    return Service<T>(kConfigs);
+    return Service<T>();
   }
   template <class T = UIManager>
   static engine::Ref<T> UI() {
-    return Service<T>(kUI);
+    return Service<T>();
   }
   template <class T = Zorv::SoundManager>
   static engine::Ref<T> Sound() {
-    return Service<T>(kSound);
+    return Service<T>();
   }
   template <class T = LocalizationManager>
   static engine::Ref<T> Localization() {
-    return Service<T>(kLocalization);
+    return Service<T>();
   }
   template <class T = EntityManager>
   static engine::Ref<T> Entity() {
-    return Service<T>(kEntity);
+    return Service<T>();
   }
   template <class T = TimeManager>
   static engine::Ref<T> Time() {
-    return Service<T>(kTime);
+    return Service<T>();
   }
   template <class T = AbilityManager>
   static engine::Ref<T> Ability() {
-    return Service<T>(kAbility);
+    return Service<T>();
   }
   template <class T = Zorv::Performance>
   static engine::Ref<T> Performance() {
-    return Service<T>(kPerformance);
+    return Service<T>();
   }
   template <class T = Zorv::NativeManager>
   static engine::Ref<T> Native() {
-    return Service<T>(kNative);
+    return Service<T>();
   }
 
   // Number of live services in the registry.
   static size_t RegisteredCount();
 
  private:
-  enum Slot {
-    kObserver,
-    kEventBus,
-    kState,
-    kPool,
-    kCommand,
-    kScene,
-    kRes,
-    kSave,
-    kNetwork,
-    kWebRequest,
-    kConfigs,
-    kUI,
-    kSound,
-    kLocalization,
-    kEntity,
-    kTime,
-    kAbility,
-    kPerformance,
-    kNative,
-    kSlotCount
+  template <class... S>
+  struct ServiceList {
+    static constexpr size_t kCount = sizeof...(S);
   };
+  // The exact type of each property's service, one slot each.
+  using Services =
+      ServiceList<Zorv::Observer, ::EventBus, StateMachine, Zorv::PoolManager, Zorv::CommandManager,
+                  Zorv::SceneManager, ResourceManager, SaveManager, NetworkManager, WebRequestManager,
+                  GameConfigs, UIManager, Zorv::SoundManager, LocalizationManager, EntityManager, TimeManager,
+                  AbilityManager, Zorv::Performance, Zorv::NativeManager>;
+  static constexpr size_t kSlotCount = Services::kCount;
+  template <class T, class... S>
+  static constexpr size_t SlotOf(ServiceList<S...> /*services*/) {
+    constexpr bool matches[] = {std::is_same_v<T, S>...};
+    for (size_t slot = 0; slot < sizeof...(S); ++slot) {
+      if (matches[slot]) return slot;
+    }
+    return sizeof...(S);
+  }
+  template <class... S>
+  static void FillSlots(ServiceList<S...> /*services*/);
+
   using Registry = GameFrameworkLinkedList<engine::Ref<GameFrameworkComponent>>;
 
   static Registry& Components();
@@ -179,7 +182,9 @@ class Main : public engine::Component {
   static void InitComponents();
   static std::array<engine::Ref<GameFrameworkComponent>, kSlotCount>& Slots();
   template <class T>
-  static engine::Ref<T> Service(Slot slot) {
+  static engine::Ref<T> Service() {
+    constexpr size_t slot = SlotOf<T>(Services{});
+    static_assert(slot < kSlotCount, "not a service that Main holds");
     return engine::Ref<T>(static_cast<T*>(Slots()[slot].get()));
   }
 };

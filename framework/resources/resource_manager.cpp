@@ -86,6 +86,15 @@ const std::string* ResourceManager::FinishPackageLoad(PackageLoad& load) {
   return load.entry ? &load.bytes : nullptr;
 }
 
+engine::DataAsset* ResourceManager::CachedPackaged(const std::string& bundlePath,
+                                                   const std::string& assetName) {
+  const std::string key = bundlePath + "/" + assetName;
+  auto it = resourceCache_.find(key);
+  if (it == resourceCache_.end() || !it->second.owned) return nullptr;
+  referenceCount_[key] = 1;
+  return it->second.owned.get();
+}
+
 void ResourceManager::StorePackaged(const std::string& bundlePath, const std::string& assetName,
                                     std::unique_ptr<engine::DataAsset> asset) {
   resource_kinds::Held held;
@@ -98,7 +107,16 @@ void ResourceManager::Unload(const std::string& path) {
   if (count == referenceCount_.end()) return;
   if (--count->second > 0) return;
   referenceCount_.erase(count);
-  resourceCache_.erase(path);  // a packaged asset goes with its entry
+  Release(path);
+}
+
+// A packaged asset is this cache's own and goes with its entry; one from the asset store goes from there too.
+void ResourceManager::Release(const std::string& path) {
+  auto it = resourceCache_.find(path);
+  if (it == resourceCache_.end()) return;
+  const bool fromStore = !it->second.owned;
+  resourceCache_.erase(it);
+  if (fromStore) engine::Assets::Current().Unload(path);
 }
 
 void ResourceManager::UnloadAssetBundle(const std::string& bundlePath, bool unloadAllLoadedObjects) {
@@ -112,7 +130,7 @@ void ResourceManager::UnloadAssetBundle(const std::string& bundlePath, bool unlo
 }
 
 void ResourceManager::ClearCache() {
-  resourceCache_.clear();
+  while (!resourceCache_.empty()) Release(resourceCache_.begin()->first);
   referenceCount_.clear();
   assetBundleCache_.clear();
 }

@@ -64,10 +64,14 @@ class ResourceManager : public GameFrameworkComponent {
   std::shared_ptr<PackageLoad> BeginPackageLoad(const std::string& bundlePath, const std::string& assetName);
   // Once the load is done: the bytes to decode, or nothing (the failure is logged).
   const std::string* FinishPackageLoad(PackageLoad& load);
+  // The asset a package load cached under bundlePath/assetName before, its count set back to 1; or null.
+  engine::DataAsset* CachedPackaged(const std::string& bundlePath, const std::string& assetName);
   // Keeps a decoded asset under bundlePath/assetName with a count of 1.
   void StorePackaged(const std::string& bundlePath, const std::string& assetName,
                      std::unique_ptr<engine::DataAsset> asset);
   static bool IsDone(const PackageLoad& load);
+  // Drops the cached asset at the path, and the asset store's copy of it.
+  void Release(const std::string& path);
 
   std::map<std::string, Cached> resourceCache_;
   std::map<std::string, int> referenceCount_;

@@ -37,7 +37,15 @@ engine::Routine ResourceManager::LoadAssetFromBundle(std::string bundlePath, std
   co_await loaded;
   engine::Ref<T> result;
   const std::string* bytes = self ? self->FinishPackageLoad(*load) : nullptr;
-  if (bytes) {
+  engine::DataAsset* cached = bytes ? self->CachedPackaged(bundlePath, assetName) : nullptr;
+  if (cached) {
+    // An earlier load's asset stays the one every caller holds.
+    result = engine::Ref<T>(dynamic_cast<T*>(cached));
+    if (!result) {
+      Zorv::Logg::LogError(bundlePath + "/" + assetName + ": the cached asset is not a " +
+                           Zorv::FullTypeName(typeid(T)));
+    }
+  } else if (bytes) {
     auto asset = std::make_unique<T>();
     const std::optional<std::string> error = ReadPackagedAsset(*asset, *bytes, bundlePath + "/" + assetName);
     if (error) {

@@ -5,7 +5,7 @@
 //
 // SaveData, Load and DeleteFile never throw: a failure becomes an error line and, for Load, the type's
 // default. WriteToFile throws std::runtime_error naming the file; ReadFromFile gives nothing for a missing
-// file. The lines go through Logg.
+// file or a folder. The lines go through Logg.
 #pragma once
 
 #include <filesystem>

@@ -32,6 +32,9 @@ void JsonSystem::LoadOver(const json_text::Description& target, std::string_view
   if (!std::filesystem::exists(path)) {
     const std::string current = json_text::Write(target, json_text::Form::Compact);
     scrambled ? EncryptText(current, name) : WriteFileAtomically(path, current);
+  } else if (!std::filesystem::is_regular_file(path)) {
+    Logg::LogError("File Not Found !");  // a folder of that name: nothing to read, nothing to create
+    return;
   }
   std::optional<std::vector<uint8_t>> bytes = ReadWholeBinaryFile(path);
   if (!bytes) throw std::runtime_error(path.string() + ": cannot be read");

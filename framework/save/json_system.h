@@ -6,8 +6,9 @@
 //
 // An engine object (a component or data asset) is written as its own fields; any other value wrapped as
 // {"value": ...}. A file shipped in the assets folder is preferred over the data folder's, for reads and
-// writes alike; new files land in the data folder. Writes replace files atomically. Failures (an unreadable
-// file, JSON that does not fit, data that does not unscramble) throw std::runtime_error naming the file.
+// writes alike; new files land in the data folder. Writes replace files atomically. A load whose name is a
+// folder logs "File Not Found !" and leaves the object as it was. Other failures (an unreadable file, JSON
+// that does not fit, data that does not unscramble) throw std::runtime_error naming the file.
 #pragma once
 
 #include <filesystem>

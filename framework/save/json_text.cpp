@@ -19,6 +19,7 @@ nlohmann::json ToJson(const Description& describe) {
 void ReadOver(const nlohmann::json& node, const Description& describe, std::string_view source) {
   if (!node.is_object()) throw std::runtime_error(std::string(source) + ": expected a JSON object");
   engine::JsonReader reader(node, std::string(source), "");
+  reader.IgnoreUnknownKeys();  // a file a later version wrote reads back; members it added are passed over
   engine::Fields f(reader);
   describe(f);
 }

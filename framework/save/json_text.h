@@ -3,7 +3,8 @@
 // A description is a function that names fields on an engine::Fields visitor: a record's own Describe, or
 // one field "value" around any other value (a number, a text, an enumeration, a list, a record), which is
 // the form {"value": ...} of the JSON stores. Reading goes over the fields: those that the text does not
-// mention keep their values.
+// mention keep their values, and members that no field names (written by a later version) are passed over
+// at every depth.
 #pragma once
 
 #include <cstdint>

@@ -46,27 +46,25 @@ void SoundManager::Play(const std::string& id, bool loop, float playDelay, int p
     return;
   }
   if (!Allowed(info->type)) return;
-  StartSound(*info, loop, playDelay, priority, pitch, id);
+  StartSound(*info, info->clipVolume, loop, playDelay, priority, pitch, id);
 }
 
 void SoundManager::PlayAudioClip(const engine::Asset<engine::AudioClip>& audioClip, float volume, bool loop,
                                  float playDelay, int priority, float pitch) {
   if (!isSoundEffects_ || (loop && !isMusic_) || !audioClip) return;
-  SoundInfo info;
-  info.audioClip = audioClip;
-  info.clipVolume = volume;
-  StartSound(info, loop, playDelay, priority, pitch, audioClip->name());
-  musicInfos.back().soundInfo.clipVolume = 1;  // the record keeps only the clip
+  SoundInfo record;  // the record keeps only the clip; the volume is the source's alone
+  record.audioClip = audioClip;
+  StartSound(record, volume, loop, playDelay, priority, pitch, audioClip->name());
 }
 
-void SoundManager::StartSound(const SoundInfo& info, bool loop, float playDelay, int priority, float pitch,
-                              const std::string& name) {
+void SoundManager::StartSound(const SoundInfo& info, float volume, bool loop, float playDelay, int priority,
+                              float pitch, const std::string& name) {
   engine::Ref<engine::AudioSource> source = TakeSource(name);
   if (!source) return;
   source->SetClip(info.audioClip);
   source->SetLoop(loop);
   source->SetTime(0);
-  source->SetVolume(info.clipVolume);
+  source->SetVolume(volume);
   source->SetPitch(pitch);
   source->SetPriority(priority);
   if (playDelay > 0) {

@@ -59,7 +59,8 @@ class SoundManager : public GameFrameworkComponent {
  private:
   const SoundInfo* Find(std::string_view id) const;
   bool Allowed(SoundType type) const { return type == SoundType::Music ? isMusic_ : isSoundEffects_; }
-  void StartSound(const SoundInfo& info, bool loop, float playDelay, int priority, float pitch,
+  // Plays `info`'s clip on a pooled source and records `info`; without a source nothing is recorded.
+  void StartSound(const SoundInfo& info, float volume, bool loop, float playDelay, int priority, float pitch,
                   const std::string& name);
   engine::Ref<engine::AudioSource> TakeSource(const std::string& name);
   void ReturnSource(const engine::Ref<engine::AudioSource>& source);

@@ -20,10 +20,6 @@ StateMachine::State StateMachine::CurrentState() const {
   return currentGroup_ ? currentGroup_->CurrentState : nullptr;
 }
 
-StateMachine::State StateMachine::PreviousState() const {
-  return previousGroup_ ? previousGroup_->PreviousState : nullptr;
-}
-
 StateGroup* StateMachine::Find(const std::string& groupName, bool logMissing) const {
   auto it = stateGroups_.find(groupName);
   if (it != stateGroups_.end()) return it->second.get();
@@ -67,7 +63,7 @@ void StateMachine::InitState(const std::string& groupName, const State& newState
   std::shared_ptr<StateGroup> group = stateGroups_.at(groupName);
   group->CurrentState = newState;
   currentGroup_ = group;
-  previousGroup_ = nullptr;
+  Forget();
   newState->Enter();
   LogState(*newState);
 }
@@ -81,15 +77,28 @@ void StateMachine::SwitchState(const std::string& groupName, const State& newSta
     State old = group->CurrentState;
     if (old) old->Exit();
     group->CurrentState = newState;
-    previousGroup_ = currentGroup_ ? currentGroup_ : group;
-    currentGroup_ = group;
+    Remember(group, std::move(old));
     newState->Enter();
+    currentGroup_ = group;
   }
   LogState(*newState);
 }
 
 void StateMachine::ExitState(const std::string& groupName) {
-  if (StateGroup* group = Find(groupName)) group->ExitState();
+  if (!Find(groupName)) return;
+  std::shared_ptr<StateGroup> group = stateGroups_.at(groupName);
+  Remember(group, group->CurrentState);
+  group->ExitState();
+}
+
+void StateMachine::Remember(std::shared_ptr<StateGroup> group, State state) {
+  previousGroup_ = std::move(group);
+  previousState_ = std::move(state);
+}
+
+void StateMachine::Forget() {
+  previousGroup_ = nullptr;
+  previousState_ = nullptr;
 }
 
 void StateMachine::FinalizeState(const std::string& groupName) {
@@ -98,7 +107,7 @@ void StateMachine::FinalizeState(const std::string& groupName) {
   State current = group->CurrentState;
   group->CurrentState = nullptr;
   currentGroup_ = nullptr;
-  previousGroup_ = nullptr;
+  Forget();
   if (current) current->Exit();
 }
 

@@ -25,9 +25,9 @@ class StateMachine : public GameFrameworkComponent {
 
   // The current state of the group last initialised or switched, or none.
   State CurrentState() const;
-  // The PreviousState of the group that was current before the last switch (what its ExitState moved out),
-  // or none.
-  State PreviousState() const;
+  // The state last moved out of its group through the machine, by a switch or by ExitState, and its group;
+  // none after InitState or FinalizeState.
+  State PreviousState() const { return previousState_; }
   std::shared_ptr<StateGroup> currentGroup() const { return currentGroup_; }
   std::shared_ptr<StateGroup> previousGroup() const { return previousGroup_; }
   bool isTransition() const { return isTransition_; }
@@ -41,8 +41,9 @@ class StateMachine : public GameFrameworkComponent {
 
   // Starts the group with the state; an earlier current state is replaced without its Exit.
   void InitState(const std::string& groupName, const State& newState);
-  // Exits the group's state, then enters the new one. The group's PreviousState stays as ExitState left it:
-  // it holds a state that was moved out without its Exit, which SetCurrentState still owes.
+  // Exits the group's state, then enters the new one; the group becomes the current group once the new state
+  // has entered. The group's PreviousState stays as ExitState left it: it holds a state that was moved out
+  // without its Exit, which SetCurrentState still owes.
   void SwitchState(const std::string& groupName, const State& newState);
   // Moves the group's state out without exiting it; the group is no longer ticked.
   void ExitState(const std::string& groupName);
@@ -64,10 +65,13 @@ class StateMachine : public GameFrameworkComponent {
   static bool Given(const std::string& groupName, const State& state);
   void TickGroups(void (IStateMachine::*step)());
   static void LogState(const IStateMachine& state);
+  void Remember(std::shared_ptr<StateGroup> group, State state);
+  void Forget();
 
   std::map<std::string, std::shared_ptr<StateGroup>> stateGroups_;
   std::shared_ptr<StateGroup> currentGroup_;
   std::shared_ptr<StateGroup> previousGroup_;
+  State previousState_;
   bool isTransition_ = false;
   bool pause_ = false;
 };

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "framework/logging/logg.h"
+#include "framework/utility/string_utils.h"
 
 using Zorv::Logg;
+using Zorv::Utils::StringUtils;
 
 void Stats::RemoveModifier(const std::shared_ptr<StatsModifier>& modifier) {
   auto it = std::find(modifiers_.begin(), modifiers_.end(), modifier);
@@ -29,7 +31,7 @@ Stats* StatCalculator::Find(const std::string& statName) {
 void StatCalculator::AddStat(const std::string& name, float baseValue) {
   if (stats_.contains(name)) return;
   stats_.emplace(name, Stats(name, baseValue));
-  Logg::Log(fmt::format("Stat {} added with base value: {}", name, baseValue));
+  Logg::Log(fmt::format("Stat {} added with base value: {}", name, StringUtils::FloatText(baseValue)));
 }
 
 void StatCalculator::AddModifier(const std::string& statName, std::shared_ptr<StatsModifier> modifier) {
@@ -38,8 +40,9 @@ void StatCalculator::AddModifier(const std::string& statName, std::shared_ptr<St
   const ModifierType type = modifier->modifierType;
   const float value = modifier->Value;
   stat->AddModifier(std::move(modifier));
-  Logg::Log(fmt::format("{} modifier of {} applied to {}. New value: {}", engine::EnumName(type), value,
-                        statName, stat->GetFinalValue()));
+  Logg::Log(fmt::format("{} modifier of {} applied to {}. New value: {}", engine::EnumName(type),
+                        StringUtils::FloatText(value), statName,
+                        StringUtils::FloatText(stat->GetFinalValue())));
 }
 
 void StatCalculator::RemoveModifier(const std::string& statName,
@@ -48,8 +51,8 @@ void StatCalculator::RemoveModifier(const std::string& statName,
   if (!stat || !modifier) return;
   stat->RemoveModifier(modifier);
   Logg::Log(fmt::format("{} modifier of {} removed from {}. New value: {}",
-                        engine::EnumName(modifier->modifierType), modifier->Value, statName,
-                        stat->GetFinalValue()));
+                        engine::EnumName(modifier->modifierType), StringUtils::FloatText(modifier->Value),
+                        statName, StringUtils::FloatText(stat->GetFinalValue())));
 }
 
 float StatCalculator::GetFinalStatValue(const std::string& statName) {
@@ -61,5 +64,5 @@ void StatCalculator::UpdateStatValue(const std::string& statName, float value) {
   Stats* stat = Find(statName);
   if (!stat) return;
   stat->UpdateBaseValue(value);
-  Logg::Log(fmt::format("Stat {} updated to value: {}", statName, value));
+  Logg::Log(fmt::format("Stat {} updated to value: {}", statName, StringUtils::FloatText(value)));
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <map>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/scene/transform.h"
@@ -37,12 +38,26 @@ void Extensions::SetLayer(engine::GameObject& object, int layer, bool applyToChi
   for (engine::Transform* child : object.transform().children()) SetLayer(child->gameObject(), layer, true);
 }
 
+namespace {
+
+// The layer of that name; none, with a warning line, when no layer has it.
+std::optional<int> NamedLayer(std::string_view nameLayer, const engine::GameObject& object) {
+  const int layer = engine::World::Current().layers().NameToLayer(nameLayer);
+  if (layer >= 0) return layer;
+  engine::log::Warning("SetLayer: no layer is named '{}'; {} keeps its layer", nameLayer, object.name());
+  return std::nullopt;
+}
+
+}  // namespace
+
 void Extensions::SetLayer(engine::GameObject& object, std::string_view nameLayer) {
-  object.SetLayer(engine::World::Current().layers().NameToLayer(nameLayer));
+  if (const std::optional<int> layer = NamedLayer(nameLayer, object)) object.SetLayer(*layer);
 }
 
 void Extensions::SetLayerAllChildren(engine::GameObject& object, std::string_view nameLayer) {
-  const int layer = engine::World::Current().layers().NameToLayer(nameLayer);
+  const std::optional<int> named = NamedLayer(nameLayer, object);
+  if (!named) return;
+  const int layer = *named;
   object.SetLayer(layer);
   std::vector<engine::Transform*> pending(object.transform().children());
   while (!pending.empty()) {

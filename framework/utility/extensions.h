@@ -36,8 +36,9 @@ class Extensions {
   // Destroys every child's object, from the last child to the first.
   static void DestroyAllChildren(engine::Transform& parent);
   static void SetLayer(engine::GameObject& object, int layer, bool applyToChildren = false);
+  // A name that no layer has leaves the layer as it is, with a warning line.
   static void SetLayer(engine::GameObject& object, std::string_view nameLayer);
-  // The named layer on the object and on each of its active descendants.
+  // The named layer on the object and on each of its active descendants; an unknown name changes nothing.
   static void SetLayerAllChildren(engine::GameObject& object, std::string_view nameLayer);
   // Keeps only the turn about the y axis.
   static void RotationAsixY(engine::Transform& transform);

@@ -25,9 +25,6 @@ std::optional<float> CellNumber(std::string_view input, std::string& cleaned) {
   return value;
 }
 
-// The shortest text that reads back as the same single-precision float.
-std::string FloatText(float value) { return fmt::format("{}", value); }
-
 }  // namespace
 
 std::vector<std::string> StringUtils::Split(std::string_view strValue, std::string_view splitValue) {
@@ -89,6 +86,8 @@ int StringUtils::ConvertExcelToInt(std::string_view input) {
   }
   return static_cast<int>(std::nearbyint(*value));  // the default rounding: halves to even
 }
+
+std::string StringUtils::FloatText(float value) { return fmt::format("{:.7g}", value); }
 
 std::string StringUtils::NumericToCurrency(float number) {
   if (number >= 1e9f) return FloatText(number / 1e9f) + "B";

@@ -20,8 +20,10 @@ class StringUtils {
   // integer form rounds halves to the even neighbour.
   static int ConvertExcelToInt(std::string_view input);
   static float ConvertExcelToFloat(std::string_view input);
-  // "1.5M", "150K" (from 100,000 on), "99999".
+  // "1.5M", "150K" (from 100,000 on), "99999"; the number as FloatText writes it.
   static std::string NumericToCurrency(float number);
+  // A float as the framework prints it: up to seven significant digits, no trailing zeros ("0.3333333").
+  static std::string FloatText(float value);
   static std::string ShortenString(std::string_view input, int length);
 };
 

@@ -21,6 +21,16 @@ void ResolutionScaler::Start() {
   const glm::ivec2 size = TextureSize(engine::Graphics::ScreenSize(), Scale);
   texture_ = engine::Texture::CreateRenderTarget(size.x, size.y);
   texture_->SetFilter(engine::FilterMode::Point);
+  ShowScaled();
+}
+
+// The first enable comes before Start, which makes the texture; later ones take up the same texture again.
+void ResolutionScaler::OnEnable() {
+  if (texture_) ShowScaled();
+}
+
+void ResolutionScaler::ShowScaled() {
+  if (!cameraComponent) return;
   cameraComponent->targetTexture = texture_;
   engine::GameObject& go = engine::CreateUiObject("ScaledView");
   go.AddComponent<engine::Canvas>()->sortingOrder = -1000;  // under every other canvas

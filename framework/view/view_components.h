@@ -22,10 +22,14 @@ class ResolutionScaler : public engine::Component {
   const std::shared_ptr<engine::Texture>& texture() const { return texture_; }
 
   void Start() override;
+  void OnEnable() override;
   void OnDisable() override;
   void Describe(engine::Fields& f) override { f("Scale", Scale); }
 
  private:
+  // The camera draws into the texture, and a canvas under all others shows it over the screen.
+  void ShowScaled();
+
   engine::Ref<engine::Camera> cameraComponent;
   std::shared_ptr<engine::Texture> texture_;
   engine::Ref<engine::GameObject> shown_;

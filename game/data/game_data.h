@@ -50,22 +50,22 @@ class GameData {
   GAME_DATA_BOOL(IsRemoveAdsInter, "IsRemoveAdsInter", false)
 };
 
-// The store product ids and the one advertising counter.
+// The store product ids and the one advertising counter. Each id is the store's own product id, as the
+// purchase catalogue lists it: the store is asked for it and reports it back as it stands.
 class SdkData {
  public:
   GAME_DATA_INT(CountPlayerStep, "CountPlayerStep", 0)
-  static constexpr std::string_view kStorePrefix = "com.tozzle.";
-  static constexpr std::string_view IapNoAdsForeverDiscount = "com.tozzle.tozzlenoadsforeverdiscount";
-  static constexpr std::string_view IapUnlockParking = "com.tozzle.tozzleunlockparking";
-  static constexpr std::string_view IapCoinDiscount = "com.tozzle.tozzlecoindiscount";
-  static constexpr std::string_view IapSubNoAds = "com.tozzle.tozzlenoads";
-  static constexpr std::string_view IapNoAdsForever = "com.tozzle.tozzlenoadsforever";
-  static constexpr std::string_view IapCoin1 = "com.tozzle.tozzlecoin1";
-  static constexpr std::string_view IapCoin2 = "com.tozzle.tozzlecoin2";
-  static constexpr std::string_view IapCoin3 = "com.tozzle.tozzlecoin3";
-  static constexpr std::string_view IapCoin4 = "com.tozzle.tozzlecoin4";
-  static constexpr std::string_view IapCoin5 = "com.tozzle.tozzlecoin5";
-  static constexpr std::string_view IapCoin6 = "com.tozzle.tozzlecoin6";
+  static constexpr std::string_view IapNoAdsForeverDiscount = "com.tozzle.game.tozzlenoadsforeverdiscount";
+  static constexpr std::string_view IapUnlockParking = "com.tozzle.game.tozzleunlockparking";
+  static constexpr std::string_view IapCoinDiscount = "com.tozzle.game.tozzlecoindiscount";
+  static constexpr std::string_view IapSubNoAds = "com.tozzle.game.tozzlenoads";
+  static constexpr std::string_view IapNoAdsForever = "com.tozzle.game.tozzlenoadsforever";
+  static constexpr std::string_view IapCoin1 = "com.tozzle.game.tozzlecoin1";
+  static constexpr std::string_view IapCoin2 = "com.tozzle.game.tozzlecoin2";
+  static constexpr std::string_view IapCoin3 = "com.tozzle.game.tozzlecoin3";
+  static constexpr std::string_view IapCoin4 = "com.tozzle.game.tozzlecoin4";
+  static constexpr std::string_view IapCoin5 = "com.tozzle.game.tozzlecoin5";
+  static constexpr std::string_view IapCoin6 = "com.tozzle.game.tozzlecoin6";
 };
 
 #undef GAME_DATA_BOOL

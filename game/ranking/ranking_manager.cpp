@@ -9,7 +9,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/scene/world.h"
 #include "framework/registry/main.h"
-#include "framework/save/player_prefs_system.h"
+#include "framework/save/save_manager.h"
 #include "game/data/game_data.h"
 #include "game/play/game_play.h"
 #include "game/view/coins.h"
@@ -51,11 +51,12 @@ void RankingManager::Describe(engine::Fields& f) { f("_carSprites", _carSprites)
 
 void RankingManager::Awake() {
   if (!instance_) instance_ = engine::Ref<RankingManager>(this);
-  // Loaded at creation, so that no popup can read the standings before they are there.
-  DataFakePlayers();
 }
 
+// Loaded before the first frame, once Main (the scene's first object) has found the save service, so that
+// no popup can read the standings before they are there.
 void RankingManager::Start() {
+  DataFakePlayers();
   if (auto bus = Main::EventBus()) bus->Subscribe(this, &RankingManager::OnUpdateRankingEvent);
 }
 
@@ -66,8 +67,9 @@ void RankingManager::OnDestroy() {
 
 void RankingManager::DataFakePlayers() {
   loaded_ = true;
+  const Zorv::PlayerPrefsSystem* store = Standings();
   try {
-    fakePlayers = Zorv::PlayerPrefsSystem().GetList<FakePlayer>(kKey);
+    fakePlayers = store ? store->GetList<FakePlayer>(kKey) : std::vector<FakePlayer>{};
   } catch (const std::exception& error) {
     engine::log::Warning("{}: unreadable standings, a fresh field of opponents: {}", kKey, error.what());
     fakePlayers.clear();
@@ -80,7 +82,16 @@ void RankingManager::DataFakePlayers() {
 }
 
 void RankingManager::SetDataFakePlayers(const std::vector<FakePlayer>& list) {
-  Zorv::PlayerPrefsSystem().SetList(kKey, list);
+  if (Zorv::PlayerPrefsSystem* store = Standings()) store->SetList(kKey, list);
+}
+
+Zorv::PlayerPrefsSystem* RankingManager::Standings() {
+  engine::Ref<SaveManager> save = Main::Save();
+  if (!save) {
+    engine::log::Error("{}: the scene has no save service, so the standings are not kept", kKey);
+    return nullptr;
+  }
+  return &save->PlayerPrefs();
 }
 
 void RankingManager::StartRace() {

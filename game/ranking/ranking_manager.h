@@ -1,7 +1,8 @@
 // RankingManager: the ticket race against four generated opponents, from level 15 on. Each won level gives
 // the player one ticket and every opponent 0 to 3 (nobody above 30); the race runs 172,799 seconds of play
 // and pays 20000, 10000 and 5000 coins to the first three places. The race state is player data; the
-// standings are stored under "FakePlayers", also when the race ends, so that a reward survives a restart.
+// standings are stored under "FakePlayers" in the save service's preferences, also when the race ends, so
+// that a reward survives a restart.
 #pragma once
 
 #include <string>
@@ -30,6 +31,10 @@ struct FakePlayerGenerator {
   // Distinct indices drawn at random, their names in draw order.
   std::vector<std::string> GenerateFakePlayerNames(int numberOfPlayers) const;
 };
+
+namespace Zorv {
+class PlayerPrefsSystem;
+}
 
 class RankingManager : public engine::Component {
  public:
@@ -68,6 +73,9 @@ class RankingManager : public engine::Component {
   void Describe(engine::Fields& f) override;
 
  private:
+  // The player's preferences of the save service (Main::Save()); none, with an error line, without one.
+  static Zorv::PlayerPrefsSystem* Standings();
+
   bool loaded_ = false;
   StoredCountdown countdown_;
 

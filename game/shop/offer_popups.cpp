@@ -9,12 +9,11 @@
 #include "game/data/game_data.h"
 #include "game/shop/discount_badge.h"
 #include "game/shop/purchase_flow.h"
-#include "game/shop/store_settings.h"
 #include "sdk/purchases/iap_manager.h"
 
 namespace {
 std::string Price(std::string_view product) {
-  return Nerav::IAPManager::GetProductPriceById(StoreId(product));
+  return Nerav::IAPManager::GetProductPriceById(std::string(product));
 }
 }  // namespace
 
@@ -70,7 +69,8 @@ void TimedOfferPopup::Update() {
 
 void TimedOfferPopup::OnBuyButtonClicked() {
   const Offer o = offer();
-  BuyWithSpinner(*this, _buyButton, StoreId(o.product), {o.tap, o.success, o.failure, ""},
+  BuyWithSpinner(*this, _buyButton, std::string(o.product),
+                 {.tap = o.tap, .success = o.success, .failure = o.failure, .packId = std::nullopt},
                  engine::Delegate<void()>(this, &TimedOfferPopup::Hide));
 }
 

@@ -28,8 +28,8 @@ bool IsStoreProblem(PurchaseResultStatus status) {
          status == PurchaseResultStatus::NotAvailable || status == PurchaseResultStatus::DupTransaction;
 }
 
-EventParams With(EventParams params, const std::string& packId) {
-  if (!packId.empty()) params.emplace_back("pack_id", packId);
+EventParams With(EventParams params, const std::optional<std::string>& packId) {
+  if (packId) params.emplace_back("pack_id", *packId);
   return params;
 }
 

@@ -5,6 +5,7 @@
 // failure with the status's name. The grant itself comes from the purchase-success listener, not from here.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/delegate.h"
@@ -19,7 +20,7 @@ struct PurchaseEvents {
   const char* tap;
   const char* success;
   const char* failure;
-  std::string packId;  // logged as "pack_id" when not empty (the shop's buttons)
+  std::optional<std::string> packId;  // the shop's buttons log it as "pack_id", empty or not
 };
 
 void BuyWithSpinner(engine::Component& owner, engine::Ref<engine::Button> button,

@@ -14,7 +14,6 @@
 #include "game/data/game_data.h"
 #include "game/play/game_play.h"
 #include "game/shop/purchase_flow.h"
-#include "game/shop/store_settings.h"
 #include "game/tracking/game_events_log.h"
 #include "game/view/coin_ui.h"
 #include "game/view/gameplay_ui.h"
@@ -30,6 +29,12 @@ std::string Lower(std::string text) {
                  [](unsigned char c) { return char(std::tolower(c)); });
   return text;
 }
+PurchaseEvents ShopPackEvents(std::string packId) {
+  return {.tap = "shop_pack_click",
+          .success = "shop_pack_success",
+          .failure = "shop_pack_failed",
+          .packId = std::move(packId)};
+}
 engine::Ref<GameplayUI> Hud() { return Main::UI() ? Main::UI()->GetScreen<GameplayUI>() : nullptr; }
 }  // namespace
 
@@ -44,7 +49,7 @@ void BuyGoldButton::Start() {
 }
 std::string BuyGoldButton::GetPackId() const {
   const int index = static_cast<int>(_pack) - static_cast<int>(EPack::coin1);
-  return index >= 0 && index < 6 ? StoreId(kCoinPacks[index]) : std::string();
+  return index >= 0 && index < 6 ? std::string(kCoinPacks[index]) : std::string();
 }
 std::string BuyGoldButton::GetPrice() const {
   const std::string id = GetPackId();
@@ -52,8 +57,7 @@ std::string BuyGoldButton::GetPrice() const {
 }
 void BuyGoldButton::OnBuy() {
   const std::string id = GetPackId();
-  BuyWithSpinner(*this, _buyButton, id,
-                 {"shop_pack_click", "shop_pack_success", "shop_pack_failed", Lower(id)});
+  BuyWithSpinner(*this, _buyButton, id, ShopPackEvents(Lower(id)));
 }
 
 void RemoveAdsInterButton::Describe(engine::Fields& f) {
@@ -69,12 +73,12 @@ void RemoveAdsInterButton::RefreshData() {
   }
   if (_buyButton) _buyButton->interactable = true;
   if (_priceText)
-    _priceText->SetText(Nerav::IAPManager::GetProductPriceById(StoreId(SdkData::IapNoAdsForever)));
+    _priceText->SetText(Nerav::IAPManager::GetProductPriceById(std::string(SdkData::IapNoAdsForever)));
   gameObject().SetActive(true);
 }
 void RemoveAdsInterButton::OnBuy() {
-  const std::string id = StoreId(SdkData::IapNoAdsForever);
-  BuyWithSpinner(*this, _buyButton, id, {"shop_pack_click", "shop_pack_success", "shop_pack_failed", id});
+  const std::string id(SdkData::IapNoAdsForever);
+  BuyWithSpinner(*this, _buyButton, id, ShopPackEvents(id));
 }
 
 void RemoveAdsSubButton::Describe(engine::Fields& f) {
@@ -84,11 +88,11 @@ void RemoveAdsSubButton::Awake() {
   if (_buyButton) _buyButton->onClick.Add(engine::Delegate<void()>(this, &RemoveAdsSubButton::OnTap));
 }
 std::string RemoveAdsSubButton::GetPrice() const {
-  return Nerav::IAPManager::GetProductPriceById(StoreId(SdkData::IapSubNoAds));
+  return Nerav::IAPManager::GetProductPriceById(std::string(SdkData::IapSubNoAds));
 }
 void RemoveAdsSubButton::OnTap() {
   LogGameEvent("shop_pack_click",
-               {{"level_id", GamePlay::CurrentLevelId()}, {"pack_id", StoreId(SdkData::IapSubNoAds)}});
+               {{"level_id", GamePlay::CurrentLevelId()}, {"pack_id", std::string(SdkData::IapSubNoAds)}});
 }
 
 void ShopPopup::Describe(engine::Fields& f) {

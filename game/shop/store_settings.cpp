@@ -16,10 +16,6 @@ StoreSettings StoreSettings::Parse(std::string_view text, std::string_view file)
     engine::log::Error("{}: not a JSON object; the default store settings are used", file);
     return settings;
   }
-  if (json.contains("storePrefix") && json["storePrefix"].is_string())
-    settings.storePrefix = json["storePrefix"];
-  else
-    engine::log::Error("{}: \"storePrefix\" is missing or not a text", file);
   if (json.contains("storePage") && json["storePage"].is_string()) settings.storePage = json["storePage"];
   return settings;
 }
@@ -34,14 +30,4 @@ const StoreSettings& StoreSettings::Current() {
     return Parse(*text, kFile);
   }();
   return settings;
-}
-
-// Product ids end in their suffix after the last dot, whatever the prefix.
-std::string_view ProductSuffix(std::string_view productId) {
-  const size_t dot = productId.rfind('.');
-  return dot == std::string_view::npos ? productId : productId.substr(dot + 1);
-}
-
-std::string StoreId(std::string_view product) {
-  return StoreSettings::Current().storePrefix + std::string(ProductSuffix(product));
 }

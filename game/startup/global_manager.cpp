@@ -13,7 +13,6 @@
 #include "game/data/game_data.h"
 #include "game/play/game_play.h"
 #include "game/shop/shop_popup.h"
-#include "game/shop/store_settings.h"
 #include "game/startup/interstitial_pacing.h"
 #include "game/tracking/game_events_log.h"
 #include "game/view/coins.h"
@@ -30,11 +29,12 @@ using Nerav::AdShowStatus;
 namespace {
 
 struct CoinPack {
-  std::string_view suffix;
+  std::string_view productId;
   int coins;
 };
-constexpr CoinPack kCoinPacks[] = {{"tozzlecoin1", 3000},  {"tozzlecoin2", 10000},  {"tozzlecoin3", 25000},
-                                   {"tozzlecoin4", 60000}, {"tozzlecoin5", 135000}, {"tozzlecoin6", 200000}};
+constexpr CoinPack kCoinPacks[] = {{SdkData::IapCoin1, 3000},   {SdkData::IapCoin2, 10000},
+                                   {SdkData::IapCoin3, 25000},  {SdkData::IapCoin4, 60000},
+                                   {SdkData::IapCoin5, 135000}, {SdkData::IapCoin6, 200000}};
 
 void RemoveAds() {
   GameData::SetIsRemoveAdsForever(true);
@@ -99,27 +99,27 @@ bool GlobalManager::IsGameScene() {
 
 void GlobalManager::OnBuyPackSuccess(const std::string& packId, int quantity) {
   const bool inGame = IsGameScene();
-  Grant(ProductSuffix(packId), quantity, inGame);
+  Grant(packId, quantity, inGame);
   // The store completes the transaction once this returns: the grant must be on disk by then.
   if (engine::Prefs::HasCurrent()) engine::Prefs::Current().Save();
   if (inGame) RefreshViews();
 }
 
-void GlobalManager::Grant(std::string_view suffix, int quantity, bool inGame) {
+void GlobalManager::Grant(std::string_view productId, int quantity, bool inGame) {
   for (const CoinPack& pack : kCoinPacks) {
-    if (suffix == pack.suffix)
+    if (productId == pack.productId)
       return AddCoins(coins::SaturatedProduct(pack.coins, std::max(quantity, 0)), inGame);
   }
-  if (suffix == "tozzlecoindiscount") {
+  if (productId == SdkData::IapCoinDiscount) {
     GameData::SetIsSuperGold(true);
     AddCoins(50000, inGame);
-  } else if (suffix == "tozzlenoadsforever") {
+  } else if (productId == SdkData::IapNoAdsForever) {
     if (inGame) NotificationAlert::Show("Remove Ad Pack Is Actived", engine::Color::White(), 3);
     RemoveAds();
-  } else if (suffix == "tozzlenoadsforeverdiscount") {
+  } else if (productId == SdkData::IapNoAdsForeverDiscount) {
     RemoveAds();
     AddCoins(9000, inGame);
-  } else if (suffix == "tozzleunlockparking") {
+  } else if (productId == SdkData::IapUnlockParking) {
     GameData::SetIsUnlockParkingSpace(true);
     // The board in play opens its next slot now and for good; without one (outside the game scene, or a
     // game scene that has no board) the next level starts with one slot more.

@@ -36,7 +36,7 @@ class GlobalManager : public engine::Component {
   static bool IsGameScene();
 
  private:
-  void Grant(std::string_view suffix, int quantity, bool inGame);
+  void Grant(std::string_view productId, int quantity, bool inGame);
   void RefreshViews();
   void ListenForPurchases();
 

@@ -99,12 +99,15 @@ void AdmobNative::CreateNativeObject() {
   if (!prefab || !canvas) return;
   const engine::Ref<engine::Transform> parent(canvas);
   const engine::Ref<AdmobManager> owner = context_;
-  engine::World::Current().mainThread().Post([this, prefab, parent, owner] {
-    if (!owner || !prefab || !parent) return;  // the record dies with its adapter
+  const std::weak_ptr<AdmobNative*> record = self_;
+  engine::World::Current().mainThread().Post([record, prefab, parent, owner] {
+    const std::shared_ptr<AdmobNative*> self = record.lock();
+    if (!self || !owner || !prefab || !parent) return;
+    AdmobNative& native = **self;
     engine::Ref<engine::GameObject> copy = engine::Instantiate(*prefab, parent.get());
     if (!copy) return;
-    nativeObject_ = copy->GetComponent<NativeAdBanner>();
-    copy->SetActive(isShowing_);
+    native.nativeObject_ = copy->GetComponent<NativeAdBanner>();
+    copy->SetActive(native.isShowing_);
   });
 }
 

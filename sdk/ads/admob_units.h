@@ -132,6 +132,8 @@ class AdmobNative : public AdmobUnit {
  public:
   static constexpr std::chrono::seconds TIMEOUT_LOAD{90};
   AdmobNative(AdmobManager* context, std::optional<Data::AdUnitValue> unit);
+  AdmobNative(const AdmobNative&) = delete;
+  AdmobNative& operator=(const AdmobNative&) = delete;
   int TimeRefresh() const { return unit_ ? unit_->TimeRefresh() : 10; }
   void LoadAd();
   void ShowAd();
@@ -152,6 +154,8 @@ class AdmobNative : public AdmobUnit {
   bool isLoaded_ = false;
   bool isShowing_ = false;
   bool isDestroyed_ = false;
+  // Lives exactly as long as the record: the queued step that makes the view holds it weakly.
+  std::shared_ptr<AdmobNative*> self_ = std::make_shared<AdmobNative*>(this);
 };
 
 }  // namespace Nerav

@@ -170,11 +170,11 @@ void ApplovinManager::PauseBannerAllSize() {
   for (const bool isMRec : {false, true}) {
     auto& units = BannerList(isMRec);
     if (units.empty()) continue;
-    std::vector<BannerUnit*>& paused = isMRec ? pausedMRecList_ : pausedBannerList_;
+    std::vector<std::string>& paused = isMRec ? pausedMRecList_ : pausedBannerList_;
     paused.clear();
     for (const auto& unit : units) {
       if (!unit->IsShowing) continue;
-      paused.push_back(unit.get());
+      paused.push_back(unit->AdName());
       HideBannerMRec(unit->AdName(), isMRec);
     }
   }
@@ -182,8 +182,8 @@ void ApplovinManager::PauseBannerAllSize() {
 
 void ApplovinManager::UnpauseBannerAllSize() {
   for (const bool isMRec : {false, true}) {
-    std::vector<BannerUnit*>& paused = isMRec ? pausedMRecList_ : pausedBannerList_;
-    for (BannerUnit* unit : paused) ShowBannerMRec(unit->AdName(), isMRec);
+    std::vector<std::string>& paused = isMRec ? pausedMRecList_ : pausedBannerList_;
+    for (const std::string& name : paused) ShowBannerMRec(name, isMRec);
     paused.clear();
   }
 }

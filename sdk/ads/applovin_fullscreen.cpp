@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <limits>
+#include <utility>
 
 #include "engine/scene/world.h"
 #include "sdk/ads/ads_manager.h"
@@ -83,9 +84,10 @@ void ApplovinManager::LoadFullscreen(FullscreenList list, const std::string& adN
     return;
   }
   if (isAutoShow && Service().IsReady(kind.format, unit->AdUnitId())) {
-    unit->OnLoadShowDoneCallBack = {};
+    const std::shared_ptr<FullscreenLoad> earlier = std::exchange(unit->PendingLoad, nullptr);
     unit->TimeStartLoading = kNever;
     ShowFullscreen(list, adName, std::move(cb));
+    GiveWay(earlier);
     return;
   }
   if (unit->IsLoading(now)) {
@@ -94,52 +96,44 @@ void ApplovinManager::LoadFullscreen(FullscreenList list, const std::string& adN
   }
   unit->TimeStartLoading = now;
   unit->IsAutoShow = isAutoShow;
-  unit->OnLoadShowDoneCallBack = std::move(cb);
-  unit->CoroutineTimeOut.reset();
-  {
-    std::lock_guard<std::mutex> guard(unit->LockObject());
-    unit->IsCoroutineRunning = false;
-  }
-  if (timeOutLoad > 0) ArmTimeOut(*unit, timeOutLoad);
+  const std::shared_ptr<FullscreenLoad> earlier =
+      std::exchange(unit->PendingLoad, std::make_shared<FullscreenLoad>(std::move(cb)));
+  if (timeOutLoad > 0) ArmTimeOut(unit->PendingLoad, timeOutLoad);
   NeravLogger::Log(fmt::format("ApplovinManager:{}:{}: {}", kind.tag, unit->AdName(), kind.loadingText));
   if (HighMode()) LogAdEvent(std::string(kind.eventLoad), "name", unit->AdName(), false);
   Service().Load(kind.format, unit->AdUnitId());
+  GiveWay(earlier);
 }
 
-// The time-out reports LoadTimeOut to the load's callback unless the result came first. The unit still
+// The time-out reports LoadTimeOut to its own request unless something settled it first. The unit still
 // counts as loading until the service answers or 60 seconds pass.
-void ApplovinManager::ArmTimeOut(FullscreenUnit& unit, int timeOutLoad) {
-  {
-    std::lock_guard<std::mutex> guard(unit.LockObject());
-    unit.IsCoroutineRunning = true;
-  }
-  FullscreenUnit* record = &unit;  // records live as long as the adapter, and the timer dies with it
+void ApplovinManager::ArmTimeOut(const std::shared_ptr<FullscreenLoad>& load, int timeOutLoad) {
   const engine::Ref<ApplovinManager> self(this);
-  const FullscreenCallback cb = unit.OnLoadShowDoneCallBack;
-  unit.CoroutineTimeOut = Timer::Delay(static_cast<float>(timeOutLoad), [self, record, cb] {
-    if (!self) return;
-    bool report = false;
-    {
-      std::lock_guard<std::mutex> guard(record->LockObject());
-      report = record->IsCoroutineRunning;
-      record->IsCoroutineRunning = false;
-    }
-    if (report) Answer(cb, AdShowStatus::LoadTimeOut);
+  load->CoroutineTimeOut = Timer::Delay(static_cast<float>(timeOutLoad), [self, load] {
+    if (self && load->Settle(FullscreenLoad::State::TimedOut) == FullscreenLoad::State::Open)
+      Answer(load->OnLoadShowDoneCallBack, AdShowStatus::LoadTimeOut);
   });
 }
 
+// A request that nothing answered within the load guard gives way to the next one: it hears LoadTimeOut
+// (once the new request is in place, so that a retry from its callback finds the unit busy), and its
+// time-out goes.
+void ApplovinManager::GiveWay(const std::shared_ptr<FullscreenLoad>& load) {
+  if (!load || load->Settle(FullscreenLoad::State::TimedOut) != FullscreenLoad::State::Open) return;
+  if (load->CoroutineTimeOut) Timer::Stop(*load->CoroutineTimeOut);
+  Answer(load->OnLoadShowDoneCallBack, AdShowStatus::LoadTimeOut);
+}
+
 bool ApplovinManager::StopCorTimeOut(FullscreenUnit& unit) {
-  bool wasRunning = false;
-  {
-    std::lock_guard<std::mutex> guard(unit.LockObject());
-    wasRunning = unit.IsCoroutineRunning;
-    unit.IsCoroutineRunning = false;
-  }
-  if (wasRunning && unit.CoroutineTimeOut) {
-    const engine::RoutineId routine = *unit.CoroutineTimeOut;
+  const std::shared_ptr<FullscreenLoad> load = unit.PendingLoad;
+  if (!load) return false;
+  const FullscreenLoad::State was = load->Settle(FullscreenLoad::State::Answered);
+  if (was == FullscreenLoad::State::TimedOut) return true;
+  if (was == FullscreenLoad::State::Open && load->CoroutineTimeOut) {
+    const engine::RoutineId routine = *load->CoroutineTimeOut;
     QueueMainThreadExecution([routine] { Timer::Stop(routine); });
   }
-  return !wasRunning;
+  return false;
 }
 
 void ApplovinManager::QueueMainThreadExecution(std::function<void()> action) {

@@ -13,6 +13,9 @@ namespace {
 using Utilities::SdkUtils;
 bool HighMode() { return DataSdkManager::ANALYTICS_HIGH_MODE_ACTIVE(); }
 int Seconds(int64_t millis) { return static_cast<int>(millis / 1000); }
+FullscreenCallback LoadCallback(const FullscreenUnit& unit) {
+  return unit.PendingLoad ? unit.PendingLoad->OnLoadShowDoneCallBack : FullscreenCallback();
+}
 
 }  // namespace
 
@@ -20,7 +23,8 @@ void ApplovinManager::OnFullscreenLoaded(FullscreenList list, const MediationAdI
   FullscreenUnit* unit = ByUnitId(list.units, info.adUnitId);
   if (!unit) return;
   unit->TimeStartLoading = kNever;
-  const bool late = StopCorTimeOut(*unit) && unit->CoroutineTimeOut.has_value();
+  const FullscreenCallback cb = LoadCallback(*unit);
+  const bool late = StopCorTimeOut(*unit);
   if (HighMode()) {
     LogAdEvent(std::string(list.kind.eventLoadSuccess),
                Params{{"name", unit->AdName()},
@@ -28,9 +32,7 @@ void ApplovinManager::OnFullscreenLoaded(FullscreenList list, const MediationAdI
                       {"ad_source", info.networkName}},
                false);
   }
-  if (unit->IsAutoShow && (!unit->OnLoadShowDoneCallBack || !late)) {
-    ShowFullscreen(list, unit->AdName(), unit->OnLoadShowDoneCallBack);
-  }
+  if (unit->IsAutoShow && (!cb || !late)) ShowFullscreen(list, unit->AdName(), cb);
 }
 
 void ApplovinManager::OnFullscreenLoadFailed(FullscreenList list, const std::string& adUnitId,
@@ -38,7 +40,8 @@ void ApplovinManager::OnFullscreenLoadFailed(FullscreenList list, const std::str
   FullscreenUnit* unit = ByUnitId(list.units, adUnitId);
   if (!unit) return;
   unit->TimeStartLoading = kNever;
-  const bool late = StopCorTimeOut(*unit) && unit->CoroutineTimeOut.has_value();
+  const FullscreenCallback cb = LoadCallback(*unit);
+  const bool late = StopCorTimeOut(*unit);
   const std::string status =
       fmt::format("[{}] [{}]", SdkUtils::GetInternetString(), GetErrWaterfallInfo(&error));
   LogAdEvent(std::string(list.kind.eventLoadFailed),
@@ -47,7 +50,7 @@ void ApplovinManager::OnFullscreenLoadFailed(FullscreenList list, const std::str
                     {"duration", Seconds(error.latencyMillis)},
                     {"status", status}},
              false);
-  if (!late && unit->OnLoadShowDoneCallBack) unit->OnLoadShowDoneCallBack(AdShowStatus::LoadFailed);
+  if (!late && cb) cb(AdShowStatus::LoadFailed);
 }
 
 void ApplovinManager::OnFullscreenDisplayed(FullscreenList list, const MediationAdInfo& info) {

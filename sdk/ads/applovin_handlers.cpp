@@ -83,6 +83,14 @@ void ApplovinManager::OnAdRevenuePaidEvent(MediationFormat format, const Mediati
   }
 }
 
+// Only banner views expand and collapse.
+void ApplovinManager::OnAdExpandedEvent(MediationFormat format, const MediationAdInfo& info) {
+  if (IsBanner(format)) OnBannerAdExpandedEvent(info);
+}
+void ApplovinManager::OnAdCollapsedEvent(MediationFormat format, const MediationAdInfo& info) {
+  if (IsBanner(format)) OnBannerAdCollapsedEvent(info);
+}
+
 void ApplovinManager::OnOpenAdLoadedEvent(const MediationAdInfo& info) {
   OnOpenAdEvent(OpenAdEvent::Loaded, &info, nullptr);
 }

@@ -66,7 +66,8 @@ class ApplovinManager : public engine::Component {
     LoadRewardedVideo(adName, true, timeOutLoad, std::move(cb));
   }
   float GetRewardedVideoShowTimeElapsed() const { return ShowTimeElapsed(videoAdList_); }
-  // True when the flag was already clear (the time-out had reported); stops the armed routine otherwise.
+  // Settles the unit's latest load request for the service's answer: true when its time-out had reported
+  // already (the answer is late); otherwise the armed time-out is stopped.
   bool StopCorTimeOut(FullscreenUnit& unit);
   bool StopCorInterTimeOut(Interstitial& unit) { return StopCorTimeOut(unit); }
   bool StopCorVideoTimeOut(RewardedVideo& unit) { return StopCorTimeOut(unit); }
@@ -119,8 +120,11 @@ class ApplovinManager : public engine::Component {
   void OnAdClickedEvent(MediationFormat format, const MediationAdInfo& info);
   void OnAdHiddenEvent(MediationFormat format, const MediationAdInfo& info);
   void OnAdRevenuePaidEvent(MediationFormat format, const MediationAdInfo& info);
+  void OnAdExpandedEvent(MediationFormat format, const MediationAdInfo& info);
+  void OnAdCollapsedEvent(MediationFormat format, const MediationAdInfo& info);
 
-  // Per format. The ad information names the unit by id; clicks change nothing.
+  // Per format. The ad information names the unit by id; clicks, and a banner's expansion and collapse,
+  // change nothing.
   void OnOpenAdLoadedEvent(const MediationAdInfo& info);
   void OnOpenAdLoadFailedEvent(const std::string& adUnitId, const MediationError& error);
   void OnOpenAdDisplayedEvent(const MediationAdInfo& info);
@@ -132,6 +136,8 @@ class ApplovinManager : public engine::Component {
   void OnBannerAdLoadFailedEvent(const std::string& adUnitId, const MediationError& error);
   void OnBannerAdClickedEvent(const MediationAdInfo& /*info*/) {}
   void OnBannerAdRevenuePaidEvent(const MediationAdInfo& info) { LogRevenue(&info, info.adUnitId); }
+  void OnBannerAdExpandedEvent(const MediationAdInfo& /*info*/) {}
+  void OnBannerAdCollapsedEvent(const MediationAdInfo& /*info*/) {}
   void OnInterstitialLoadedEvent(const MediationAdInfo& info);
   void OnInterstitialLoadFailedEvent(const std::string& adUnitId, const MediationError& error);
   void OnInterstitialDisplayedEvent(const MediationAdInfo& info);
@@ -164,7 +170,8 @@ class ApplovinManager : public engine::Component {
   void LoadFullscreen(FullscreenList list, const std::string& adName, bool isAutoShow, int timeOutLoad,
                       FullscreenCallback cb);
   void ShowFullscreen(FullscreenList list, const std::string& adName, FullscreenCallback cb);
-  void ArmTimeOut(FullscreenUnit& unit, int timeOutLoad);
+  void ArmTimeOut(const std::shared_ptr<FullscreenLoad>& load, int timeOutLoad);
+  void GiveWay(const std::shared_ptr<FullscreenLoad>& load);
   void OnFullscreenLoaded(FullscreenList list, const MediationAdInfo& info);
   void OnFullscreenLoadFailed(FullscreenList list, const std::string& adUnitId, const MediationError& error);
   void OnFullscreenDisplayed(FullscreenList list, const MediationAdInfo& info);
@@ -185,8 +192,10 @@ class ApplovinManager : public engine::Component {
     return isMRec ? mrecAdList_ : bannerAdList_;
   }
 
-  std::vector<BannerUnit*> pausedBannerList_;
-  std::vector<BannerUnit*> pausedMRecList_;
+  // The banners and MRECs the pause hid, by name, as shows and hides go: a rebuilt registry leaves no
+  // record behind here.
+  std::vector<std::string> pausedBannerList_;
+  std::vector<std::string> pausedMRecList_;
   bool isInitialized_ = false;
   ActionList onInitialized_;
   std::unique_ptr<OpenAdUnit> openAd_;

@@ -18,54 +18,61 @@ FullscreenUnit::FullscreenUnit(const FullscreenFormat& k, std::shared_ptr<const 
 
 const FullscreenFormat& FullscreenFormat::Interstitial() {
   namespace E = Keys::Event;
-  static const FullscreenFormat format{MediationFormat::Interstitial,
-                                       6.0f,
-                                       "LoadInterstitial",
-                                       "ShowInterstitial",
-                                       "IsInterstitialLoaded",
-                                       "Interstitial",
-                                       "Loading interstitial ad",
-                                       "Showing interstitial ad",
-                                       "Interstitial ad is not ready yet",
-                                       E::AdIntersLoad,
-                                       E::AdIntersLoadSuccess,
-                                       E::AdIntersLoadFailed,
-                                       E::AdIntersShow,
-                                       E::AdIntersShowSuccess,
-                                       E::AdIntersShowFailed,
-                                       true,
-                                       true,
-                                       false,
-                                       true,
-                                       std::nullopt,
-                                       std::nullopt};
+  static const FullscreenFormat format{.format = MediationFormat::Interstitial,
+                                       .timeoutShow = 6.0f,
+                                       .loadOperation = "LoadInterstitial",
+                                       .showOperation = "ShowInterstitial",
+                                       .loadedOperation = "IsInterstitialLoaded",
+                                       .tag = "Interstitial",
+                                       .loadingText = "Loading interstitial ad",
+                                       .showingText = "Showing interstitial ad",
+                                       .notReadyText = "Interstitial ad is not ready yet",
+                                       .eventLoad = E::AdIntersLoad,
+                                       .eventLoadSuccess = E::AdIntersLoadSuccess,
+                                       .eventLoadFailed = E::AdIntersLoadFailed,
+                                       .eventShow = E::AdIntersShow,
+                                       .eventShowSuccess = E::AdIntersShowSuccess,
+                                       .eventShowFailed = E::AdIntersShowFailed,
+                                       .loadRefusalsReachCallback = true,
+                                       .logsBusyShowing = true,
+                                       .showRefusedWhileShowing = false,
+                                       .closeReportsShowOK = true,
+                                       .removedLoadReward = std::nullopt,
+                                       .removedShowReward = std::nullopt};
   return format;
 }
 
 const FullscreenFormat& FullscreenFormat::Rewarded() {
   namespace E = Keys::Event;
-  static const FullscreenFormat format{MediationFormat::Rewarded,
-                                       30.0f,
-                                       "LoadRewardedVideo",
-                                       "ShowRewardedVideo",
-                                       "IsRewardedVideoLoaded",
-                                       "Video",
-                                       "Loading rewarded ad",
-                                       "Showing rewarded ad",
-                                       "Rewarded ad is not ready yet",
-                                       E::AdRewardLoad,
-                                       E::AdRewardLoadSuccess,
-                                       E::AdRewardLoadFailed,
-                                       E::AdRewardShow,
-                                       E::AdRewardShowSuccess,
-                                       E::AdRewardShowFailed,
-                                       false,
-                                       false,
-                                       true,
-                                       false,
-                                       1.0,
-                                       0.0};
+  static const FullscreenFormat format{.format = MediationFormat::Rewarded,
+                                       .timeoutShow = 30.0f,
+                                       .loadOperation = "LoadRewardedVideo",
+                                       .showOperation = "ShowRewardedVideo",
+                                       .loadedOperation = "IsRewardedVideoLoaded",
+                                       .tag = "Video",
+                                       .loadingText = "Loading rewarded ad",
+                                       .showingText = "Showing rewarded ad",
+                                       .notReadyText = "Rewarded ad is not ready yet",
+                                       .eventLoad = E::AdRewardLoad,
+                                       .eventLoadSuccess = E::AdRewardLoadSuccess,
+                                       .eventLoadFailed = E::AdRewardLoadFailed,
+                                       .eventShow = E::AdRewardShow,
+                                       .eventShowSuccess = E::AdRewardShowSuccess,
+                                       .eventShowFailed = E::AdRewardShowFailed,
+                                       .loadRefusalsReachCallback = false,
+                                       .logsBusyShowing = false,
+                                       .showRefusedWhileShowing = true,
+                                       .closeReportsShowOK = false,
+                                       .removedLoadReward = 1.0,
+                                       .removedShowReward = 0.0};
   return format;
+}
+
+FullscreenLoad::State FullscreenLoad::Settle(State to) {
+  std::lock_guard<std::mutex> guard(lock_);
+  const State was = state_;
+  if (was == State::Open) state_ = to;
+  return was;
 }
 
 FullscreenCallback::FullscreenCallback(AdDoneCallback cb) : done_(std::move(cb)) {}

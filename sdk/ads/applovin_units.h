@@ -57,7 +57,8 @@ class BannerUnit : public UnitValueHolder {
   bool IsLoading(float now) const { return now - TimeStartLoading < TIMEOUT_LOAD; }
 };
 
-// What tells an interstitial unit from a rewarded one: its format, texts, events and refusal rules.
+// What tells an interstitial unit from a rewarded one: its format, texts, events and refusal rules. Each
+// format names every member where it is filled.
 struct FullscreenFormat {
   MediationFormat format;
   float timeoutShow;
@@ -94,30 +95,41 @@ class FullscreenCallback {
   RewardDoneCallback reward_;
 };
 
+// One load request of a full-screen unit, with a time-out of its own. The first to settle it decides: the
+// service's answer, its time-out, or, when the load guard runs out with neither, the next request that takes
+// the unit over (which answers it LoadTimeOut). Once timed out, the service's answer is late and calls
+// nothing.
+class FullscreenLoad {
+ public:
+  enum class State { Open, Answered, TimedOut };
+  explicit FullscreenLoad(FullscreenCallback callback) : OnLoadShowDoneCallBack(std::move(callback)) {}
+  const FullscreenCallback OnLoadShowDoneCallBack;
+  std::optional<engine::RoutineId> CoroutineTimeOut;  // the armed time-out routine; none without one
+  // Settles an open request as `to`; answers the state it was in.
+  State Settle(State to);
+
+ private:
+  std::mutex lock_;
+  State state_ = State::Open;
+};
+
 class FullscreenUnit : public UnitValueHolder {
  public:
   static constexpr float TIMEOUT_LOAD = 60.0f;
   FullscreenUnit(const FullscreenFormat& kind, std::shared_ptr<const Data::AdUnitValue> unit);
 
   const FullscreenFormat& kind;
-  // Guarded by LockObject(): the load time-out is armed and has not fired.
-  bool IsCoroutineRunning = false;
-  std::optional<engine::RoutineId> CoroutineTimeOut;
+  std::shared_ptr<FullscreenLoad> PendingLoad;  // the latest load request, none before the first
   float TimeStartLoading = kNever;
   float LastTimeShown = kNever;
   float TimeStartShowing = kNever;
   std::optional<Data::AdRewarded> RewardGranted;
-  FullscreenCallback OnLoadShowDoneCallBack;
   FullscreenCallback OnShowDoneCallBack;
   bool IsAutoShow = false;
 
-  std::mutex& LockObject() { return *lock_; }
   const std::string& AdName() const { return unit().name; }
   bool IsLoading(float now) const { return now - TimeStartLoading < TIMEOUT_LOAD; }
   bool IsShowing(float now) const { return now - TimeStartShowing < kind.timeoutShow; }
-
- private:
-  std::unique_ptr<std::mutex> lock_ = std::make_unique<std::mutex>();
 };
 
 }  // namespace Nerav

@@ -47,6 +47,12 @@ void MediationDoor::OnAdHidden(MediationFormat format, const MediationAdInfo& in
 void MediationDoor::OnAdRevenuePaid(MediationFormat format, const MediationAdInfo& info) {
   Hand([format, info](ApplovinManager& a) { a.OnAdRevenuePaidEvent(format, info); });
 }
+void MediationDoor::OnAdExpanded(MediationFormat format, const MediationAdInfo& info) {
+  Hand([format, info](ApplovinManager& a) { a.OnAdExpandedEvent(format, info); });
+}
+void MediationDoor::OnAdCollapsed(MediationFormat format, const MediationAdInfo& info) {
+  Hand([format, info](ApplovinManager& a) { a.OnAdCollapsedEvent(format, info); });
+}
 void MediationDoor::OnRewardReceived(const MediationAdInfo& info, const std::string& label, int amount) {
   Hand([info, label, amount](ApplovinManager& a) { a.OnRewardedAdReceivedRewardEvent(info, label, amount); });
 }

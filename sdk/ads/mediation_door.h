@@ -29,6 +29,8 @@ class MediationDoor final : public MediationListener {
   void OnAdClicked(MediationFormat format, const MediationAdInfo& info) override;
   void OnAdHidden(MediationFormat format, const MediationAdInfo& info) override;
   void OnAdRevenuePaid(MediationFormat format, const MediationAdInfo& info) override;
+  void OnAdExpanded(MediationFormat format, const MediationAdInfo& info) override;
+  void OnAdCollapsed(MediationFormat format, const MediationAdInfo& info) override;
   void OnRewardReceived(const MediationAdInfo& info, const std::string& label, int amount) override;
 
  private:

@@ -129,17 +129,18 @@ void LocalBilling::ConfirmSheet() {
 
 void LocalBilling::Deliver(const StoreProduct& purchased) {
   if (!listener_ || !initialized_) return;
-  if (listener_->ProcessPurchase(purchased) == PurchaseProcessingResult::Complete)
-    Forget(purchased.definitionId);
+  if (listener_->ProcessPurchase(purchased) == PurchaseProcessingResult::Complete) Forget(purchased);
 }
 
 bool LocalBilling::IsDeferred(const std::string& /*id*/) const { return config_.deferPurchases; }
 
-void LocalBilling::ConfirmPendingPurchase(const std::string& id) { Forget(id); }
+void LocalBilling::ConfirmPendingPurchase(const StoreProduct& product) { Forget(product); }
 
-void LocalBilling::Forget(const std::string& id) {
-  auto it =
-      std::find_if(open_.begin(), open_.end(), [&](const StoreProduct& p) { return p.definitionId == id; });
+// Lets go of that one transaction; other open purchases of the same product stay.
+void LocalBilling::Forget(const StoreProduct& purchased) {
+  auto it = std::find_if(open_.begin(), open_.end(), [&](const StoreProduct& p) {
+    return p.transactionId == purchased.transactionId && p.definitionId == purchased.definitionId;
+  });
   if (it == open_.end()) return;
   open_.erase(it);
   SaveOpenTransactions();

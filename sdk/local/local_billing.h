@@ -32,7 +32,7 @@ class LocalBilling final : public BillingService {
   std::optional<StoreProduct> Product(const std::string& id) const override;
   void Purchase(const std::string& id) override;
   bool IsDeferred(const std::string& id) const override;
-  void ConfirmPendingPurchase(const std::string& id) override;
+  void ConfirmPendingPurchase(const StoreProduct& product) override;
 
   // The sheet of the purchase the player is asked about, if any, and the player's answer.
   const std::optional<StoreProduct>& sheet() const { return sheet_; }
@@ -49,7 +49,7 @@ class LocalBilling final : public BillingService {
   void Deliver(const StoreProduct& purchased);
   void LoadOpenTransactions();
   void SaveOpenTransactions() const;
-  void Forget(const std::string& id);
+  void Forget(const StoreProduct& purchased);
 
   LocalScheduler& scheduler_;
   const ServicesConfig& config_;

@@ -61,8 +61,10 @@ void IAPVesk::Init(InitializedCallback callback) {
   });
 }
 
+// One start at a time: a second start would deliver the open purchases a second time.
 void IAPVesk::InitializePurchasing() {
-  if (IsInitialized()) return;
+  if (IsInitialized() || storeStarting_) return;
+  storeStarting_ = true;
   std::vector<StoreProductDefinition> products;
   for (const Data::IapItem& item : DataSdkManager::IAP_PRODUCTS()) {
     if (!item.PackageId().empty()) products.push_back({item.PackageId(), item.type});
@@ -72,6 +74,7 @@ void IAPVesk::InitializePurchasing() {
 
 void IAPVesk::OnInitialized() {
   storeReady_ = true;
+  storeStarting_ = false;
   for (const StoreProduct& p : Store().Products()) {
     NeravLogger::Log(fmt::format("{} | {} | {} | {} | {} | {}", p.availableToPurchase ? "True" : "False",
                                  p.title, p.description, p.isoCurrencyCode, p.localizedPrice,
@@ -87,6 +90,7 @@ void IAPVesk::OnInitializeFailed(InitializationFailureReason reason, const std::
       fmt::format("IAPVesk: Purchasing failed to initialize. Reason: {}", engine::EnumName(reason));
   if (!message.empty()) line += ". More details: " + message;
   NeravLogger::Log(line);
+  storeStarting_ = false;  // the next purchase may try again
   onIapInitialized_(IsInitialized());
 }
 

@@ -3,8 +3,9 @@
 // purchase-success listeners what was bought, and keeps each product's price for when the store is silent.
 //
 // A purchase the store completes while no success listener is registered is left open with the store and
-// delivered once a listener exists, so nothing bought goes ungranted. The answer for one product finishes
-// only the pending purchase of that product.
+// delivered once a listener exists, so nothing bought goes ungranted. Each transaction is granted once,
+// however often the store delivers it. The answer for one product finishes only the pending purchase of
+// that product.
 #pragma once
 
 #include <optional>
@@ -51,16 +52,18 @@ class IAPVesk : public engine::Component {
   void PurchaseProccessDone(const std::string& storeId, PurchaseResultStatus status,
                             const std::string& message);
   void Deliver(const StoreProduct& product);
+  void Hold(const StoreProduct& product);
   void DeliverHeldPurchases();
   void WritePrice(const StoreProduct& product);
 
   bool storeReady_ = false;
+  bool storeStarting_ = false;  // asked to start and not answered yet
   InitializedCallback onIapInitialized_;
   PurchaseDoneCallback onPurchaseDone_;
   std::string pendingStoreId_;  // the purchase under way, which its answer finishes
   engine::DelegateList<const std::string&, int> onPurchaseSuccess_;
   float timeStartPurchaseProcessing_ = -99999.0f;
-  std::vector<StoreProduct> heldPurchases_;  // completed while nobody could grant them
+  std::vector<StoreProduct> heldPurchases_;  // completed while nobody could grant them, one per transaction
 };
 
 }  // namespace Nerav

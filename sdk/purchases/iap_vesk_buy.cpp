@@ -1,6 +1,8 @@
 // Buying: one purchase at a time, and the store's answers to it.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "sdk/purchases/iap_manager.h"
 #include "sdk/purchases/iap_vesk.h"
 #include "sdk/services/services.h"
@@ -77,11 +79,6 @@ void IAPVesk::PurchaseProccessDone(const std::string& storeId, PurchaseResultSta
 
 PurchaseProcessingResult IAPVesk::ProcessPurchase(const StoreProduct& product) {
   const std::string& id = product.definitionId;
-  if (WasGranted(product)) {
-    NeravLogger::Log("IAPVesk:ProcessPurchase:" + id + ": " + product.transactionId +
-                     " was granted before; completed without a second grant");
-    return PurchaseProcessingResult::Complete;
-  }
   if (Store().IsDeferred(id)) {
     PurchaseProccessDone(id, PurchaseResultStatus::Deferred, "");
     NeravLogger::Log("IAPVesk:ProcessPurchase:" + id + ": Product is deferred");
@@ -90,15 +87,22 @@ PurchaseProcessingResult IAPVesk::ProcessPurchase(const StoreProduct& product) {
   if (onPurchaseSuccess_.Empty()) {
     NeravLogger::Log("IAPVesk:ProcessPurchase:" + id +
                      ": held until a purchase-success listener is registered");
-    heldPurchases_.push_back(product);
+    Hold(product);
     return PurchaseProcessingResult::Pending;
   }
   Deliver(product);
   return PurchaseProcessingResult::Complete;
 }
 
+// The one place where a transaction is granted; one granted before (in this run or an earlier one) is
+// only let go of.
 void IAPVesk::Deliver(const StoreProduct& product) {
   const std::string& id = product.definitionId;
+  if (WasGranted(product)) {
+    NeravLogger::Log("IAPVesk:ProcessPurchase:" + id + ": " + product.transactionId +
+                     " was granted before; completed without a second grant");
+    return;
+  }
   Preferences& prefs = Services::Current().prefs();
   if (!product.transactionId.empty()) prefs.SetInt(GrantedKey(product), 1);
   onPurchaseSuccess_.Invoke(id, GetQuantity(product.receipt, 1));
@@ -108,13 +112,21 @@ void IAPVesk::Deliver(const StoreProduct& product) {
   IAPManager::SetIsBuyingProduct(false);
 }
 
+// Every start of the store delivers its open purchases again: a transaction is held once.
+void IAPVesk::Hold(const StoreProduct& product) {
+  const bool held = std::any_of(heldPurchases_.begin(), heldPurchases_.end(), [&](const StoreProduct& p) {
+    return !p.transactionId.empty() && p.transactionId == product.transactionId;
+  });
+  if (!held) heldPurchases_.push_back(product);
+}
+
 void IAPVesk::DeliverHeldPurchases() {
   if (onPurchaseSuccess_.Empty()) return;
   std::vector<StoreProduct> held = std::move(heldPurchases_);
   heldPurchases_.clear();
   for (const StoreProduct& product : held) {
     Deliver(product);
-    Store().ConfirmPendingPurchase(product.definitionId);
+    Store().ConfirmPendingPurchase(product);
   }
 }
 

@@ -63,8 +63,8 @@ class BillingService {
   virtual std::optional<StoreProduct> Product(const std::string& id) const = 0;
   virtual void Purchase(const std::string& id) = 0;
   virtual bool IsDeferred(const std::string& id) const = 0;
-  // Ends an open transaction that ProcessPurchase left pending.
-  virtual void ConfirmPendingPurchase(const std::string& id) = 0;
+  // Ends the open transaction of this purchase, which ProcessPurchase left pending.
+  virtual void ConfirmPendingPurchase(const StoreProduct& product) = 0;
 };
 
 }  // namespace Nerav

@@ -58,6 +58,9 @@ class MediationListener {
   virtual void OnAdClicked(MediationFormat format, const MediationAdInfo& info) = 0;
   virtual void OnAdHidden(MediationFormat format, const MediationAdInfo& info) = 0;
   virtual void OnAdRevenuePaid(MediationFormat format, const MediationAdInfo& info) = 0;
+  // A banner view opened to full screen, or closed again.
+  virtual void OnAdExpanded(MediationFormat format, const MediationAdInfo& info) = 0;
+  virtual void OnAdCollapsed(MediationFormat format, const MediationAdInfo& info) = 0;
   virtual void OnRewardReceived(const MediationAdInfo& info, const std::string& label, int amount) = 0;
 };
 

@@ -31,6 +31,7 @@ bool PlayerPrefsExtra::ReadFields(std::string_view key, const Describer& describ
   try {
     const nlohmann::json node = nlohmann::json::parse(Prefs().GetString(key));
     engine::JsonReader reader(node, std::string(key), "");
+    reader.IgnoreUnknownKeys();
     engine::Fields f(reader);
     describe(f);
     return true;

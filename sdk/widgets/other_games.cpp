@@ -13,8 +13,9 @@
 namespace Nerav {
 
 void OtherGames::Describe(engine::Fields& f) {
-  f("objOtherGame", objOtherGame)("gameIcon", gameIcon)("btnGame", btnGame)("txtName", txtName)(
-      "timeRefresh", timeRefresh)("defaultName", defaultName)("defaultLink", defaultLink);
+  f("objOtherGame", objOtherGame)("gameIcon", gameIcon)("btnGame", btnGame)("txtName", txtName);
+  f("timeRefresh", timeRefresh)("defaultName", defaultName)("defaultLink", defaultLink);
+  f("defaultTexture", defaultTexture);
 }
 
 void OtherGames::SetBadgeActive(bool active) {
@@ -27,7 +28,7 @@ void OtherGames::Start() {
   if (timeRefresh <= 15) timeRefresh = 15;
   gamesList_.clear();
   if (!defaultName.empty() && !defaultLink.empty())
-    gamesList_.push_back({defaultName, "", defaultLink, defaultTexture});
+    gamesList_.push_back({defaultName, "", defaultLink, defaultTexture.ptr});
   SetBadgeActive(!gamesList_.empty());
   if (btnGame) btnGame->onClick.Add(engine::Delegate<void()>(this, &OtherGames::OnClickBtnGame));
   if (RemoteConfig::IsInitialized()) {

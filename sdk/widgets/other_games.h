@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/fields.h"
 #include "engine/platform/http_client.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
@@ -34,7 +35,7 @@ class OtherGames : public engine::Component {
   float timeRefresh = 15;
   std::string defaultName;
   std::string defaultLink;
-  std::shared_ptr<const engine::Texture> defaultTexture;
+  engine::Asset<engine::Texture> defaultTexture;
 
   using PictureCallback = std::function<void(std::shared_ptr<const engine::Texture>)>;
 

@@ -8,7 +8,6 @@
 
 #include "game/shop/offer_popups.h"
 #include "game/shop/shop_popup.h"
-#include "game/shop/store_settings.h"
 #include "game/view/gameplay_ui.h"
 #include "game/view/notice_popups.h"
 #include "tests/robustness/kill_game.h"
@@ -41,7 +40,7 @@ class Shopper {
       auto offer = Main::UI()->GetPopup<RemoveAdsPopup>();
       if (!game_.RunUntil([&] { return offer && offer->IsShowing(); }, 3)) return;
       game_.Run(0.5);
-      Buy(offer->_buyButton, StoreId(SdkData::IapNoAdsForeverDiscount), random);
+      Buy(offer->_buyButton, std::string(SdkData::IapNoAdsForeverDiscount), random);
       return;
     }
     if (!game_.TapButton(hud->_shopButton)) return;
@@ -49,9 +48,11 @@ class Shopper {
     if (!game_.RunUntil([&] { return shop && shop->IsShowing(); }, 3)) return;
     game_.Run(0.5);
     if (pick == 6 && !noAds && shop->_removeAdInterButton) {
-      Buy(shop->_removeAdInterButton->_buyButton, StoreId(SdkData::IapNoAdsForever), random);
+      Buy(shop->_removeAdInterButton->_buyButton, std::string(SdkData::IapNoAdsForever), random);
     } else {
-      const std::string id = StoreId(std::string("com.tozzle.tozzlecoin") + std::to_string(pick % 6 + 1));
+      constexpr std::string_view kCoinPacks[] = {SdkData::IapCoin1, SdkData::IapCoin2, SdkData::IapCoin3,
+                                                 SdkData::IapCoin4, SdkData::IapCoin5, SdkData::IapCoin6};
+      const std::string id(kCoinPacks[pick % 6]);
       Buy(PackButton(id), id, random);
     }
     game_.Run(0.4);

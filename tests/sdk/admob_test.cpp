@@ -47,6 +47,26 @@ TEST_F(AdsTest, AdmobPausesOnlyTheBannersThatShow) {
   EXPECT_FALSE(list[1]->IsShowing()) << "only the one that showed comes back";
 }
 
+// The native banner's view is made a frame after its record, under the SDK's canvas; a record gone by
+// then makes none.
+TEST_F(AdsTest, ANativeRecordMakesItsViewOnlyWhileItLives) {
+  MakeSdk();
+  AdsManager& ads = Get<AdsManager>();
+  ads.nativeBannerPortraitPrefab = engine::GameObject::Create("NativeBanner");
+  engine::GameObject& canvas = *engine::GameObject::Create("SdkCanvas");
+  ads.neravCanvas = engine::Ref<engine::Transform>(&canvas.transform());
+  Data::AdUnitValue value;
+  value.name = "native";
+  value.type = AdUnitType::Native;
+  auto gone = std::make_unique<AdmobNative>(&Get<AdmobManager>(), value);
+  gone.reset();
+  t.RunFrames(2);
+  EXPECT_EQ(canvas.transform().childCount(), 0u);
+  const AdmobNative live(&Get<AdmobManager>(), value);
+  t.RunFrames(2);
+  EXPECT_EQ(canvas.transform().childCount(), 1u);
+}
+
 TEST_F(AdsTest, AdmobInterstitialRemovedByThePackAnswersRemoveAdEvenOffline) {
   MakeSdk();
   AdmobManager& admob = Get<AdmobManager>();

@@ -117,6 +117,38 @@ TEST_F(TimeOutTest, ASecondLoadWhileTheFirstIsUnderWayIsBusyUntilSixtySecondsPas
   EXPECT_EQ(FirebaseEvents("ad_inters_load").size(), 2u);
 }
 
+// A load that the service has not answered for 60 seconds gives way to the next request; each request
+// still hears exactly once, whether or not the first had a time-out of its own.
+TEST_F(TimeOutTest, TwoLoadsOnOneUnitAreEachAnsweredOnce) {
+  StartWithLatency(1000);
+  for (const int firstTimeOut : {62, 0}) {
+    SCOPED_TRACE(firstTimeOut);
+    std::vector<AdShowStatus> first, second;
+    Applovin().LoadInterstitial("", true, firstTimeOut,
+                                AdDoneCallback([&](AdShowStatus s) { first.push_back(s); }));
+    t.RunFor(61);
+    Applovin().LoadInterstitial("", true, 5, AdDoneCallback([&](AdShowStatus s) { second.push_back(s); }));
+    t.RunFor(10);
+    EXPECT_EQ(first, std::vector<AdShowStatus>{AdShowStatus::LoadTimeOut});
+    EXPECT_EQ(second, std::vector<AdShowStatus>{AdShowStatus::LoadTimeOut});
+    t.RunFor(60);  // the unit is free again
+  }
+}
+
+// Building the registry again frees no record that an armed time-out or the banner pause still uses.
+TEST_F(TimeOutTest, ASecondRegistryBuildKeepsTheArmedTimeOutAndThePausedBanner) {
+  StartWithLatency(7);
+  Applovin().ShowBannerMRec("", false);
+  LoadAndShow(5);
+  Applovin().PauseBannerAllSize();
+  Applovin().InitAdUnit();
+  t.RunFor(5.1);
+  EXPECT_EQ(answers, std::vector<AdShowStatus>{AdShowStatus::LoadTimeOut});
+  Applovin().UnpauseBannerAllSize();
+  ASSERT_TRUE(RunUntil([&] { return Mediation().banners().at("local-banner").visible; }, 10));
+  EXPECT_EQ(answers.size(), 1u);
+}
+
 TEST_F(TimeOutTest, AFailedLoadWithoutATimeOutAnswersLoadFailed) {
   WriteDataFile("services.json", R"({"noFill": ["Interstitial"], "latency": {"ads": 1}})");
   ManualLoadOnly();
@@ -199,9 +231,12 @@ TEST_F(AdsTest, EveryFormatsRevenueIsReportedAndNoFormatsClickChangesAnything) {
       {MediationFormat::Interstitial, "local-inter"},
       {MediationFormat::Rewarded, "local-reward"}};
   for (const auto& [format, unitId] : units) {
-    Applovin().OnAdClickedEvent(format, MediationAdInfo{unitId, "FORMAT", "Net", "", 0.01, 0});
+    const MediationAdInfo info{unitId, "FORMAT", "Net", "", 0.01, 0};
+    Applovin().OnAdClickedEvent(format, info);
+    Applovin().OnAdExpandedEvent(format, info);
+    Applovin().OnAdCollapsedEvent(format, info);
   }
-  EXPECT_EQ(FirebaseEvents().size(), eventsBefore) << "clicks send nothing";
+  EXPECT_EQ(FirebaseEvents().size(), eventsBefore) << "clicks, expansions and collapses send nothing";
   for (const auto& [format, unitId] : units) {
     Applovin().OnAdRevenuePaidEvent(format, MediationAdInfo{unitId, "FORMAT", "Net", "", 0.01, 0});
   }

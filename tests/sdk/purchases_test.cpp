@@ -33,6 +33,21 @@ class PurchasesTest : public SdkTest {
     IAPManager::AddPurchaseSuccessListener(PurchaseSuccessListener(
         [this](const std::string& id, int quantity) { grants.emplace_back(id, quantity); }));
   }
+  struct OpenPurchase {
+    std::string id;
+    std::string transactionId;
+    int quantity = 1;
+  };
+  // Purchases an earlier run left open with the store.
+  void LeaveOpen(const std::vector<OpenPurchase>& purchases) {
+    nlohmann::json open = nlohmann::json::array();
+    for (const OpenPurchase& p : purchases) {
+      open.push_back({{"id", p.id},
+                      {"receipt", LocalBilling::MakeReceipt(p.id, p.transactionId, p.quantity)},
+                      {"transactionId", p.transactionId}});
+    }
+    WriteDataFile("pending_purchases.json", nlohmann::json{{"open", open}}.dump());
+  }
 
   std::vector<PurchaseResult> results;
   std::vector<std::pair<std::string, int>> grants;
@@ -120,12 +135,7 @@ TEST_F(PurchasesTest, AnAnswerForAnotherProductLeavesThePendingPurchaseOpen) {
 }
 
 TEST_F(PurchasesTest, AnUnfinishedPurchaseIsDeliveredAgainAtTheNextStart) {
-  WriteDataFile("pending_purchases.json",
-                nlohmann::json{{"open",
-                                {{{"id", kCoin2},
-                                  {"receipt", LocalBilling::MakeReceipt(kCoin2, "LOCAL.1", 3)},
-                                  {"transactionId", "LOCAL.1"}}}}}
-                    .dump());
+  LeaveOpen({{kCoin2, "LOCAL.1", 3}});
   MakeSdk();
   ListenForGrants();
   ASSERT_TRUE(RunUntil([this] { return !grants.empty(); }));
@@ -133,6 +143,52 @@ TEST_F(PurchasesTest, AnUnfinishedPurchaseIsDeliveredAgainAtTheNextStart) {
   EXPECT_EQ(Store().openTransactions(), 0u);
   std::ifstream in(Store().pendingFile());
   EXPECT_TRUE(nlohmann::json::parse(in)["open"].empty());
+}
+
+// The open purchase comes with every start of the store; held while nobody listens, it is still one
+// transaction, and a purchase asked for while the store starts does not start it a second time.
+TEST_F(PurchasesTest, AnOpenPurchaseHeldForAListenerIsGrantedOnceAndTheStoreStartsOnce) {
+  LeaveOpen({{kCoin2, "LOCAL.1", 3}});
+  t.network().SetReachability(engine::Reachability::ViaLocalArea);  // a purchase may then start the store
+  MakeSdk();
+  t.Step();  // the SDK's start-up asks for the store
+  IAPManager::BuyProduct(kCoin1,
+                         PurchaseDoneCallback([this](const PurchaseResult& r) { results.push_back(r); }));
+  ASSERT_TRUE(RunUntil([this] { return Store().sheet().has_value(); }, 6));
+  t.RunFor(1);
+  EXPECT_EQ(t.log().Count("IAPVesk: Initialization complete"), 1u) << "one start";
+  ListenForGrants();
+  t.RunFor(1);
+  EXPECT_EQ(grants, (std::vector<std::pair<std::string, int>>{{kCoin2, 3}}));
+  EXPECT_EQ(Store().openTransactions(), 0u);
+  EXPECT_TRUE(results.empty()) << "the coin-1 sheet is still up";
+}
+
+// Two open transactions of one product: completing one lets go of that one only.
+TEST_F(PurchasesTest, TheStoreLetsGoOfTheTransactionThatWasCompleted) {
+  LeaveOpen({{kCoin1, "LOCAL.1"}, {kCoin1, "LOCAL.2"}});
+  struct KeepFirst final : BillingListener {
+    void OnInitialized() override {}
+    void OnInitializeFailed(InitializationFailureReason, const std::string&) override {}
+    PurchaseProcessingResult ProcessPurchase(const StoreProduct& p) override {
+      delivered.push_back(p);
+      return p.transactionId == "LOCAL.1" ? PurchaseProcessingResult::Pending
+                                          : PurchaseProcessingResult::Complete;
+    }
+    void OnPurchaseFailed(const StoreProduct&, PurchaseFailureReason, const std::string&) override {}
+    void OnDeferredPurchase(const StoreProduct&) override {}
+    std::vector<StoreProduct> delivered;
+  };
+  auto listener = std::make_shared<KeepFirst>();
+  Store().Initialize(listener, {{kCoin1}});
+  t.RunFor(1);
+  ASSERT_EQ(listener->delivered.size(), 2u);
+  std::ifstream in(Store().pendingFile());
+  const nlohmann::json open = nlohmann::json::parse(in)["open"];
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0]["transactionId"], "LOCAL.1");
+  Store().ConfirmPendingPurchase(listener->delivered[0]);
+  EXPECT_EQ(Store().openTransactions(), 0u);
 }
 
 TEST_F(PurchasesTest, DeferredPurchasesStayOpen) {

@@ -94,6 +94,8 @@ TEST_F(SdkTest, TypedPreferencesRoundTripAndMissingKeysGiveTheDefault) {
   EXPECT_EQ(board[1].name, "bob");
   EXPECT_EQ(board[1].points, 5);
   EXPECT_TRUE(PlayerPrefsExtra::GetList<Score>("missing").empty());
+  Services().prefs().SetString("later", R"({"list":[{"name":"cy","points":2,"rank":1}],"season":4})");
+  EXPECT_EQ(PlayerPrefsExtra::GetList<Score>("later").at(0).points, 2) << "members a later version added";
   Services().prefs().SetString("broken", "{not json");
   EXPECT_EQ(PlayerPrefsExtra::GetObject<Score>("broken", {"kept", 1}).name, "kept");
 }

@@ -2,7 +2,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
+#include "engine/assets/json_fields.h"
+#include "engine/render/register_render_types.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "sdk/config/remote_config.h"
@@ -57,16 +60,16 @@ TEST_F(OtherGamesTest, TheCurrentGamesPictureShowsInTheIconAndAFailedDownloadAns
   games->gameIcon = engine::CreateUiObject("icon").AddComponent<engine::RawImage>();
   std::ifstream png(tests::RepositoryAssets() / "icon.png", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
-  games->defaultTexture = OtherGames::DecodePicture(bytes);
+  games->defaultTexture.ptr = OtherGames::DecodePicture(bytes);
   ASSERT_TRUE(games->defaultTexture);
   EXPECT_EQ(games->defaultTexture->size(), glm::ivec2(256, 256));
   EXPECT_EQ(OtherGames::DecodePicture("not a picture"), nullptr);
   EXPECT_EQ(OtherGames::DecodePicture(""), nullptr);
   t.RunFrames(2);
-  EXPECT_EQ(games->gameIcon->texture, games->defaultTexture);
+  EXPECT_EQ(games->gameIcon->texture, games->defaultTexture.ptr);
 
   bool answered = false;
-  std::shared_ptr<const engine::Texture> picture = games->defaultTexture;
+  std::shared_ptr<const engine::Texture> picture = games->defaultTexture.ptr;
   games->GetTexture("ftp://example.org/game.png", [&](std::shared_ptr<const engine::Texture> p) {
     answered = true;
     picture = std::move(p);
@@ -74,6 +77,23 @@ TEST_F(OtherGamesTest, TheCurrentGamesPictureShowsInTheIconAndAFailedDownloadAns
   ASSERT_TRUE(RunUntil([&] { return answered; }, 5));
   EXPECT_EQ(picture, nullptr);
   EXPECT_TRUE(t.log().Contains(", URL:ftp://example.org/game.png"));
+}
+
+// The built-in game's picture is part of the badge's data, so the badge stays up once the remote list
+// names games.
+TEST_F(OtherGamesTest, TheDefaultPictureComesFromDataAndKeepsTheBadgeUpOnceGamesAreNamed) {
+  WriteDataFile("services.json", R"({"remote": {"cf_other_games": "[\"Tozzle Two\"]"}})");
+  engine::Ref<OtherGames> games = MakeBadge(10, "", "");
+  engine::RegisterRenderLoaders(t.assets());
+  const nlohmann::json data{{"defaultName", "Tozzle Two"},
+                            {"defaultLink", "https://example.org/two"},
+                            {"defaultTexture", "icon.png"}};
+  engine::JsonReader(data, "badge.json", "OtherGames").ReadRecord(*games);
+  ASSERT_TRUE(games->defaultTexture);
+  ASSERT_TRUE(RunUntil([] { return RemoteConfig::IsInitialized(); }));
+  t.RunFrames(2);
+  EXPECT_TRUE(badge->activeSelf());
+  EXPECT_EQ(games->shownPicture(), games->defaultTexture.ptr);
 }
 
 TEST_F(SdkTest, TheBannerBackdropTakesTheBannerHeightAndHides) {

@@ -26,7 +26,7 @@ def splash_scene():
                   [{"type": "Camera", "orthographicSize": 13, "backgroundColor": "#8FD3FF"}])
     camera["tag"] = "MainCamera"
     return {"objects": [
-        node("Main", {"position": [0, 0, 0]}, [{"type": "Main"}, {"type": "EventBus"}]),
+        node("Main", {"position": [0, 0, 0]}, [{"type": "Main"}, {"type": "EventBus"}, {"type": "SaveManager"}]),
         {"name": "NeravSDK", "extends": "Templates/NeravSDK"},
         node("Global", {"position": [0, 0, 0]}, [{"type": "GlobalManager"}]),
         camera,

@@ -82,7 +82,9 @@ TEST(Ping, ATcpConnectAnswersWhetherAcceptedOrRefused) {
 
 TEST(Ping, ThisMachineAnswersByIcmpWhereAllowedElseByTcp) {
   Ping ping("127.0.0.1", {.timeout = 1});
-  EXPECT_EQ(ping.time(), -1);  // nothing before it is done
+  // No time before it is done; on a quick loopback it may be done already.
+  const int early = ping.time();
+  EXPECT_TRUE(early == -1 || ping.isDone()) << early;
   WaitFor(ping);
   EXPECT_TRUE(ping.isDone());
   EXPECT_GE(ping.time(), 0);

@@ -129,4 +129,42 @@ TEST_F(AbilityTest, AZeroCooldownEndsInItsFirstStep) {
   EXPECT_FALSE(cooldowns->IsCountingDown(fireball));
 }
 
+TEST_F(AbilityTest, ACountdownCutShortReleasesItsAbility) {
+  const struct {
+    const char* way;
+    std::function<void(engine::GameObject&, CooldownAbility&)> cut;
+  } ways[] = {
+      {.way = "object deactivated",
+       .cut = [](engine::GameObject& o, CooldownAbility&) { o.SetActive(false); }},
+      {.way = "component destroyed",
+       .cut = [](engine::GameObject&, CooldownAbility& c) { engine::Destroy(&c); }},
+      {.way = "object destroyed",
+       .cut = [](engine::GameObject& o, CooldownAbility&) { engine::Destroy(&o); }},
+      {.way = "disabled, then destroyed",
+       .cut =
+           [](engine::GameObject& o, CooldownAbility& c) {
+             c.SetEnabled(false);
+             engine::Destroy(&o);
+           }},
+  };
+  for (const auto& way : ways) {
+    engine::Ref<engine::GameObject> holder = engine::GameObject::Create("Cooldowns");
+    engine::Ref<CooldownAbility> countdown = holder->AddComponent<CooldownAbility>();
+    auto fireball = Make<Fireball>(1.0f);
+    countdown->StartCooldown(fireball);
+    t.RunFor(0.1);
+    way.cut(*holder, *countdown);
+    EXPECT_FALSE(fireball->isOnCooldown) << way.way;
+    if (!countdown) continue;
+    holder->SetActive(true);
+    countdown->StartCooldown(fireball);
+    EXPECT_TRUE(countdown->IsCountingDown(fireball)) << way.way << ": a new countdown may start";
+  }
+  auto fireball = Make<Fireball>(0.5f);
+  cooldowns->StartCooldown(fireball);
+  cooldowns->SetEnabled(false);
+  t.RunFor(0.6);
+  EXPECT_FALSE(fireball->isOnCooldown) << "a disabled component's countdown runs on and ends";
+}
+
 }  // namespace

@@ -74,6 +74,27 @@ TEST_F(MotionTest, APressClicksAndSqueezesUnlessTheButtonTakesNoTaps) {
   EXPECT_NEAR(rect.localScale().x, 1, 1e-3f);
 }
 
+// A popup's transition or an appearance may run on the same object as a press or a hold.
+TEST_F(MotionTest, PressAndHoldEffectsStopOnlyTheirOwnTweens) {
+  engine::RectTransform& press = Box("Play", {200, 100});
+  engine::Ref<ButtonEffect> effect = press.gameObject().AddComponent<ButtonEffect>();
+  engine::RectTransform& held = Box("Hold", {100, 100});
+  held.gameObject().AddComponent<Zorv::HoldButtonInTime>();
+  int arrived = 0;
+  engine::tween::LocalMove(press, {0, 50, 0}, 0.4f).OnComplete([&] { ++arrived; });
+  engine::tween::LocalMove(held, {0, 50, 0}, 0.4f).OnComplete([&] { ++arrived; });
+  engine::PointerEventData data;
+  effect->OnPointerDown(data);
+  input->QueueKey(engine::Key::Escape, true);
+  t.RunFor(0.1);
+  effect->OnPointerUp(data);
+  input->QueueKey(engine::Key::Escape, false);
+  t.RunFor(0.5);
+  EXPECT_EQ(arrived, 2);
+  EXPECT_NEAR(press.localScale().x, 1, 1e-3f) << "the press still squeezes and lets go";
+  EXPECT_NEAR(held.localScale().x, 1, 1e-3f) << "the hold's last grow still runs to its end";
+}
+
 TEST_F(MotionTest, AMoverWithoutNegativesStaysOnOneSideOfItsStart) {
   engine::RectTransform& rect = Box("Bob", {10, 10});
   rect.SetLocalPosition({0, 0, 0});

@@ -119,6 +119,16 @@ TEST_F(SpeechTest, HelloThereRevealsInElevenStepsWithItsVowelsAndOneWord) {
   EXPECT_EQ(label->text(), "Hello there<color=#00000000></color>");
 }
 
+TEST_F(SpeechTest, TheRevealStepsByCharactersNotBytes) {
+  bubble->vocals.emplace_back("é");
+  bubble->Show("été", false);
+  EXPECT_EQ(label->text(), "é<color=#00000000>té</color>") << "the first step shows the whole é";
+  t.RunFor(0.07, 1000);  // three letters of 0.02 s
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(vowels, 2);
+  EXPECT_EQ(bubble->GetMessagePart("(é)t", 2), "(é)<color=#00000000>t</color>");
+}
+
 TEST_F(SpeechTest, TapsFinishTheRevealThenShowTheQueueThenHide) {
   bubble->Show("First message here", false);
   bubble->Show("Second", false);

@@ -101,10 +101,6 @@ TEST_F(PatternsTest, TheContainerResolvesTheLatestBindingAndInjectsOnlyBoundFiel
 class Counter : public Zorv::Worker {
  public:
   explicit Counter(bool failInBegin = false) : failInBegin_(failInBegin) {}
-  ~Counter() override {
-    Stop();
-    Join();
-  }
   std::atomic<int> begins{0}, rounds{0};
 
  protected:
@@ -162,10 +158,6 @@ TEST_F(PatternsTest, AFailingWorkerIsLoggedAndStillFinishes) {
 
 class Endless : public Zorv::Worker {
  public:
-  ~Endless() override {
-    Stop();
-    Join();
-  }
   std::atomic<int> rounds{0};
 
  protected:
@@ -194,6 +186,52 @@ TEST_F(PatternsTest, QuittingStopsAndJoinsARunningWorker) {
   StepUntil(t, [&] { return worker->rounds > 2; });
   t.world().NotifyQuit();
   EXPECT_TRUE(worker->Stopped());
+}
+
+// Each thread that begins is counted; every round waits for the gate, up to two seconds, then stops.
+class Gated : public Zorv::Worker {
+ public:
+  Gated(std::atomic<bool>& open, std::atomic<bool>& destroyed) : open_(open), destroyed_(destroyed) {}
+  ~Gated() override { destroyed_ = true; }
+  std::atomic<int> begins{0};
+
+ protected:
+  void Begin() override { ++begins; }
+  void DoWork() override {
+    for (int i = 0; i < 2000 && !open_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Stop();
+  }
+
+ private:
+  std::atomic<bool>& open_;
+  std::atomic<bool>& destroyed_;
+};
+
+TEST_F(PatternsTest, EveryStartStartsAThreadOfItsOwn) {
+  std::atomic<bool> open{false}, destroyed{false};
+  auto worker = std::make_shared<Gated>(open, destroyed);
+  worker->StartWorker();
+  worker->StartWorker();
+  open = true;
+  worker->Join();
+  EXPECT_EQ(worker->begins, 2);
+  EXPECT_TRUE(worker->Stopped());
+}
+
+TEST_F(PatternsTest, ARunningWorkerOutlivesItsLastOwnerUntilItsThreadEnds) {
+  std::atomic<bool> open{false}, destroyed{false};
+  auto worker = std::make_shared<Gated>(open, destroyed);
+  worker->StartWorker();
+  worker.reset();
+  EXPECT_FALSE(destroyed) << "its thread still holds it, so no round can run on a half-destroyed worker";
+  open = true;
+  for (int i = 0; i < 2000 && !destroyed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(destroyed) << "it goes with its thread's end";
+
+  Gated unowned(open, destroyed);
+  unowned.StartWorker();
+  EXPECT_TRUE(t.log().Contains("Worker: only a worker held by a shared_ptr can start"));
+  EXPECT_EQ(unowned.begins, 0);
 }
 
 }  // namespace

@@ -74,6 +74,21 @@ TEST_F(PoolTest, ASecondPreloadOfOneTemplateInOneGroupThrows) {
   EXPECT_EQ(pool->FindPool("Bullet", *guest)->Count(), 10);
 }
 
+TEST_F(PoolTest, APoolWhoseTemplateWasDestroyedThrowsWhenItMustGrow) {
+  engine::Ref<Car> first = pool->Spawn("Entity", *car);
+  Car& destroyed = *car;  // still readable in the frame it was destroyed
+  engine::Destroy(car);
+  try {
+    pool->Spawn("Entity", destroyed);
+    FAIL() << "expected an exception";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(),
+                 "Pool: the template 'Car' of group 'Entity' was destroyed, so its pool cannot grow.");
+  }
+  pool->Despawn(first);
+  EXPECT_EQ(pool->Spawn("Entity", destroyed), first) << "a free item is still handed out";
+}
+
 TEST_F(PoolTest, DespawningWhatNoPoolHandedOutWarnsAndDeactivates) {
   engine::Ref<Car> spawned = pool->Spawn("Entity", *car);
   pool->Despawn(&spawned->gameObject());  // the object of a component item is not the item

@@ -1,19 +1,37 @@
 #include "framework/registry/main.h"
 
 #include "engine/assets/scene_manager.h"
+#include "framework/ability/ability_manager.h"
+#include "framework/command/command_manager.h"
+#include "framework/entity/entity_manager.h"
 #include "framework/events/event_bus.h"
 #include "framework/events/observer.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/native/native_manager.h"
 #include "framework/native/performance.h"
+#include "framework/network/network_manager.h"
+#include "framework/network/web_request_manager.h"
 #include "framework/pool/pool_manager.h"
 #include "framework/registry/game_configs.h"
+#include "framework/registry/type_names.h"
+#include "framework/resources/resource_manager.h"
+#include "framework/resources/scene_manager.h"
 #include "framework/save/save_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/state/state_machine.h"
+#include "framework/timer/time_manager.h"
+#include "framework/ui/ui_manager.h"
 #include "tests/framework/framework_fixture.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 class DerivedPool : public Zorv::PoolManager {};
+
+template <class T>
+engine::Ref<GameFrameworkComponent> Base(const engine::Ref<T>& service) {
+  return engine::Ref<GameFrameworkComponent>(service.get());
+}
 
 using MainTest = tests::FrameworkTest;
 
@@ -33,18 +51,35 @@ TEST_F(MainTest, StartFillsEachPropertyWithTheFirstServiceOfItsExactType) {
 }
 
 TEST_F(MainTest, EachServiceOfTheFrameworkLandsInItsProperty) {
-  engine::Ref<SaveManager> save = Add<SaveManager>();
-  engine::Ref<Zorv::NativeManager> native = Add<Zorv::NativeManager>();
-  engine::Ref<Zorv::Performance> performance = Add<Zorv::Performance>();
-  engine::Ref<Zorv::Observer> observer = Add<Zorv::Observer>();
-  engine::Ref<GameConfigs> configs = Add<GameConfigs>();
-  Add<Main>("Main");
-  t.Step();
-  EXPECT_EQ(Main::Save(), save);
-  EXPECT_EQ(Main::Native(), native);
-  EXPECT_EQ(Main::Performance(), performance);
-  EXPECT_EQ(Main::Observer(), observer);
-  EXPECT_EQ(Main::Configs(), configs);
+  const struct {
+    engine::Ref<GameFrameworkComponent> service;
+    engine::Ref<GameFrameworkComponent> (*property)();
+  } slots[] = {
+      {.service = Base(Add<Zorv::Observer>()), .property = [] { return Base(Main::Observer()); }},
+      {.service = Base(Add<EventBus>()), .property = [] { return Base(Main::EventBus()); }},
+      {.service = Base(Add<StateMachine>()), .property = [] { return Base(Main::State()); }},
+      {.service = Base(Add<Zorv::PoolManager>()), .property = [] { return Base(Main::Pool()); }},
+      {.service = Base(Add<Zorv::CommandManager>()), .property = [] { return Base(Main::Command()); }},
+      {.service = Base(Add<Zorv::SceneManager>()), .property = [] { return Base(Main::Scene()); }},
+      {.service = Base(Add<ResourceManager>()), .property = [] { return Base(Main::Res()); }},
+      {.service = Base(Add<SaveManager>()), .property = [] { return Base(Main::Save()); }},
+      {.service = Base(Add<NetworkManager>()), .property = [] { return Base(Main::Network()); }},
+      {.service = Base(Add<WebRequestManager>()), .property = [] { return Base(Main::WebRequest()); }},
+      {.service = Base(Add<GameConfigs>()), .property = [] { return Base(Main::Configs()); }},
+      {.service = Base(Add<UIManager>()), .property = [] { return Base(Main::UI()); }},
+      {.service = Base(Add<Zorv::SoundManager>()), .property = [] { return Base(Main::Sound()); }},
+      {.service = Base(Add<LocalizationManager>()), .property = [] { return Base(Main::Localization()); }},
+      {.service = Base(Add<EntityManager>()), .property = [] { return Base(Main::Entity()); }},
+      {.service = Base(Add<TimeManager>()), .property = [] { return Base(Main::Time()); }},
+      {.service = Base(Add<AbilityManager>()), .property = [] { return Base(Main::Ability()); }},
+      {.service = Base(Add<Zorv::Performance>()), .property = [] { return Base(Main::Performance()); }},
+      {.service = Base(Add<Zorv::NativeManager>()), .property = [] { return Base(Main::Native()); }},
+  };
+  Add<Main>("Main")->Start();  // by hand: no service runs a start of its own (no check of the network)
+  for (const auto& slot : slots) {
+    ASSERT_TRUE(slot.service);
+    EXPECT_EQ(slot.property(), slot.service) << Zorv::FullTypeName(typeid(*slot.service));
+  }
 }
 
 TEST_F(MainTest, GetByNameMatchesTheFullOrTheSimpleName) {

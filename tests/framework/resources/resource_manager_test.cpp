@@ -42,6 +42,9 @@ TEST_F(ResourceManagerTest, CountsALoadPerPathAndUnloadsWithTheLast) {
   res->Unload("Data/Level");
   EXPECT_FALSE(res->IsCached("Data/Level"));
   EXPECT_EQ(res->ReferenceCount("Data/Level"), 0);
+  EXPECT_FALSE(level) << "the asset store's copy goes with the last reference";
+  assets.Write("Data/Level.json", R"({"type": "LevelInfo", "moves": 4})");
+  EXPECT_EQ(res->Load<LevelInfo>("Data/Level")->moves, 4) << "read afresh";
 }
 
 TEST_F(ResourceManagerTest, AMissingPathIsAbsentAndNeverCached) {
@@ -99,7 +102,8 @@ TEST_F(ResourceManagerTest, LoadsFromAPackageOpenedOnceAndKept) {
   const std::string key = Package("dlc.zip") + "/notes";
   res->Load<TextAsset>(key);
   EXPECT_EQ(res->ReferenceCount(key), 2);
-  FromPackage<TextAsset>(Package("dlc.zip"), "notes");
+  EXPECT_EQ(FromPackage<TextAsset>(Package("dlc.zip"), "notes"), notes)
+      << "the first caller's asset lives on";
   EXPECT_EQ(res->ReferenceCount(key), 1);  // set, not raised
   EXPECT_FALSE(FromPackage<TextAsset>(Package("dlc.zip"), "absent"));
 }
@@ -142,10 +146,14 @@ TEST_F(ResourceManagerTest, ClosingAPackageCanTakeItsAssetsAlong) {
   EXPECT_FALSE(b);
   EXPECT_FALSE(res->IsBundleCached(Package("a.zip")));
   res->UnloadAssetBundle(Package("never.zip"), true);  // not kept: nothing
-  res->Load<LevelInfo>("Data/Level");
+  engine::Ref<LevelInfo> level = res->Load<LevelInfo>("Data/Level");
+  engine::Ref<engine::GameObject> crate = res->Load<engine::GameObject>("Templates/Crate");
   res->ClearCache();
   EXPECT_FALSE(a);
   EXPECT_FALSE(res->IsCached("Data/Level"));
+  EXPECT_FALSE(level) << "the asset store's copies go too";
+  EXPECT_FALSE(crate);
+  EXPECT_TRUE(res->Load<engine::GameObject>("Templates/Crate")) << "and load again";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "framework/registry/game_configs.h"
@@ -15,6 +16,17 @@ struct Player {
   std::string Name;
   void Describe(engine::Fields& f) { f("Score", Score)("Name", Name); }
   friend bool operator==(const Player&, const Player&) = default;
+};
+
+struct Stage {
+  int Stars = 0;
+  void Describe(engine::Fields& f) { f("Stars", Stars); }
+};
+struct Progress {
+  int Coins = 0;
+  Stage Current;
+  std::vector<Stage> Done;
+  void Describe(engine::Fields& f) { f("Coins", Coins)("Current", Current)("Done", Done); }
 };
 
 class SaveTest : public tests::FrameworkTest {
@@ -56,6 +68,24 @@ TEST_F(SaveTest, JsonLoadOfAMissingFileCreatesItFromTheObject) {
   save->Json().Delete("Fresh");
   save->Json().Delete("Fresh");
   EXPECT_FALSE(std::filesystem::exists(Data("Fresh.json")));
+}
+
+TEST_F(SaveTest, MembersThatALaterVersionAddedArePassedOverAtEveryDepth) {
+  const std::string later =
+      R"({"value":{"Coins":5,"Gems":1,"Current":{"Stars":2,"Bonus":true},"Done":[{"Stars":1,"Time":9.5}]}})";
+  const auto expectRead = [](const Progress& p, const char* store) {
+    EXPECT_EQ(p.Coins, 5) << store;
+    EXPECT_EQ(p.Current.Stars, 2) << store;
+    ASSERT_EQ(p.Done.size(), 1u) << store;
+    EXPECT_EQ(p.Done[0].Stars, 1) << store;
+  };
+  Zorv::WriteFileAtomically(Data("Later.json"), later);
+  Progress fromJson;
+  save->Json().Load(fromJson, "Later");
+  expectRead(fromJson, "JSON file");
+  Zorv::WriteFileAtomically(Data("later.dat"), nlohmann::json::to_cbor(nlohmann::json::parse(later)));
+  expectRead(save->File().Load<Progress>("later.dat"), "record file");
+  expectRead(Zorv::Json::Read<Progress>(later), "JSON text");
 }
 
 TEST_F(SaveTest, ScrambledFilesRoundTripAndRefuseDamage) {
@@ -122,8 +152,22 @@ TEST_F(SaveTest, AReplacedFileIsNeverLeftHalfWritten) {
   std::filesystem::create_directories(Data("notes.txt.partial"));  // the write cannot even begin
   EXPECT_THROW(save->File().WriteToFile("notes.txt", "new"), std::runtime_error);
   EXPECT_EQ(save->File().ReadFromFile("notes.txt"), "old");
-  EXPECT_EQ(save->File().ReadFromFile("absent.txt"), std::nullopt);
-  EXPECT_TRUE(t.log().Contains("File Not Found !"));
+}
+
+TEST_F(SaveTest, ReadingWhatIsNoFileLogsFileNotFoundAndGivesNothing) {
+  std::filesystem::create_directories(Data("Slot.json"));
+  std::filesystem::create_directories(Data("folder"));
+  for (const char* name : {"absent.txt", "", "folder"}) {
+    t.log().Clear();
+    EXPECT_EQ(save->File().ReadFromFile(name), std::nullopt) << '"' << name << '"';
+    EXPECT_EQ(t.log().Count("File Not Found !"), 1u) << '"' << name << '"';
+  }
+  t.log().Clear();
+  Player p{2, "kept"};
+  save->Json().Load(p, "Slot");
+  save->Json().Decrypt(p, "Slot");
+  EXPECT_EQ(p, (Player{2, "kept"}));
+  EXPECT_EQ(t.log().Count("File Not Found !"), 2u);
 }
 
 TEST_F(SaveTest, DeletionIsReportedOnlyOnceItHasHappened) {

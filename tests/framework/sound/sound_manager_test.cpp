@@ -90,6 +90,26 @@ TEST_F(SoundTest, AllSoundOffStartsNothingAndStopMusicEndsEveryLoop) {
   EXPECT_TRUE(sound->musicInfos[0].isPaused);
 }
 
+TEST_F(SoundTest, AClipPlayedDirectlyIsRecordedWithTheClipAloneAndWithoutASourceNotAtAll) {
+  const engine::Asset<engine::AudioClip> clip = t.assets().Load<engine::AudioClip>("Sounds/ui_click");
+  sound->PlayAudioClip(clip, 0.25f);
+  ASSERT_EQ(sound->musicInfos.size(), 1u);
+  const Zorv::PlayingSound& played = sound->musicInfos[0];
+  EXPECT_EQ(played.soundInfo.id, "");
+  EXPECT_EQ(played.soundInfo.clipVolume, 1.0f);
+  EXPECT_EQ(played.audioSource->volume(), 0.25f);
+  EXPECT_EQ(played.audioSource->gameObject().name(), "ui_click");
+
+  sound->Play("music_ingame", true);
+  const float musicVolume = sound->musicInfos[1].soundInfo.clipVolume;
+  ASSERT_NE(musicVolume, 1.0f);
+  engine::Destroy(Main::Pool());
+  sound->PlayAudioClip(clip, 0.25f);
+  EXPECT_TRUE(t.log().Contains("[Sound] No pool to take an audio source from"));
+  ASSERT_EQ(sound->musicInfos.size(), 2u) << "no source, no record";
+  EXPECT_EQ(sound->musicInfos[1].soundInfo.clipVolume, musicVolume) << "another sound's record is left alone";
+}
+
 TEST_F(SoundTest, SoundsPlayAtTheirPriorityAndWithNoVoiceLeftTheLeastImportantGivesWay) {
   t.sounds().SetMaxVoices(2);
   t.sounds().Clear();

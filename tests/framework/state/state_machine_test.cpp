@@ -76,10 +76,23 @@ TEST_F(StateMachineTest, SwitchExitsThenEntersAndLeavesThePreviousStateAlone) {
   EXPECT_EQ(journal, (Journal{"idle.enter", "idle.exit", "attack.enter"}));
   EXPECT_EQ(machine->CurrentState(), attack);
   EXPECT_EQ(machine->GetGroup("Bot")->PreviousState, nullptr) << "a switch has exited what it left";
-  EXPECT_EQ(machine->PreviousState(), nullptr);
+  EXPECT_EQ(machine->PreviousState(), idle) << "the machine remembers what the switch left";
 
   machine->SwitchState("Bot", Make("idle"));  // another object of the same kind is another state
   EXPECT_EQ(journal.back(), "idle.enter");
+  EXPECT_EQ(machine->PreviousState(), attack);
+}
+
+TEST_F(StateMachineTest, TheSwitchedGroupBecomesCurrentOnceItsStateHasEntered) {
+  machine->CreateGroup("Bot");
+  machine->CreateGroup("Flow");
+  machine->InitState("Bot", Make("idle"));
+  auto menu = Make("menu");
+  std::string currentWhileEntering;
+  menu->onEnter = [&] { currentWhileEntering = machine->currentGroup()->Name; };
+  machine->SwitchState("Flow", menu);
+  EXPECT_EQ(currentWhileEntering, "Bot");
+  EXPECT_EQ(machine->currentGroup()->Name, "Flow");
 }
 
 // SetCurrentState exits the current state and the one ExitState moved out; a state a switch has already
@@ -95,7 +108,7 @@ TEST_F(StateMachineTest, SettingAStateAfterSwitchesExitsEachStateOnce) {
   EXPECT_EQ(journal, (Journal{"idle.enter", "idle.exit", "attack.enter", "attack.exit", "death.enter"}));
 
   machine->ExitState("Bot");
-  EXPECT_EQ(machine->PreviousState(), death) << "the group that was current before the last switch";
+  EXPECT_EQ(machine->PreviousState(), death) << "what ExitState moved out";
   machine->GetGroup("Bot")->SetCurrentState(idle);
   EXPECT_EQ(journal.back(), "idle.enter");
   EXPECT_EQ(journal[journal.size() - 2], "death.exit") << "what ExitState moved out is exited now";

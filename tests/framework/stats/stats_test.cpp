@@ -69,14 +69,18 @@ TEST(StatCalculatorTest, KeepsTheFirstBaseLogsEachChangeAndIgnoresUnknownNames) 
   auto never = Flat(1);
   calc.RemoveModifier("Defense", never);
   calc.UpdateStatValue("Defense", 20);
+  calc.AddStat("Speed", 1);
+  calc.AddModifier("Speed", Flat(1.0f / 3));
   calc.AddModifier("Ghost", Flat(1));
   calc.UpdateStatValue("Ghost", 1);
   Zorv::Logg::isLogEnabled = false;
-  EXPECT_EQ(log.Count("added with base value"), 1u);
+  EXPECT_EQ(log.Count("Stat Defense added with base value"), 1u);
   EXPECT_TRUE(log.Contains("Stat Defense added with base value: 10"));
   EXPECT_TRUE(log.Contains("Percent modifier of 0.255 applied to Defense. New value: 12.55"));
   EXPECT_TRUE(log.Contains("Flat modifier of 1 removed from Defense. New value: 12.55"));
   EXPECT_TRUE(log.Contains("Stat Defense updated to value: 20"));
+  EXPECT_TRUE(log.Contains("Flat modifier of 0.3333333 applied to Speed. New value: 1.333333"))
+      << "seven significant digits";
   EXPECT_FALSE(log.Contains("Ghost"));
   EXPECT_FLOAT_EQ(calc.GetFinalStatValue("Defense"), 25.1f);
   EXPECT_EQ(calc.GetFinalStatValue("Ghost"), 0);

@@ -98,8 +98,10 @@ TEST(GameFrameworkLinkedList, ThreadsThatLockTheSyncRootShareOneList) {
   EXPECT_EQ(&list.SyncRoot(), &list.SyncRoot());
   EXPECT_NE(&list.SyncRoot(), &other.SyncRoot()) << "each list has a lock of its own";
   constexpr int kEach = 500;
+  constexpr int kWriters = 4;
   std::vector<std::thread> writers;
-  for (int w = 0; w < 4; ++w) {
+  writers.reserve(kWriters);
+  for (int w = 0; w < kWriters; ++w) {
     writers.emplace_back([&list, w] {
       for (int i = 0; i < kEach; ++i) {
         std::lock_guard lock(list.SyncRoot());
@@ -109,7 +111,7 @@ TEST(GameFrameworkLinkedList, ThreadsThatLockTheSyncRootShareOneList) {
     });
   }
   for (std::thread& writer : writers) writer.join();
-  EXPECT_EQ(list.Count(), 4u * kEach / 2);
+  EXPECT_EQ(list.Count(), size_t{kWriters} * kEach / 2);
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ TEST_F(UtilitiesTest, SiblingOrderAndLayers) {
   Extensions::SetLayerAllChildren(*parent, "Car");
   EXPECT_EQ(kids[0]->layer(), 9);
   EXPECT_EQ(kids[2]->layer(), 5) << "only active descendants";
+  Extensions::SetLayer(*kids[0], "Nowhere");
+  Extensions::SetLayerAllChildren(*parent, "Nowhere");
+  EXPECT_EQ(kids[0]->layer(), 9) << "an unknown name leaves the layer";
+  EXPECT_EQ(parent->layer(), 9);
+  EXPECT_EQ(t.log().Count("SetLayer: no layer is named 'Nowhere'"), 2u);
   Extensions::DeActiveAllGameObject(kids);
   EXPECT_FALSE(kids[0]->activeSelf());
   Extensions::DestroyAllChildren(parent->transform());
@@ -171,6 +176,7 @@ TEST(StringUtils, CellsNumbersAndTexts) {
   EXPECT_EQ(StringUtils::NumericToCurrency(100000), "100K");
   EXPECT_EQ(StringUtils::NumericToCurrency(1500000), "1.5M");
   EXPECT_EQ(StringUtils::NumericToCurrency(1e9f), "1B");
+  EXPECT_EQ(StringUtils::NumericToCurrency(1234567.9f), "1.234568M") << "seven significant digits";
   EXPECT_EQ(StringUtils::ShortenString("hello", 5), "hello");
   EXPECT_EQ(StringUtils::ShortenString("hello", 3), "hel...");
 }

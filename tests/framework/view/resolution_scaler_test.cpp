@@ -50,5 +50,25 @@ TEST_F(ResolutionScalerDraw, TheSceneFillsTheScreenInSquarePixelsOfTheScale) {
   EXPECT_EQ(blocksMixed, 0) << "every 4 x 4 block is one texture pixel";
 }
 
+TEST_F(ResolutionScalerDraw, ItScalesAgainAfterADisableAndAnEnable) {
+  Ref<Camera> camera = AddCamera(5);
+  GameObject& go = world_->CreateObject("Ball");
+  go.AddComponent<SpriteRenderer>()->sprite = assets_->Load<Sprite>("Cells/0");
+  Ref<ResolutionScaler> scaler = camera->gameObject().AddComponent<ResolutionScaler>();
+  scaler->Scale = 4;
+  Frame();
+  scaler->SetEnabled(false);
+  Frame();
+  EXPECT_EQ(camera->targetTexture, nullptr) << "disabled: the camera draws to the screen";
+  scaler->SetEnabled(true);
+  Frame();
+  EXPECT_EQ(camera->targetTexture, scaler->texture());
+  std::shared_ptr<Texture> frame = Frame();
+  EXPECT_TRUE(Near(frame->GetPixel32(100, 100), {255, 0, 0, 255})) << "the scaled picture shows";
+  std::vector<Ref<RawImage>> pictures;
+  world_->FindObjectsByType(pictures);
+  EXPECT_EQ(pictures.size(), 1u) << "one picture of the scaled view";
+}
+
 }  // namespace
 }  // namespace tests

@@ -91,6 +91,27 @@ TEST_F(GrantsTest, EachProductGrantsItsFlagsAndCoins) {
   EXPECT_EQ(engine::Prefs::Current().GetInt("numUnlockDefault"), 6) << "with no bound outside the game scene";
 }
 
+// The product constants are the catalogue's ids as they stand, and no other id grants anything.
+TEST_F(GrantsTest, OnlyTheCataloguesExactIdsGrant) {
+  StartSdk("Splash", 0);
+  StartGlobal();
+  for (std::string_view id :
+       {SdkData::IapNoAdsForeverDiscount, SdkData::IapUnlockParking, SdkData::IapCoinDiscount,
+        SdkData::IapSubNoAds, SdkData::IapNoAdsForever, SdkData::IapCoin1, SdkData::IapCoin2,
+        SdkData::IapCoin3, SdkData::IapCoin4, SdkData::IapCoin5, SdkData::IapCoin6}) {
+    const std::optional<Nerav::Data::IapItem> item =
+        Nerav::DataSdkManager::GetMemIapProductById(std::string(id));
+    ASSERT_TRUE(item) << id;
+    EXPECT_EQ(item->PackageId(), id) << "the store is asked for the constant itself";
+  }
+  for (const char* id : {"com.tozzle.tozzlecoin1", "tozzlecoin1", "com.rival.game.tozzlecoin1"}) {
+    GlobalManager::instance->OnBuyPackSuccess(id, 1);
+    EXPECT_EQ(GameData::CoinData(), 0) << id;
+  }
+  GlobalManager::instance->OnBuyPackSuccess(std::string(SdkData::IapCoin1), 1);
+  EXPECT_EQ(GameData::CoinData(), 3000);
+}
+
 TEST_F(GrantsTest, TheNoAdsPackRemovesAdsAndTheBalanceSaturates) {
   StartSdk("Splash", 0);
   StartGlobal();

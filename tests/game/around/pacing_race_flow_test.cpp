@@ -2,6 +2,8 @@
 // reload of the game, by taps.
 #include "engine/platform/prefs.h"
 #include "engine/ui/text.h"
+#include "framework/registry/main.h"
+#include "framework/save/save_manager.h"
 #include "game/data/game_data.h"
 #include "game/ranking/ranking_manager.h"
 #include "game/ranking/ranking_popup.h"
@@ -60,6 +62,7 @@ TEST(PacingFlowTest, NoInterstitialBelowTheStartLevel) {
 
 TEST(RaceFlowTest, ARaceFromItsStartToItsClaimAcrossAReload) {
   GameFlow flow(15);
+  ASSERT_TRUE(Main::Save()) << "the game scene holds the save service, where the race keeps its standings";
   ASSERT_TRUE(GameData::IsRaceActive()) << "level 15 starts the race";
   tests::SolutionPlayer player(flow.run, "NewLevels", 15);
   ASSERT_TRUE(player.PlayAll()) << player.failure;

@@ -87,14 +87,11 @@ TEST(RankingRulesTest, TicketDrawsAtTheirBoundsAndNamesWithoutRepeats) {
   EXPECT_TRUE(FakePlayerGenerator().GenerateFakePlayerNames(0).empty());
 }
 
-TEST(StoreSettingsTest, ProductsTakeThePrefixOfTheSettings) {
-  EXPECT_EQ(ProductSuffix("com.tozzle.tozzlecoin3"), "tozzlecoin3");
-  const StoreSettings good =
-      StoreSettings::Parse(R"({"storePrefix": "app.shop.", "storePage": "x"})", "s.json");
-  EXPECT_EQ(good.storePrefix, "app.shop.");
+TEST(StoreSettingsTest, TheStorePageComesFromTheSettingsAndABadFileKeepsTheDefaults) {
+  const StoreSettings good = StoreSettings::Parse(R"({"storePage": "x"})", "s.json");
   EXPECT_EQ(good.storePage, "x");
   const StoreSettings bad = StoreSettings::Parse("{nope", "s.json");
-  EXPECT_EQ(bad.storePrefix, StoreSettings{}.storePrefix);
+  EXPECT_EQ(bad.storePage, StoreSettings{}.storePage);
 }
 
 TEST(OfferButtonTest, ShowsWhileTheTimeRunsAndTheOfferIsNotOwned) {

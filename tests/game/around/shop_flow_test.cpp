@@ -61,6 +61,23 @@ TEST(ShopFlowTest, EachCoinPackIsGrantedOnceWithTheCounterAboveTheShop) {
   EXPECT_EQ(flow.Hud()->GetCoinUI()->transform().parent(), flow.Hud()->_coinParent.get()) << "given back";
 }
 
+// A pack button bound to no coin pack asks for no product; its events still carry the empty "pack_id".
+TEST(ShopFlowTest, AButtonWithoutAProductLogsItsEmptyPackIdWithEveryEvent) {
+  GameFlow flow(3);
+  flow.Tap(flow.Hud()->_shopButton);
+  engine::Ref<engine::Button> buy = PackButton(*flow.Popup<ShopPopup>(), 1);
+  ASSERT_TRUE(buy);
+  buy->gameObject().GetComponentInParent<BuyGoldButton>()->_pack = EPack::SuperGold;
+  flow.Tap(buy);
+  for (const char* event : {"shop_pack_click", "shop_pack_failed"}) {
+    const nlohmann::json params = flow.Last(event)["params"];
+    ASSERT_TRUE(params.contains("pack_id")) << event;
+    EXPECT_EQ(params["pack_id"], "") << event;
+  }
+  EXPECT_EQ(flow.Last("shop_pack_failed")["params"]["status"], "NotExist");
+  EXPECT_TRUE(buy->interactable);
+}
+
 TEST(ShopFlowTest, ACancelledPurchaseUnlocksTheButtonAndLogsTheFailure) {
   GameFlow flow(3);
   flow.Tap(flow.Hud()->_shopButton);
