@@ -15,14 +15,15 @@
 #include "engine/platform/desktop_screen.h"
 #include "engine/platform/haptics_devices.h"
 #include "engine/render/display.h"
+#include "engine/render/register_render_types.h"
 #include "sdk/local/local_services.h"
 #include "sdk/local/test_ad_overlay.h"
 
 namespace {
 
-// The desktop's window, sound, rumble and network, and the folders; nothing (after a line saying why) when
-// the data folder cannot be made or no window can be opened.
-std::optional<engine::Platform> OpenPlatform(const app::Options& options, const char* argv0) {
+// The desktop's sound, rumble and network, and the folders; nothing (after a line saying why) when the data
+// folder cannot be made. The window opens once the engine is there.
+std::optional<engine::Platform> MakePlatform(const app::Options& options, const char* argv0) {
   engine::Platform platform;
   platform.folders.assets = options.assetsDir.empty() ? app::FindAssets(argv0) : options.assetsDir;
   platform.folders.data = options.dataDir.empty() ? engine::DefaultDataFolder() : options.dataDir;
@@ -30,20 +31,25 @@ std::optional<engine::Platform> OpenPlatform(const app::Options& options, const 
     engine::log::Error("{}", error);
     return std::nullopt;
   }
+  platform.audio = engine::OpenAudioOut();
+  platform.haptics = std::make_unique<engine::SdlHaptics>();
+  platform.network = std::make_unique<engine::DesktopNetwork>();
+  return platform;
+}
+
+// False (with a line on stderr) when no window can be opened.
+bool OpenWindow(engine::Platform& platform, const app::Options& options) {
   try {
     engine::ScreenOptions screen;
     if (options.size) screen.size = {options.size->first, options.size->second};
     screen.icon = platform.folders.assets / "icon.png";
     screen.offscreen = !options.shotsDir.empty();
     platform.screen = engine::DesktopScreen::Open(screen);
+    return true;
   } catch (const engine::ScreenError& e) {
     std::fprintf(stderr, "%s\n", e.what());
-    return std::nullopt;
+    return false;
   }
-  platform.audio = engine::OpenAudioOut();
-  platform.haptics = std::make_unique<engine::SdlHaptics>();
-  platform.network = std::make_unique<engine::DesktopNetwork>();
-  return platform;
 }
 
 }  // namespace
@@ -56,11 +62,13 @@ int main(int argc, char** argv) {
   if (!options->shotsDir.empty())
     return app::RenderShots(options->assetsDir.empty() ? app::FindAssets(argv[0]) : options->assetsDir,
                             options->shotsDir);
-  auto platform = OpenPlatform(*options, argv[0]);
-  if (!platform) return 1;
-
   const uint64_t seed = options->seed ? options->seed : static_cast<uint64_t>(std::time(nullptr));
+  auto platform = MakePlatform(*options, argv[0]);
+  if (!platform) return 1;
   engine::Engine engine(std::move(*platform), seed);
+  engine::RegisterRenderLoaders(engine.assets());
+  engine::StartReadingAtlases(engine.assets());  // they decode while the window opens
+  if (!OpenWindow(engine.platform(), *options)) return 1;
   engine::Display display(engine);
   engine.SetEventPump([&display] { display.Pump(); });
   // The outside services run on local stand-ins: test ads, a test store, analytics into the data folder.

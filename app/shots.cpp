@@ -156,7 +156,8 @@ void ShootSize(const std::filesystem::path& assets, const std::filesystem::path&
 
 int RenderShots(const std::filesystem::path& assets, const std::filesystem::path& folder) {
   try {
-    for (glm::ivec2 size : {glm::ivec2(1080, 1920), glm::ivec2(1080, 2400), glm::ivec2(1536, 2048)})
+    for (glm::ivec2 size :
+         {glm::ivec2(540, 960), glm::ivec2(1080, 1920), glm::ivec2(1080, 2400), glm::ivec2(1536, 2048)})
       ShootSize(assets, folder, size);
   } catch (const std::exception& error) {
     engine::log::Error("shots: {}", error.what());

@@ -22,6 +22,10 @@ Assets::Assets(std::filesystem::path root) : root_(std::move(root)), previous_(c
 // Templates are scene objects of the world, which frees them; only the data assets are ours.
 Assets::~Assets() {
   if (current == this) current = previous_;
+  // Closed out of order (newer assets replaced these): the newer ones fall back past them.
+  for (Assets* newer = current; newer; newer = newer->previous_) {
+    if (newer->previous_ == this) newer->previous_ = previous_;
+  }
 }
 
 Assets& Assets::Current() {

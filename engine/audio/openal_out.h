@@ -1,4 +1,6 @@
-// The desktop's sound: voices over OpenAL Soft, from a pool of sources, one buffer per clip.
+// The desktop's sound: voices over OpenAL Soft, from a pool of sources, one buffer per whole clip. A streamed
+// clip plays from a short queue of buffers that a thread refills as they play (the loopback refills them as
+// it renders, so a test's samples are the same every time).
 //
 // Without a sound card OpenAudioOut gives a silent output after one log line, and the game plays on. The
 // loopback device plays to no card: a test renders its float samples itself, the same every time.

@@ -15,7 +15,7 @@ std::filesystem::path DefaultDataFolder() {
   }
   const std::string cause = SDL_GetError();
   std::error_code ec;
-  const std::filesystem::path folder = std::filesystem::current_path(ec) / "tozzle-data";
+  std::filesystem::path folder = std::filesystem::current_path(ec) / "tozzle-data";
   // A folder that cannot be made is told by MakeDataFolder, in a line of its own.
   if (MakeDataFolder(folder).empty())
     log::Warning("The player's data goes to {}: the platform names no place for it ({})", folder.string(),

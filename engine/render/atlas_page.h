@@ -26,7 +26,7 @@ struct PagePlace {
 // would pass kMaxPageSide. A picture wider than a row gets a row of its own.
 std::vector<PagePlace> LayOutPages(const std::vector<glm::ivec2>& sizes, std::vector<glm::ivec2>& pageSizes);
 
-// Empty pages of these sizes, mipmapped as atlases are, for Texture::ReadPngInto to fill.
+// Empty pages of these sizes, mipmapped as atlases are, for the atlases' pictures to be read into.
 std::vector<std::shared_ptr<Texture>> MakePages(const std::vector<glm::ivec2>& pageSizes);
 
 }  // namespace engine

@@ -53,7 +53,12 @@ const Texture* MipFor(const Texture* texture, const Vertex (&c)[4], float pixelS
   const float texelsPerPixel = texels / pixels;
   if (texelsPerPixel <= 2) return texture;
   const int level = std::min(static_cast<int>(std::floor(std::log2(texelsPerPixel))), 4);
-  return &texture->Mip(level);
+  // The texels the quad samples: those of its sprite, not the whole page.
+  glm::vec2 low = c[0].uv, high = c[0].uv;
+  for (const Vertex& v : c) low = glm::min(low, v.uv), high = glm::max(high, v.uv);
+  const glm::vec2 size(texture->size());
+  const glm::ivec2 from(glm::floor(low * size)), to(glm::ceil(high * size));
+  return &texture->Mip(level, {from.x, from.y, to.x, to.y});
 }
 }  // namespace
 

@@ -20,8 +20,11 @@ namespace {
 float Scaled(FT_Face face, long units, int pixelSize) {
   return static_cast<float>(units) * static_cast<float>(pixelSize) / static_cast<float>(face->units_per_EM);
 }
+// The atlas starts a few rows of glyphs tall and doubles its height as they fill it, up to a square.
 constexpr int kAtlasSize = 2048;
+constexpr int kFirstAtlasHeight = 256;
 constexpr int kPadding = 2;
+constexpr Color32 kClearWhite{255, 255, 255, 0};
 
 uint64_t GlyphKey(uint32_t codepoint, int pixelSize, bool bold, int outline) {
   return codepoint | (static_cast<uint64_t>(pixelSize & 0xffff) << 32) | (static_cast<uint64_t>(bold) << 48) |
@@ -62,7 +65,7 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& file) {
         fmt::format("{}: not a font this game can read (corrupt or not OpenType)", file.string()));
   }
   FT_Stroker_New(f.library, &f.stroker);
-  font->atlas_ = std::make_shared<Texture>(kAtlasSize, kAtlasSize, Color32{255, 255, 255, 0});
+  font->atlas_ = std::make_shared<Texture>(kAtlasSize, kFirstAtlasHeight, kClearWhite);
   return font;
 }
 
@@ -82,6 +85,13 @@ bool Font::Place(int w, int h, glm::ivec2& at) const {
     shelfHeight_ = 0;
   }
   if (shelf_.y + h + kPadding > kAtlasSize || w + 2 * kPadding > kAtlasSize) return false;
+  if (shelf_.y + h + kPadding > atlas_->height()) {
+    // Taller, with every glyph where it was; their texture coordinates change, so text is built again.
+    int height = atlas_->height();
+    while (shelf_.y + h + kPadding > height) height *= 2;
+    atlas_->AddRows(std::min(height, kAtlasSize) - atlas_->height(), kClearWhite);
+    ++generation_;
+  }
   at = shelf_;
   shelf_.x += w + kPadding;
   shelfHeight_ = std::max(shelfHeight_, h);
@@ -117,7 +127,7 @@ Glyph Font::Rasterise(uint32_t codepoint, int pixelSize, bool bold, int outline)
       // The atlas is full: start it over. Text built before sees the new generation and builds again.
       log::Warning("{}: glyph atlas full, starting over", name_);
       glyphs_.clear();
-      atlas_->Fill({255, 255, 255, 0});
+      atlas_->Fill(kClearWhite);
       shelf_ = {1, 1};
       shelfHeight_ = 0;
       ++generation_;

@@ -41,7 +41,7 @@ class Font {
   float lineHeight(int pixelSize) const;
 
   const Texture& atlas() const { return *atlas_; }
-  // Bumped when the atlas fills up and starts over; text built before must be built again.
+  // Bumped when the atlas grows or fills up and starts over; text built before must be built again.
   uint32_t generation() const { return generation_; }
   const std::string& name() const { return name_; }
 

@@ -77,8 +77,10 @@ float Gpu::pixelScale() const {
 
 void* Gpu::Upload(const Texture& texture) {
   auto* handle = static_cast<SDL_Texture*>(texture.gpuHandle());
-  if (handle && texture.uploadedVersion() == texture.version()) return handle;
-  const bool fresh = !handle;
+  if (handle && texture.uploadedVersion() == texture.version()) {
+    texture.SetGpuHandle(handle, texture.version());  // lets go again of pixels read back meanwhile
+    return handle;
+  }
   if (!handle) {
     const int access = texture.isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
     handle = SDL_CreateTexture(Native(renderer_), SDL_PIXELFORMAT_RGBA32, access, texture.width(),
@@ -92,11 +94,12 @@ void* Gpu::Upload(const Texture& texture) {
   }
   SDL_SetTextureScaleMode(handle,
                           texture.filter() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  // Only the part written since the last upload goes across: a font atlas grows a few glyphs at a time.
+  // Only the part written since the last upload goes across (a new texture is written all over, but for
+  // the smaller copies of a page, which hold only the sprites drawn small): a font atlas grows a few glyphs
+  // at a time.
   const glm::ivec4 dirty = texture.TakeDirty();
-  if (!texture.isRenderTarget() && (fresh || dirty.z > dirty.x)) {
-    const SDL_Rect part = fresh ? SDL_Rect{0, 0, texture.width(), texture.height()}
-                                : SDL_Rect{dirty.x, dirty.y, dirty.z - dirty.x, dirty.w - dirty.y};
+  if (!texture.isRenderTarget() && dirty.z > dirty.x) {
+    const SDL_Rect part{dirty.x, dirty.y, dirty.z - dirty.x, dirty.w - dirty.y};
     const uint8_t* first =
         texture.pixels().data() + (static_cast<size_t>(part.y) * texture.width() + part.x) * 4;
     SDL_UpdateTexture(handle, &part, first, texture.width() * 4);

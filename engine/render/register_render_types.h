@@ -7,5 +7,8 @@ namespace engine {
 class Assets;
 void RegisterRenderTypes();
 void RegisterRenderLoaders(Assets& assets);
+// Starts reading the atlases of assets whose loaders are registered, on threads, so that they decode while
+// the screen is set up; the first sprite asked for waits for them. Without it they are read then.
+void StartReadingAtlases(Assets& assets);
 
 }  // namespace engine

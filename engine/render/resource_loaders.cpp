@@ -1,11 +1,11 @@
-// Loaders of the render resources. Every atlas under atlases/ is read once, at the first sprite asked for,
-// into shared pages (atlas_page.h); a failure is one log line naming the file and the cause, and a null
-// sprite.
+// Loaders of the render resources. Every atlas under atlases/ is read once into shared pages (atlas_page.h),
+// at the first sprite asked for or when told to start; a failure is one log line naming the file and the
+// cause, said at the first sprite asked for, and a null sprite.
 #include <algorithm>
 #include <fstream>
 #include <future>
+#include <mutex>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <unordered_map>
 
 #include "engine/assets/assets.h"
@@ -21,6 +21,7 @@ namespace {
 
 struct AtlasIndex {
   std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
+  std::vector<std::string> errors;  // said at the first sprite asked for, on the thread that asks
 };
 
 glm::vec4 Vec4(const nlohmann::json& j, const char* key) {
@@ -29,12 +30,14 @@ glm::vec4 Vec4(const nlohmann::json& j, const char* key) {
   return {a.at(0).get<float>(), a.at(1).get<float>(), a.at(2).get<float>(), a.at(3).get<float>()};
 }
 
-// One atlas file: its index and the size of its picture.
+// One atlas file: its index and its picture, a PNG or raw pixels (RGBA rows under zstd, bled already, their
+// size in the index).
 struct AtlasFile {
   std::filesystem::path file;
   nlohmann::json index;
   std::filesystem::path picture;
   glm::ivec2 size{0};
+  bool raw = false;
 };
 
 nlohmann::json ReadIndex(const std::filesystem::path& file) {
@@ -44,6 +47,28 @@ nlohmann::json ReadIndex(const std::filesystem::path& file) {
     throw DataError(fmt::format(R"({}: an atlas needs "texture" and "sprites")", file.string()));
   }
   return j;
+}
+
+AtlasFile ReadAtlasFile(const std::filesystem::path& file) {
+  AtlasFile atlas{file, ReadIndex(file), {}, {}, false};
+  atlas.picture = file.parent_path() / atlas.index.at("texture").get<std::string>();
+  atlas.raw = atlas.picture.extension() == ".zst";
+  if (!atlas.raw) {
+    atlas.size = Texture::PngSize(atlas.picture);
+  } else if (const auto size = atlas.index.find("size"); size != atlas.index.end()) {
+    atlas.size = {size->at(0).get<int>(), size->at(1).get<int>()};
+  } else {
+    throw DataError(fmt::format(R"({}: raw pixels need the atlas's "size")", file.string()));
+  }
+  return atlas;
+}
+
+void ReadPicture(const AtlasFile& atlas, Texture& page, glm::ivec2 at) {
+  if (atlas.raw) {
+    page.ReadRawInto(atlas.picture, atlas.size, at);
+  } else {
+    page.ReadPngInto(atlas.picture, at);
+  }
 }
 
 void AddSprites(const AtlasFile& atlas, const std::shared_ptr<const Texture>& page, glm::vec2 offset,
@@ -60,23 +85,35 @@ void AddSprites(const AtlasFile& atlas, const std::shared_ptr<const Texture>& pa
   }
 }
 
+// Runs `read`; a failure becomes one line naming the file and the cause.
 template <class F>
-bool Reporting(const std::filesystem::path& file, F&& read) {
+bool Reporting(const std::filesystem::path& file, std::vector<std::string>& errors, F&& read) {
   try {
     read();
     return true;
   } catch (const DataError& e) {
-    log::Error("{}", e.what());
+    errors.emplace_back(e.what());
   } catch (const std::exception& e) {
-    log::Error("{}: unreadable atlas ({})", file.string(), e.what());
+    errors.push_back(fmt::format("{}: unreadable atlas ({})", file.string(), e.what()));
   }
   return false;
 }
 
-// Every atlas, laid out on pages, its picture decoded straight into its place there on a thread of its own.
-AtlasIndex ReadAtlases(const Assets& assets) {
+// The pictures of one page, each into its place on a thread of its own.
+void ReadPage(Texture& page, const std::vector<const AtlasFile*>& atlases, const std::vector<glm::ivec2>& at,
+              std::vector<std::string>& errors) {
+  std::vector<std::future<void>> reads;
+  for (size_t i = 0; i < atlases.size(); ++i) {
+    reads.push_back(std::async(std::launch::async, [&, i] { ReadPicture(*atlases[i], page, at[i]); }));
+  }
+  for (size_t i = 0; i < atlases.size(); ++i) Reporting(atlases[i]->file, errors, [&] { reads[i].get(); });
+}
+
+// Every atlas in the folder, laid out on pages. Each page lets its memory copy go once the GPU has it, and
+// reads its pictures again if something reads its pixels after that (a new screen, or a sprite's smaller
+// copy made for the first time).
+AtlasIndex ReadAtlases(const std::filesystem::path& folder) {
   AtlasIndex index;
-  const std::filesystem::path folder = assets.FilePath("atlases");
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) return index;
   std::vector<std::filesystem::path> files;
@@ -84,40 +121,73 @@ AtlasIndex ReadAtlases(const Assets& assets) {
     if (entry.path().extension() == ".json") files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
-  std::vector<AtlasFile> atlases;
+  auto atlases = std::make_shared<std::vector<AtlasFile>>();
   std::vector<glm::ivec2> sizes, pageSizes;
   for (const auto& file : files) {
-    AtlasFile atlas{file, {}, {}, {}};
-    const bool readable = Reporting(file, [&] {
-      atlas.index = ReadIndex(file);
-      atlas.picture = file.parent_path() / atlas.index.at("texture").get<std::string>();
-      atlas.size = Texture::PngSize(atlas.picture);
-    });
-    if (!readable) continue;
-    sizes.push_back(atlas.size);
-    atlases.push_back(std::move(atlas));
+    Reporting(file, index.errors, [&] { atlases->push_back(ReadAtlasFile(file)); });
   }
+  for (const AtlasFile& atlas : *atlases) sizes.push_back(atlas.size);
   const std::vector<PagePlace> places = LayOutPages(sizes, pageSizes);
   const std::vector<std::shared_ptr<Texture>> pages = MakePages(pageSizes);
-  std::vector<std::future<void>> reads;
-  for (size_t i = 0; i < atlases.size(); ++i) {
-    reads.push_back(std::async(std::launch::async, [&, i] {
-      pages[places[i].page]->ReadPngInto(atlases[i].picture, places[i].offset);
-    }));
-  }
-  for (size_t i = 0; i < atlases.size(); ++i) {
-    Reporting(atlases[i].file, [&] {
-      reads[i].get();
-      AddSprites(atlases[i], pages[places[i].page], places[i].offset, index);
-    });
+  for (size_t p = 0; p < pages.size(); ++p) {
+    std::vector<const AtlasFile*> on;
+    std::vector<glm::ivec2> at;
+    for (size_t i = 0; i < atlases->size(); ++i) {
+      if (places[i].page == p) on.push_back(&(*atlases)[i]), at.push_back(places[i].offset);
+    }
+    std::vector<std::string> errors;
+    ReadPage(*pages[p], on, at, errors);
+    for (size_t i = 0; i < on.size(); ++i) {
+      Reporting(on[i]->file, errors, [&] { AddSprites(*on[i], pages[p], at[i], index); });
+    }
+    if (errors.empty()) {
+      pages[p]->FreeOnceUploaded([atlases, on, at](Texture& page) {
+        std::vector<std::string> again;
+        ReadPage(page, on, at, again);
+        for (const std::string& line : again) log::Error("{}", line);
+      });
+    }
+    index.errors.insert(index.errors.end(), errors.begin(), errors.end());
   }
   return index;
 }
 
-std::shared_ptr<const void> LoadSprite(Assets& assets, const std::string& path,
-                                       std::optional<AtlasIndex>& index) {
-  if (!index) index = ReadAtlases(assets);
-  if (auto it = index->sprites.find(path); it != index->sprites.end()) return it->second;
+// The atlases of one assets object: read on threads once, at the first sprite asked for, or earlier when
+// told to, so that they decode while the screen is set up.
+class Atlases {
+ public:
+  void Start(const std::filesystem::path& folder) {
+    std::call_once(started_, [&] { reading_ = std::async(std::launch::async, ReadAtlases, folder).share(); });
+  }
+  // Waits for the reading; its errors are said once, on the thread that first asks.
+  const AtlasIndex& Get(const std::filesystem::path& folder) {
+    Start(folder);
+    const AtlasIndex& index = reading_.get();
+    std::call_once(told_, [&] {
+      for (const std::string& line : index.errors) log::Error("{}", line);
+    });
+    return index;
+  }
+
+ private:
+  std::once_flag started_, told_;
+  std::shared_future<AtlasIndex> reading_;
+};
+
+// One Atlases for each assets object while its loaders live.
+std::shared_ptr<Atlases> AtlasesOf(const Assets& assets) {
+  static std::mutex lock;
+  static std::unordered_map<const Assets*, std::weak_ptr<Atlases>> open;
+  std::lock_guard<std::mutex> hold(lock);
+  std::erase_if(open, [](const auto& entry) { return entry.second.expired(); });
+  std::shared_ptr<Atlases> atlases = open[&assets].lock();
+  if (!atlases) open[&assets] = atlases = std::make_shared<Atlases>();
+  return atlases;
+}
+
+std::shared_ptr<const void> LoadSprite(Assets& assets, const std::string& path, Atlases& atlases) {
+  const AtlasIndex& index = atlases.Get(assets.FilePath("atlases"));
+  if (auto it = index.sprites.find(path); it != index.sprites.end()) return it->second;
   const std::filesystem::path file = assets.FilePath(path + ".png");
   if (!std::filesystem::exists(file)) {
     log::Error("{}: no such sprite in the atlases, and no {}", path, file.string());
@@ -161,11 +231,14 @@ std::shared_ptr<const void> LoadFont(Assets& assets, const std::string& path) {
 }  // namespace
 
 void RegisterRenderLoaders(Assets& assets) {
-  auto index = std::make_shared<std::optional<AtlasIndex>>();
-  assets.RegisterLoader(typeid(Sprite),
-                        [index](Assets& a, const std::string& path) { return LoadSprite(a, path, *index); });
+  auto atlases = AtlasesOf(assets);
+  assets.RegisterLoader(typeid(Sprite), [atlases](Assets& a, const std::string& path) {
+    return LoadSprite(a, path, *atlases);
+  });
   assets.RegisterLoader(typeid(Texture), LoadTexture);
   assets.RegisterLoader(typeid(Font), LoadFont);
 }
+
+void StartReadingAtlases(Assets& assets) { AtlasesOf(assets)->Start(assets.FilePath("atlases")); }
 
 }  // namespace engine

@@ -169,7 +169,10 @@ void LayoutText(std::string_view text, const TextSettings& s, glm::vec2 rect, fl
   out.fontSize = s.fontSize;
   if (!s.font || s.fontSize <= 0 || ppu <= 0) return;
   thread_local Measure m;
-  for (int attempt = 0; attempt < 2; ++attempt) {
+  // The atlas may grow or start over midway, which moves every glyph's texture coordinates: then once more.
+  // It grows a few times at most, and starts over only when full, so this ends.
+  constexpr int kAttempts = 8;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const uint32_t generation = s.font->generation();
     ParseRichText(text, s.fontSize, s.richText, m.chars);
     const float scale = s.bestFit ? BestFitScale(m, s, rect, ppu) : 1.0f;
@@ -179,7 +182,7 @@ void LayoutText(std::string_view text, const TextSettings& s, glm::vec2 rect, fl
     out.fontSize = s.fontSize * scale;
     out.lineCount = static_cast<int>(m.lines.size());
     out.fontGeneration = s.font->generation();
-    if (generation == s.font->generation()) break;  // else the atlas started over midway: once more
+    if (generation == s.font->generation()) break;
   }
 }
 

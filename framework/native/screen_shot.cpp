@@ -31,7 +31,7 @@ std::optional<ScreenImage> ReadScreen() {
   if (engine::Graphics* graphics = engine::Graphics::Current()) {
     if (std::shared_ptr<engine::Texture> shot = graphics->Screenshot()) {
       ScreenImage image{shot->width(), shot->height(), {}};
-      const std::vector<uint8_t>& rgba = shot->pixels();
+      const engine::PixelBuffer& rgba = shot->pixels();
       image.rgb.reserve(rgba.size() / 4 * 3);
       for (size_t i = 0; i + 3 < rgba.size(); i += 4)
         image.rgb.insert(image.rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});

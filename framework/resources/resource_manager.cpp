@@ -130,7 +130,8 @@ void ResourceManager::UnloadAssetBundle(const std::string& bundlePath, bool unlo
 }
 
 void ResourceManager::ClearCache() {
-  while (!resourceCache_.empty()) Release(resourceCache_.begin()->first);
+  // A copy of the key: Release erases the entry that the key lives in.
+  while (!resourceCache_.empty()) Release(std::string(resourceCache_.begin()->first));
   referenceCount_.clear();
   assetBundleCache_.clear();
 }

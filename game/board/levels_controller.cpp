@@ -61,7 +61,6 @@ std::optional<LevelData> LevelsController::LoadPlayable(int level) const {
 }
 
 void LevelsController::SpawnLevel(int levelGame, GamePlay& gamePlay) {
-  if (levelGame < 1) levelGame = 1;  // a damaged counter plays the first level; the counter itself stays
   if (levelGame > MaxLevel) levelGame = engine::SharedRandom().Range(20, 150);
   const std::optional<LevelData> level = LoadPlayable(levelGame);
   gamePlay.totalGuestColor.clear();

@@ -56,6 +56,7 @@ class BaseTutorial : public engine::Component {
 
 class GamePlay : public engine::Component {
  public:
+  // The scene's play controller; null in a scene without a board (none is made up).
   static engine::Ref<GamePlay> Instance();
 
   engine::Ref<ParkingCtrl> parkingCtrl;

@@ -39,6 +39,8 @@
 namespace {
 engine::Prefs& Store() { return engine::Prefs::Current(); }
 constexpr std::string_view kRaceStartedKey = "RaceStarted";
+// The level to play; a damaged counter below the first level reads as the first.
+int StoredLevel() { return std::max(1, Store().GetInt("level_total", 1)); }
 const std::string kLevelMusic = "music_ingame";
 
 // Whether a music plays now: started, not paused and not yet finished.
@@ -59,9 +61,7 @@ void ShowOnce(void (*mark)(bool)) {
 
 engine::Ref<GamePlay> GamePlay::Instance() {
   static engine::Ref<GamePlay> instance;
-  if (instance) return instance;
-  instance = engine::World::Current().FindFirstObjectByType<GamePlay>();
-  if (!instance) instance = engine::World::Current().CreateObject("GamePlay").AddComponent<GamePlay>();
+  if (!instance) instance = engine::World::Current().FindFirstObjectByType<GamePlay>();
   return instance;
 }
 
@@ -83,7 +83,8 @@ void GamePlay::Start() {
     camera->orthographicSize =
         std::clamp(float(screen.y) / float(screen.x) / (16.0f / 9.0f) * 12.0f, 13.0f, 99.0f);
   }
-  SetCamNoads();
+  // The bounds come from the camera where the scene puts it: the HUD shifts the camera for the advertising
+  // area later, and the exits must not move with it.
   boundMap->GetBoundMap();
   pointSpawnGuest->CreateListPoint();
   StartGame();
@@ -95,9 +96,9 @@ void GamePlay::OnDestroy() {
   lossPending_.Kill();
 }
 
-int GamePlay::LevelTotal() const { return Store().GetInt("level_total", 1); }
+int GamePlay::LevelTotal() const { return StoredLevel(); }
 void GamePlay::SetLevelTotal(int level) { Store().SetInt("level_total", level); }
-int GamePlay::CurrentLevel() { return Store().GetInt("level_total", 1); }
+int GamePlay::CurrentLevel() { return StoredLevel(); }
 std::string GamePlay::CurrentLevelId() { return Tracking::FormatLevel(CurrentLevel()); }
 void GamePlay::SetLevelPlay(int level) {
   Store().SetInt(fmt::format("level_play_{}", level), GetLevelPlay(level) + 1);

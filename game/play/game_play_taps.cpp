@@ -50,9 +50,7 @@ void GamePlay::HandleTap(glm::vec2 point) {
     if (!target) return;
     isShowVip = false;
     car->SetEnableCollier(false);
-    std::erase(listCarOnArea, car);
     ++countCarMove;
-    if (car->IDGate >= 0) GetOutConveyor(*car);
     SendToSlot(*car, *target, {target->transform().position()}, true);
     return;
   }
@@ -66,13 +64,16 @@ void GamePlay::HandleTap(glm::vec2 point) {
   auto path =
       boundMap->GetPathMove(glm::vec2(car->transform().position()), car->dirDefault, target->transform());
   if (auto sound = Main::Sound()) sound->Play("car_move_to_pick_up", /*loop=*/false);
-  std::erase(listCarOnArea, car);
-  if (car->IDGate >= 0) GetOutConveyor(*car);
   SendToSlot(*car, *target, path.value_or(std::vector<glm::vec3>{target->transform().position()}), false);
 }
 
+// The car leaves the board for good: no more taps, no belt, and no longer a mystery to reveal. The pool
+// hands the same object out again later, perhaps as another source's mystery car.
 void GamePlay::SendToSlot(BaseCar& car, ParkingSpace& target, std::vector<glm::vec3> path, bool vip) {
   const engine::Ref<BaseCar> ref(&car);
+  std::erase(listCarOnArea, ref);
+  std::erase_if(listMaskCarObj, [&car](const auto& source) { return source.get() == &car; });
+  if (car.IDGate >= 0) GetOutConveyor(car);
   auto arrived = engine::Delegate<void()>::Bind(*this, [this, ref, vip] {
     --countCarMove;
     if (vip) parkingCtrl->HideCover();

@@ -7,6 +7,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/utility/time_utils.h"
 #include "game/data/game_data.h"
+#include "game/shop/discount_badge.h"
 #include "game/shop/purchase_flow.h"
 #include "game/tracking/tracking_data.h"
 #include "sdk/purchases/iap_manager.h"
@@ -20,7 +21,7 @@ std::string Price(std::string_view product) {
 void TimedOfferPopup::Describe(engine::Fields& f) {
   Popup::Describe(f);
   f("_buyButton", _buyButton)("_closeButton", _closeButton)("_timeText", _timeText)("_priceText", _priceText);
-  f("_priceFakeText", _priceFakeText);
+  f("_priceFakeText", _priceFakeText)("_badgeText", _badgeText);
 }
 
 void TimedOfferPopup::Initialize(Zorv::PopupManager* popupManager) {
@@ -43,10 +44,23 @@ void TimedOfferPopup::RefeshData() {
   if (_timeText) _timeText->SetText(Zorv::Utils::TimeUtils::MinutesToHours(left));
   if (_priceText) _priceText->SetText(Price(o.product));
   if (_priceFakeText && !o.reference.empty()) _priceFakeText->SetText(Price(o.reference));
+  ShowBadge(left > 0);
   if (left > 0) return;
   if (_timeText && _timeText->transform().parent())
     _timeText->transform().parent()->gameObject().SetActive(false);
   if (_priceFakeText) _priceFakeText->gameObject().SetActive(false);
+}
+
+// The badge carries the saving the two shown prices give; without a reference, or with prices that give no
+// saving, the badge goes.
+void TimedOfferPopup::ShowBadge(bool withReference) {
+  if (!_badgeText) return;
+  const std::string figure = withReference && _priceText && _priceFakeText
+                                 ? DiscountBadge(_priceText->text(), _priceFakeText->text())
+                                 : std::string();
+  _badgeText->SetText(figure);
+  engine::Transform* badge = _badgeText->transform().parent();
+  (badge ? badge->gameObject() : _badgeText->gameObject()).SetActive(!figure.empty());
 }
 
 void TimedOfferPopup::Update() {

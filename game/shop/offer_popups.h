@@ -1,6 +1,7 @@
 // The timed offers: a discounted no-ads pack, a discounted coin pack and an extra parking slot. Each shows
-// its countdown (the HUD lowers it) and a crossed-out reference price while it runs; at 0 both go and the
-// offer stays at its store price. Buying goes through BuyWithSpinner; a bought offer closes.
+// its countdown (the HUD lowers it) and a crossed-out reference price while it runs, with the saving on its
+// badge; at 0 all three go and the offer stays at its store price. Buying goes through BuyWithSpinner; a
+// bought offer closes.
 #pragma once
 
 #include <string>
@@ -17,6 +18,7 @@ class TimedOfferPopup : public Zorv::Popup {
  public:
   engine::Ref<engine::Button> _buyButton, _closeButton;
   engine::Ref<engine::Text> _timeText, _priceText, _priceFakeText;
+  engine::Ref<engine::Text> _badgeText;  // the figure on the sale badge
 
   void Initialize(Zorv::PopupManager* popupManager) override;
   void Show() override;
@@ -36,6 +38,9 @@ class TimedOfferPopup : public Zorv::Popup {
   };
   virtual Offer offer() const = 0;
   virtual float _time() const = 0;
+
+ private:
+  void ShowBadge(bool withReference);
 };
 
 class RemoveAdsPopup : public TimedOfferPopup {

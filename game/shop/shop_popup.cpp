@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 
 #include "engine/assets/fields.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/registry/main.h"
 #include "framework/ui/ui_manager.h"
@@ -100,6 +103,7 @@ void ShopPopup::Describe(engine::Fields& f) {
 }
 void ShopPopup::Initialize(Zorv::PopupManager* popupManager) {
   Popup::Initialize(popupManager);
+  MeasureLayout();
   if (_closeButton)
     _closeButton->onClick.Add(engine::Delegate<void()>(this, &ShopPopup::OnCloseButtonClicked));
 }
@@ -112,7 +116,51 @@ void ShopPopup::Show() {
   if (_removeAdsSubButton) _removeAdsSubButton->RefreshData();
 }
 void ShopPopup::RefreshNoAds() {
-  if (_removeAdInterButton) _removeAdInterButton->RefreshData();
+  if (!_removeAdInterButton) return;
+  _removeAdInterButton->RefreshData();
+  CloseUp(!_removeAdInterButton->gameObject().activeSelf());
+}
+
+engine::RectTransform* ShopPopup::NoAdsRow() const {
+  return _removeAdInterButton ? dynamic_cast<engine::RectTransform*>(&_removeAdInterButton->transform())
+                              : nullptr;
+}
+
+// Notes the panel as its template lays it out, and the band of the no-ads row: from the row's top edge down
+// to the top edge of the highest box below it.
+void ShopPopup::MeasureLayout() {
+  engine::RectTransform* row = NoAdsRow();
+  auto* panel = row ? dynamic_cast<engine::RectTransform*>(row->parent()) : nullptr;
+  if (!panel) return;
+  panelSize_ = panel->sizeDelta();
+  const engine::Rect own = row->rect();
+  const float rowTop = row->anchoredPosition().y + own.yMax(),
+              rowBottom = row->anchoredPosition().y + own.yMin();
+  float belowTop = -std::numeric_limits<float>::infinity();
+  homes_.clear();
+  for (size_t i = 0; i < panel->childCount(); ++i) {
+    auto* child = dynamic_cast<engine::RectTransform*>(panel->GetChild(i));
+    if (!child || child == row) continue;
+    homes_.push_back({engine::Ref<engine::RectTransform>(child), child->anchoredPosition()});
+    const float top = child->anchoredPosition().y + child->rect().yMax();
+    if (top <= rowBottom) belowTop = std::max(belowTop, top);
+  }
+  band_ = std::isfinite(belowTop) ? rowTop - belowTop : own.height;
+}
+
+// Without the row, the panel loses its band: what lay below the row moves up by half of it and what lay above
+// (the ribbon, the close button) comes down by half, as the panel's edges do about its centre.
+void ShopPopup::CloseUp(bool withoutNoAds) {
+  engine::RectTransform* row = NoAdsRow();
+  auto* panel = row ? dynamic_cast<engine::RectTransform*>(row->parent()) : nullptr;
+  if (!panel || homes_.empty()) return;
+  const float band = withoutNoAds ? band_ : 0;
+  panel->SetSizeDelta(panelSize_ - glm::vec2(0, band));
+  for (const Home& home : homes_) {
+    if (!home.rect) continue;
+    const float shift = home.at.y > row->anchoredPosition().y ? -band / 2 : band / 2;
+    home.rect->SetAnchoredPosition(home.at + glm::vec2(0, shift));
+  }
 }
 void ShopPopup::Hide() {
   Popup::Hide();

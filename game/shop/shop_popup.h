@@ -1,13 +1,17 @@
 // The shop: six coin packs and the no-ads pack. While it is open the banner is hidden and the HUD's coin
-// counter sits above the shop, so the balance stays in sight; closing gives both back.
+// counter sits above the shop, so the balance stays in sight; closing gives both back. Once ads are removed
+// the no-ads row goes and the panel closes up over its place.
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <string>
+#include <vector>
 
 #include "framework/ui/popup.h"
 
 namespace engine {
 class Button;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -67,4 +71,18 @@ class ShopPopup : public Zorv::Popup {
   void RefreshNoAds();
   void OnCloseButtonClicked();
   void Describe(engine::Fields& f) override;
+
+ private:
+  struct Home {
+    engine::Ref<engine::RectTransform> rect;
+    glm::vec2 at;
+  };
+  engine::RectTransform* NoAdsRow() const;
+  void MeasureLayout();
+  void CloseUp(bool withoutNoAds);
+
+  // The panel as laid out with the no-ads row, and the band that row takes (its height and the gap below).
+  glm::vec2 panelSize_{0};
+  std::vector<Home> homes_;
+  float band_ = 0;
 };

@@ -122,9 +122,11 @@ void GlobalManager::Grant(std::string_view productId, int quantity, bool inGame)
     AddCoins(9000, inGame);
   } else if (productId == SdkData::IapUnlockParking) {
     GameData::SetIsUnlockParkingSpace(true);
+    // The board in play opens its next slot now and for good; without one (outside the game scene, or a
+    // game scene that has no board) the next level starts with one slot more.
     engine::Ref<GamePlay> play = inGame ? GamePlay::Instance() : nullptr;
-    if (play) {
-      play->UnlockSlotAllTime();
+    if (play && play->parkingCtrl) {
+      play->parkingCtrl->UnlockSlotAllTime();
     } else {
       // An unset count reads as the slots every level opens by default, as it does at a level start.
       ParkingCtrl::SetNumUnlockDefault(coins::SaturatedSum(ParkingCtrl::numUnlockDefault(), 1));

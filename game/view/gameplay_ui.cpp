@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -31,10 +32,11 @@
 #include "sdk/purchases/iap_manager.h"
 
 namespace {
+// Opens the button's popup over the previous one, then logs the button's event with the level in play.
 template <class T>
 void Open(std::string_view event) {
   if (auto ui = Main::UI()) ui->ShowPopup<T>(true);
-  if (!event.empty()) LogGameEvent(event);
+  if (!event.empty()) LogGameEvent(event, {{"level_id", GamePlay::CurrentLevelId()}});
 }
 }  // namespace
 
@@ -147,16 +149,28 @@ void GameplayUI::UpdateButton() {
 }
 
 void GameplayUI::UpdateUIPosition() {
-  float offset = 0;
-  if (!Nerav::DataSdkManager::IsRemoveBanner()) {
-    engine::Ref<engine::Canvas> canvas = Main::UI() ? Main::UI()->GetCanvas() : nullptr;
-    const float scale = canvas ? canvas->scaleFactor : 1.0f;
-    offset = Nerav::AdsManager::GetBannerHeight(Nerav::AdUnitSize::Adaptive, scale, true) - 10;
-  }
-  if (_specialButton) _specialButton->SetAnchoredPosition(_specialPos + glm::vec2(0, offset));
-  if (auto shop = _shopButton ? _shopButton->gameObject().GetComponent<engine::RectTransform>() : nullptr)
-    shop->SetAnchoredPosition(_shopPos + glm::vec2(0, offset));
+  PlaceAboveBanner();
   if (auto play = GamePlay::Instance()) play->SetCamNoads();
+}
+
+// The banner's height in canvas units, less the 10 units the bottom row may overlap it. The canvas is fitted
+// to the screen first: before the first layout of a scene (the first level start) its scale is not yet set.
+float GameplayUI::BannerOffset() const {
+  if (Nerav::DataSdkManager::IsRemoveBanner()) return 0;
+  engine::Ref<engine::Canvas> canvas = Main::UI() ? Main::UI()->GetCanvas() : nullptr;
+  if (canvas) canvas->FitToScreen(engine::Graphics::ScreenSize());
+  const float scale = canvas && canvas->scaleFactor > 0 ? canvas->scaleFactor : 1.0f;
+  return Nerav::AdsManager::GetBannerHeight(Nerav::AdUnitSize::Adaptive, scale, /*ignoreSafeY=*/true) - 10;
+}
+
+void GameplayUI::PlaceAboveBanner() {
+  const float offset = BannerOffset();
+  const auto place = [offset](engine::RectTransform* rect, glm::vec2 home) {
+    const glm::vec2 raised = home + glm::vec2(0, offset);
+    if (rect && rect->anchoredPosition() != raised) rect->SetAnchoredPosition(raised);
+  };
+  place(_specialButton.get(), _specialPos);
+  if (_shopButton) place(_shopButton->gameObject().GetComponent<engine::RectTransform>().get(), _shopPos);
 }
 
 void GameplayUI::OffVipSlotBtn() {
@@ -170,6 +184,9 @@ void GameplayUI::ResetParentCoin() {
 void GameplayUI::TickOffer(ButtonPack* button, StoredCountdown& countdown) {
   if (button && button->gameObject().activeInHierarchy()) countdown.Tick(engine::Time::deltaTime());
 }
+
+// The banner's height follows the screen and the no-ads state, which can change at any time.
+void GameplayUI::LateUpdate() { PlaceAboveBanner(); }
 
 void GameplayUI::Update() {
   TickOffer(_parkingButton.get(), parkingTime_);

@@ -54,11 +54,14 @@ class GameplayUI : public Zorv::UIScreen {
 
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void OnDestroy() override;
   void Describe(engine::Fields& f) override;
 
  private:
   void OnBuyPackSuccess(const std::string& packId, int quantity);
+  float BannerOffset() const;
+  void PlaceAboveBanner();
   void ShowOffer(ButtonPack& button, bool levelHolds, float timeLeft, bool owned, const std::string& label);
   void TickOffer(ButtonPack* button, StoredCountdown& countdown);
 

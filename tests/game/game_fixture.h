@@ -72,6 +72,7 @@ class GameRun : public FrameStepping<GameRun> {
     Nerav::RegisterSdkTypes();
     RegisterGameTypes();
     engine::RegisterRenderLoaders(t.assets());
+    engine::StartReadingAtlases(t.assets());  // while the screen opens
     if (!options.servicesJson.empty())
       std::ofstream(t.dataFolder() / "services.json") << options.servicesJson;
     services_ = std::make_unique<Nerav::LocalServices>(t.world(), t.dataFolder());

@@ -170,7 +170,7 @@ TEST(DamagedPrefs, WhatStandsInPlaceOfTheStoreGivesWayToTheGoodCopyInOneLine) {
     bool setAside;  // false: the store reads as it is
   };
   // Puts something at prefs.db once the store is gone.
-  const auto instead = [](std::function<void(const fs::path& file)> put) {
+  const auto instead = [](const std::function<void(const fs::path& file)>& put) {
     return [put](const fs::path& folder) {
       RemoveStore(folder);
       put(folder / "prefs.db");

@@ -92,8 +92,12 @@ click_car() {
   xdotool mousemove --window "$window" "$px" "$py" sleep 0.05 mousedown 1 sleep 0.05 mouseup 1
 }
 
-# The level counter in the data folder's preferences, or nothing when it cannot be read.
-stored_level() { sqlite3 "$work/data/prefs.db" "SELECT value FROM prefs WHERE key = 'level_total'" 2>/dev/null; }
+# The level counter in the data folder's preferences, or nothing when it cannot be read. The game makes
+# prefs.db at its first save, and the look must not make an empty one before it.
+stored_level() {
+  [ -f "$work/data/prefs.db" ] || return 0
+  sqlite3 "$work/data/prefs.db" "SELECT value FROM prefs WHERE key = 'level_total'" 2>/dev/null
+}
 
 # The tap order's points of a level, one "x y" a line, from its "x": and "y": fields in order.
 tap_points() {

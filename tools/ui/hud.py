@@ -46,12 +46,13 @@ def bottom_button(name, icon, caption, x, id, sprite="UI/Button/Blue"):
 
 
 def gameplay_ui():
-    coin = tl("Coins", (928, 68), (272, 80), [image("UI/Panel/Counter", sliced=True),
-                                              {"type": "CoinUI", "_coinText": ref("coinText"),
+    # The coin and the plus stand over the two ends of the pill; the coin keeps clear of the gatehouse roof.
+    coin = tl("Coins", (942, 68), (244, 80), [{"type": "CoinUI", "_coinText": ref("coinText"),
                                                "_coinRoot": ref("coinIcon"), "_addCoinButton": ref("coinPlus")}], [
-        picture("Coin", "Icons/Coin", (-124, 0), (92, 92), id="coinIcon"),
-        label("Amount", "0", (-6, 0), (150, 60), 44, id="coinText", color=INK, outline=None),
-        button("Plus", "Icons/CoinPlus", (100, 0), (70, 70), id="coinPlus", sliced=False),
+        node("Pill", rect((0, 0), (196, 64)), [image("UI/Panel/Counter", sliced=True)]),
+        picture("Coin", "Icons/Coin", (-86, 0), (72, 72), id="coinIcon"),
+        label("Amount", "0", (6, 0), (112, 52), 40, id="coinText", color=INK, outline=None),
+        button("Plus", "Icons/CoinPlus", (92, 0), (58, 58), id="coinPlus", sliced=False),
     ], id="coin")
     coin_home = tl("CoinHome", (0, 0), (0, 0), [], [coin], id="coinHome")
     coin_home["transform"] = stretch()

@@ -106,7 +106,7 @@ def offer(kind, title, art, line):
     body = [
         node("Picture", rect((0, 130), (720, 330)), [image("UI/Panel/BoxCream", sliced=True)],
              [picture("Art", art, (0, 0), (600, 300)), node("Sale", rect((290, 120), (150, 150)), [image("UI/Badge/Sale")],
-                                    [label("Off", "-50%", (0, 0), (110, 60), 40)])]),
+                                    [label("Off", "", (0, 0), (110, 60), 40, id="off")])]),
         node("TimePill", rect((0, -80), (300, 70)), [image("UI/Panel/Pill", sliced=True)], [
             picture("Clock", "Icons/Clock", (-115, 0), (52, 52)),
             label("Time", "23h 59m", (25, 0), (220, 60), 40, id="time")]),
@@ -117,7 +117,8 @@ def offer(kind, title, art, line):
     # The crossed-out line over the reference price.
     body[3]["children"] = [node("Strike", rect((0, 0), (160, 6)), [image("UI/White", color="#D81F36", aspect=False)])]
     return popup(kind, {"_buyButton": ref("buy"), "_closeButton": ref("close"), "_timeText": ref("time"),
-                        "_priceText": ref("price"), "_priceFakeText": ref("fake")}, (860, 900), title, body,
+                        "_priceText": ref("price"), "_priceFakeText": ref("fake"), "_badgeText": ref("off")},
+                 (860, 900), title, body,
                  close_id="close")
 
 

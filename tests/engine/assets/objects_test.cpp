@@ -215,3 +215,23 @@ TEST_F(ObjectsTest, UnloadingUnusedAssetsLetsGoOfWhatOnlyTheCachesHold) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(AssetsChain, AssetsClosedBeforeNewerOnesAreNeverCurrentAgain) {
+  const bool before = Assets::HasCurrent();
+  Assets* const outer = before ? &Assets::Current() : nullptr;
+  auto older = std::make_unique<Assets>("older");
+  auto newer = std::make_unique<Assets>("newer");
+  older.reset();  // a fixture that replaced its assets
+  EXPECT_EQ(Assets::Current().root(), "newer");
+  newer.reset();
+  ASSERT_EQ(Assets::HasCurrent(), before);
+  if (outer) {
+    EXPECT_EQ(&Assets::Current(), outer);
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -102,6 +102,49 @@ TEST(Loopback, VoicesComeFromAPoolThatTakesBackFinishedOnes) {
   EXPECT_NE(out->Play(ToneClip().ptr, {}, 0), 0u);
 }
 
+// The stereo loop fixture, a tenth of a second long, streamed or whole.
+std::shared_ptr<AudioClip> StereoLoop(bool streamed) {
+  const auto file = AudioFixtures() / "stereo_loop.ogg";
+  return streamed ? AudioClip::Stream(file, "stereo_loop") : AudioClip::Decode(file, "stereo_loop");
+}
+
+TEST(Loopback, AStreamedClipSoundsAsTheWholeOneLoopedOrNotAndEnds) {
+  for (const bool loop : {true, false}) {
+    std::vector<float> rendered[2];
+    for (const bool streamed : {false, true}) {
+      auto out = Loopback();
+      if (!out) return;
+      out->Play(StereoLoop(streamed), {1, 1, loop}, 0.05);
+      rendered[streamed] = Render(*out, kRate);  // ten times the clip's length
+      EXPECT_EQ(out->busyVoices(), loop ? 1 : 0) << "streamed " << streamed << ", loop " << loop;
+    }
+    // A voice started part-way in fades in over its first frames; from there on they are the same.
+    const auto afterRamp = [](const std::vector<float>& samples) {
+      return std::vector<float>(samples.begin() + ptrdiff_t{kRampFrames} * 2, samples.end());
+    };
+    EXPECT_GT(Peak(rendered[1]), loop ? 0.1f : 0.0f);
+    EXPECT_EQ(afterRamp(rendered[0]), afterRamp(rendered[1])) << "loop " << loop;
+  }
+}
+
+TEST(Loopback, AStreamedVoicePausesResumesAndStopsAsAWholeOne) {
+  auto out = Loopback();
+  if (!out) return;
+  const VoiceId voice = out->Play(StereoLoop(true), {1, 1, true}, 0);
+  Render(*out, 4096);
+  out->Pause(voice, true);
+  EXPECT_LT(Peak(Render(*out, kRate)), 1e-4f);
+  out->Pause(voice, false);
+  EXPECT_GT(Peak(Render(*out, 4096)), 0.1f);
+  out->Change(voice, {1, 1, false});  // no longer looping: it plays out and ends
+  Render(*out, kRate);
+  EXPECT_EQ(out->busyVoices(), 0);
+  const VoiceId again = out->Play(StereoLoop(true), {1, 1, true}, 0);
+  out->Stop(again);
+  EXPECT_LT(Peak(Render(*out, 4096)), 1e-4f);
+  EXPECT_EQ(out->busyVoices(), 0);
+}
+
 TEST(Loopback, WithNoVoiceLeftTheOldestOfTheLeastImportantGivesWayToAMoreImportantOne) {
   auto out = Loopback();
   if (!out) return;

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/assets/data_error.h"
+#include "engine/render/bleed.h"
+#include "engine/render/raw_picture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "render_fixture.h"
@@ -103,6 +108,100 @@ TEST_F(AtlasPageRender, ABrokenPictureIsNamedAndTheOtherAtlasStillServes) {
   ASSERT_TRUE(green);
   Add("Cells/1", {0, 0, 0}, 0);
   EXPECT_TRUE(Near(At(*Frame(), {0, 0}), kGreen));
+}
+
+TEST_F(AtlasPageRender, APageLetsItsPixelsGoOnceDrawnAndReadsThemAgainWhenTheyAreRead) {
+  const auto blue = assets_->Load<Sprite>("Blue");
+  ASSERT_TRUE(blue);
+  Add("Blue", {0, 0, 0}, 0);
+  EXPECT_TRUE(Near(At(*Frame(), {0, 0}), kBlue));
+  const Texture& page = *blue->texture;
+  EXPECT_FALSE(page.resident()) << "the GPU holds the page";
+  const glm::ivec2 middle(blue->rect.x + 10, blue->rect.y + 10);
+  EXPECT_EQ(page.GetPixel32(middle.x, middle.y), kBlue);
+  EXPECT_TRUE(page.resident());
+  EXPECT_TRUE(Near(At(*Frame(), {0, 0}), kBlue));
+  EXPECT_FALSE(page.resident());
+}
+
+// The pixels of the second atlas as the asset tools store them: bled, as RGBA rows under zstd.
+std::vector<uint8_t> RawBlueSquare(glm::ivec2 size) {
+  Texture square(size.x, size.y);
+  for (int y = 10; y < 30; ++y) {
+    for (int x = 10; x < 30; ++x) square.SetPixel(x, y, kBlue);
+  }
+  BleedIntoClearTexels(square.pixels().data(), size.x, size.y);
+  return CompressRawPicture(square.pixels().data(), size, 3);
+}
+
+void WriteFile(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST_F(AtlasPageRender, AnAtlasOfRawPixelsSharesThePageWithAPngOne) {
+  std::filesystem::remove(root_ / "atlases/atlas1.png");
+  WriteFile(root_ / "atlases/atlas1.rgba.zst", RawBlueSquare({40, 40}));
+  std::ofstream(root_ / "atlases/atlas1.json")
+      << R"({"texture": "atlas1.rgba.zst", "size": [40, 40], "sprites": {"Blue": {"rect": [10, 10, 20, 20],)"
+      << R"( "pivot": [10, 10], "ppu": 10}}})";
+  Add("Blue", {0.25f, 0.25f, 0}, 0);
+  Add("Cells/0", {-2, 0, 0}, 1);
+  const auto frame = Frame();
+  EXPECT_TRUE(Near(At(*frame, {0, 0}), kBlue));
+  EXPECT_TRUE(Near(At(*frame, {-2, 0}), kRed));
+  EXPECT_EQ(graphics_->lastFrame().drawCalls, 2);  // both atlases on one page
+}
+
+TEST(RawPictures, BadPixelsAreAnErrorNamingTheFileAndTheCause) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "raw_picture_test";
+  std::filesystem::create_directories(folder);
+  const std::vector<uint8_t> good = RawBlueSquare({40, 40});
+  std::vector<uint8_t> trailing = good;
+  trailing.push_back(0);
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    glm::ivec2 size;
+    const char* cause;
+  } cases[] = {
+      {"not compressed", {'P', 'N', 'G', 0, 1, 2, 3, 4}, {40, 40}, "not compressed pixels"},
+      {"too few pixels", good, {40, 41}, "bytes of pixels where 40 x 41 needs"},
+      {"too many pixels", good, {40, 39}, "bytes of pixels where 40 x 39 needs"},
+      {"cut short", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2), {40, 40}, ""},
+      {"something after", trailing, {40, 40}, ""},
+  };
+  for (const auto& c : cases) {
+    const std::filesystem::path file = folder / "picture.rgba.zst";
+    WriteFile(file, c.bytes);
+    try {
+      ReadRawPicture(file, c.size, [](int, const uint8_t*) {});
+      ADD_FAILURE() << c.what << ": read";
+    } catch (const DataError& e) {
+      EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << c.what << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.cause), std::string::npos) << c.what << ": " << e.what();
+    }
+  }
+  int rows = 0;
+  WriteFile(folder / "picture.rgba.zst", good);
+  ReadRawPicture(folder / "picture.rgba.zst", {40, 40}, [&](int row, const uint8_t* rgba) {
+    EXPECT_EQ(row, rows++);
+    if (row == 20) {
+      EXPECT_EQ(rgba[20 * 4 + 2], 255) << "the blue square's middle row";
+    }
+  });
+  EXPECT_EQ(rows, 40);
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(AtlasPageRender, RawPixelsWithoutTheirSizeAreNamedAndTheOtherAtlasStillServes) {
+  LogCapture log;
+  WriteFile(root_ / "atlases/atlas1.rgba.zst", RawBlueSquare({40, 40}));
+  std::ofstream(root_ / "atlases/atlas1.json")
+      << R"({"texture": "atlas1.rgba.zst", "sprites": {"Blue": {"rect": [10, 10, 20, 20], "pivot": [10, 10]}}})";
+  EXPECT_FALSE(assets_->Load<Sprite>("Blue"));
+  EXPECT_TRUE(log.Contains("atlas1.json")) << (log.lines().empty() ? "" : log.lines().front());
+  EXPECT_TRUE(assets_->Load<Sprite>("Cells/1"));
 }
 
 }  // namespace

@@ -173,6 +173,38 @@ TEST_F(SpriteRender, FarBelowFullSizeASpriteSamplesASmallerCopyAndDoesNotShimmer
   EXPECT_EQ(&speckled.Mip(0), &speckled);
 }
 
+TEST(TextureCopies, ASmallerCopyIsMadeOnlyWhereAQuadSamplesAndThereAsIfMadeWhole) {
+  // Texels of every colour and opacity, in two textures alike.
+  Texture asked(64, 64), whole(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const Color32 c{static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4), static_cast<uint8_t>(x ^ y),
+                      static_cast<uint8_t>((x * 7 + y * 13) % 3 == 0 ? 0 : 128 + x)};
+      asked.SetPixel(x, y, c);
+      whole.SetPixel(x, y, c);
+    }
+  }
+  const glm::ivec4 sprite{20, 8, 36, 24};  // texels x0, y0, x1, y1
+  for (const int level : {1, 2}) {
+    const Texture& part = asked.Mip(level, sprite);
+    const Texture& full = whole.Mip(level);
+    ASSERT_EQ(part.size(), full.size());
+    const int scale = 1 << level, reach = 2;
+    for (int y = 0; y < part.height(); ++y) {
+      for (int x = 0; x < part.width(); ++x) {
+        const bool sampled =
+            x >= sprite.x / scale && x < sprite.z / scale && y >= sprite.y / scale && y < sprite.w / scale;
+        const bool beyondReach = x < sprite.x / scale - reach || x >= sprite.z / scale + reach ||
+                                 y < sprite.y / scale - reach || y >= sprite.w / scale + reach;
+        const Color32 expected = sampled ? full.GetPixel32(x, y) : Color32{};
+        if (sampled || beyondReach) {
+          EXPECT_EQ(part.GetPixel32(x, y), expected) << level << ": " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(SpriteRender, TranslucentDrawingInARenderTextureKeepsItsAlphaWhenShown) {
   // Half-transparent red drawn into a clear render texture, then shown over green: an even mix.
   Ref<SpriteRenderer> red = Add("Cells/3", {0, 0, 0});  // white, tinted

@@ -165,17 +165,46 @@ TEST_F(TextLayoutTest, AFullAtlasStartsOverAndLayoutsBuiltBeforeKnowItIsStale) {
   const TextLayout before = Lay("Shop", {500, 200});
   EXPECT_EQ(before.fontGeneration, font_->generation());
   LogCapture log;
-  for (int size = 200; font_->generation() == before.fontGeneration && size < 1000; size += 7) {
+  for (int size = 200; !log.Contains("glyph atlas full") && size < 1000; size += 7) {
     font_->GetGlyph('W', size);
   }
-  ASSERT_NE(font_->generation(), before.fontGeneration) << "the atlas never filled";
-  EXPECT_TRUE(log.Contains("glyph atlas full"));
+  ASSERT_TRUE(log.Contains("glyph atlas full")) << "the atlas never filled";
+  EXPECT_NE(font_->generation(), before.fontGeneration);
   const TextLayout after = Lay("Shop", {500, 200});
   EXPECT_EQ(after.fontGeneration, font_->generation());
   ASSERT_EQ(after.letters.size(), 4u);
   // The letters sit in the new atlas: their glyphs are there again, where the layout says.
   const Glyph& s = font_->GetGlyph('S', 20);
   EXPECT_FLOAT_EQ(after.letters[0].uvs[1].x, s.atlasRect.x / font_->atlas().width());
+}
+
+TEST_F(TextLayoutTest, TheAtlasStartsSmallAndGrowsKeepingItsGlyphsAndLayoutsBuiltBeforeKnowItIsStale) {
+  const TextLayout before = Lay("Shop", {500, 200});
+  const int firstHeight = font_->atlas().height();
+  EXPECT_LE(firstHeight, font_->atlas().width() / 4);
+  const Glyph s = font_->GetGlyph('S', 20);
+  const auto texelsOf = [&](const Glyph& g) {
+    std::vector<Color32> texels;
+    for (int y = 0; y < g.atlasRect.w; ++y) {
+      for (int x = 0; x < g.atlasRect.z; ++x) {
+        texels.push_back(font_->atlas().GetPixel32(static_cast<int>(g.atlasRect.x) + x,
+                                                   static_cast<int>(g.atlasRect.y) + y));
+      }
+    }
+    return texels;
+  };
+  const std::vector<Color32> drawn = texelsOf(s);
+  LogCapture log;
+  for (int size = 100; font_->atlas().height() == firstHeight && size < 400; size += 5)
+    font_->GetGlyph('W', size);
+  ASSERT_GT(font_->atlas().height(), firstHeight) << "the atlas never grew";
+  EXPECT_FALSE(log.Contains("glyph atlas full"));
+  EXPECT_NE(font_->generation(), before.fontGeneration);
+  EXPECT_EQ(font_->GetGlyph('S', 20).atlasRect, s.atlasRect);
+  EXPECT_EQ(texelsOf(s), drawn);
+  const TextLayout after = Lay("Shop", {500, 200});
+  EXPECT_EQ(after.fontGeneration, font_->generation());
+  EXPECT_FLOAT_EQ(after.letters[0].uvs[1].y, s.atlasRect.y / font_->atlas().height());
 }
 
 TEST(FontFile, AMissingOrCorruptFontIsAnErrorThatNamesTheFile) {

@@ -80,7 +80,7 @@ TEST_F(ViewTest, APainterNeverTouchesTheBorderAndABrushOfNoSizeDoesNotHang) {
     }
   }
   EXPECT_GT(painted, 100);
-  const std::vector<uint8_t> before = picture.pixels();
+  const engine::PixelBuffer before = picture.pixels();
   for (int size : {0, -3}) {
     painter->brushSize = size;
     painter->Line({2, 2}, {30, 20});  // a step of nothing would never end

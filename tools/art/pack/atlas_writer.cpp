@@ -34,7 +34,7 @@ nlohmann::json DescribePage(const AtlasPage& page, const std::vector<TrimmedSpri
 namespace {
 
 void RemoveOldAtlases(const std::filesystem::path& out_dir) {
-  static const std::regex name(R"(atlas\d+\.(png|json))");
+  static const std::regex name(R"(atlas\d+\.(png|json|rgba\.zst))");
   if (!std::filesystem::exists(out_dir)) return;
   for (const auto& entry : std::filesystem::directory_iterator(out_dir))
     if (std::regex_match(entry.path().filename().string(), name)) std::filesystem::remove(entry.path());
