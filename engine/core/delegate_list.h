@@ -2,6 +2,8 @@
 //
 // A delegate added during a dispatch is first called by the next dispatch; one removed during it is not
 // called again, not even later in the same dispatch. Delegates whose target is gone are skipped and dropped.
+// It keeps no positions: a caller sees only what is in the list, never where. Lists whose callers read
+// slots by position, or whose nested dispatches must reach what an outer one added, need rules of their own.
 #pragma once
 
 #include <algorithm>

@@ -2,6 +2,12 @@
 // leaves an empty slot behind (so the dispatch that is calling it is not disturbed), delegates added during a
 // dispatch wait beyond the length it started with, and the empty slots are compacted once no dispatch runs.
 // The shared core of the listener lists and of EventManager.
+//
+// Why not engine::DelegateList: these lists are read by position. OneListener::Callbacks() shows an emptied
+// slot as an empty callback until the next compaction, and EventManager removes the last match, so a removed
+// delegate must keep its place; and a dispatch started from inside another calls what the outer one appended
+// before it began. DelegateList has no positions to keep, holds additions until every dispatch has ended and
+// drops removals at once, which is what the engine's events and the bus need.
 #pragma once
 
 #include <algorithm>
