@@ -50,7 +50,7 @@ nlohmann::json ReadIndex(const std::filesystem::path& file) {
 }
 
 AtlasFile ReadAtlasFile(const std::filesystem::path& file) {
-  AtlasFile atlas{file, ReadIndex(file), {}, {}, false};
+  AtlasFile atlas{.file = file, .index = ReadIndex(file)};
   atlas.picture = file.parent_path() / atlas.index.at("texture").get<std::string>();
   atlas.raw = atlas.picture.extension() == ".zst";
   if (!atlas.raw) {
