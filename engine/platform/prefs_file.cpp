@@ -1,5 +1,6 @@
 #include "engine/platform/prefs_file.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <system_error>
@@ -217,11 +218,24 @@ Failure CopyTo(sqlite3* source, const fs::path& target) {
   return f;
 }
 
+// A file URI for SQLite: a path may hold the characters that would begin a query or fragment.
+std::string UriOf(const fs::path& file) {
+  std::string uri = "file:";
+  for (const char ch : file.string()) {
+    if (ch == '%' || ch == '?' || ch == '#') {
+      uri += fmt::format("%{:02X}", static_cast<unsigned char>(ch));
+    } else {
+      uri += ch;
+    }
+  }
+  return uri;
+}
+
 // Reads a store file without writing anything beside it (no log, no lock file); false when that fails too.
 bool ReadAsItStands(const fs::path& file, Values& out) {
   if (!Stands(file) || CheckFiles(file)) return false;
   Connection c;
-  const std::string uri = "file:" + file.string() + "?immutable=1";
+  const std::string uri = UriOf(file) + "?immutable=1";
   if (sqlite3_open_v2(uri.c_str(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
     return false;
   int keyless = 0;
