@@ -161,13 +161,18 @@ class GameRun : public FrameStepping<GameRun> {
     Step();
   }
   void TapWorld(glm::vec2 world) { TapScreen(ScreenPoint(world)); }
+  // The screen point at the middle of a button of the canvas.
+  static glm::vec2 ButtonPoint(const engine::Button& button) {
+    auto* rect = dynamic_cast<const engine::RectTransform*>(&button.transform());
+    if (!rect) return {-1, -1};
+    const glm::vec3 centre = rect->TransformPoint(glm::vec3(rect->rect().center(), 0));
+    return engine::RectTransformUtility::WorldToScreenPoint(nullptr, centre);
+  }
   // A finger on the middle of a button of the canvas, then time for the popup's transition.
   void TapButton(const engine::Ref<engine::Button>& button, double settle = 0.6) {
     ASSERT_TRUE(button) << "no such button";
-    auto* rect = dynamic_cast<engine::RectTransform*>(&button->transform());
-    ASSERT_TRUE(rect);
-    const glm::vec3 centre = rect->TransformPoint(glm::vec3(rect->rect().center(), 0));
-    TapScreen(engine::RectTransformUtility::WorldToScreenPoint(nullptr, centre));
+    ASSERT_TRUE(dynamic_cast<engine::RectTransform*>(&button->transform()));
+    TapScreen(ButtonPoint(*button));
     Run(settle);
   }
 
