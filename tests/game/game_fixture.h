@@ -38,8 +38,11 @@
 #include "game/register_game_types.h"
 #include "game/startup/register_around_types.h"
 #include "game/view/notification_alert.h"
+#include "sdk/ads/ads_manager.h"
 #include "sdk/config/data_sdk_manager.h"
+#include "sdk/config/remote_config.h"
 #include "sdk/local/local_services.h"
+#include "sdk/local/test_ad_overlay.h"
 #include "sdk/register_sdk_types.h"
 #include "tests/support/frame_stepping.h"
 #include "tests/support/test_engine.h"
@@ -52,6 +55,9 @@ struct GameOptions {
   bool easy = false;
   bool draw = false;  // an offscreen GL screen that can take screenshots
   bool removeAds = false;
+  // The local test ads drawn over the game, and the SDK up before the level starts, as after the splash: the
+  // level start's banner shows.
+  bool testAds = false;
   int fps = 60;
   std::filesystem::path assets;  // empty: the repository's
   std::string servicesJson;      // the local services' settings; empty: their defaults
@@ -81,6 +87,10 @@ class GameRun : public FrameStepping<GameRun> {
     OpenScreen();
     input = std::make_unique<engine::InputState>(t.world());
     ui_ = std::make_unique<engine::UiSystem>(t.world());
+    if (options.testAds) {
+      Nerav::TestAdOverlay::Make(*services_);
+      RunUntil([] { return Nerav::AdsManager::IsInitialized() && Nerav::RemoteConfig::IsInitialized(); }, 10);
+    }
     t.engine().prefs().SetInt("level_total", options.level);
     t.scenes().LoadScene("Game");
     Step();  // the scene is built at the end of this frame and starts in the next
@@ -177,6 +187,11 @@ class GameRun : public FrameStepping<GameRun> {
   }
 
   engine::Graphics* graphics() { return graphics_.get(); }
+  // The headless screen changes shape.
+  void Resize(glm::ivec2 size) {
+    ASSERT_TRUE(headless_) << "only the headless screen changes shape";
+    headless_->Resize(size);
+  }
 
   TestEngine t;
   std::unique_ptr<engine::InputState> input;
@@ -191,7 +206,9 @@ class GameRun : public FrameStepping<GameRun> {
       graphics_ = std::make_unique<engine::Graphics>(t.world(), *desktop_, &desktop_->gpu());
       graphics_->presentEachFrame = false;
     } else {
-      headless_ = std::make_unique<engine::HeadlessScreen>(options_.screen);
+      // The density of the real window of this size, so that things sized in dp (the banner) measure alike.
+      headless_ =
+          std::make_unique<engine::HeadlessScreen>(options_.screen, engine::DefaultDpi(options_.screen));
       graphics_ = std::make_unique<engine::Graphics>(t.world(), *headless_, nullptr);
     }
   }
