@@ -40,7 +40,8 @@ struct Shot {
 
 template <class T>
 Shot PopupShot(const char* name) {
-  return {name, [](UIManager& ui) { return engine::Ref<Zorv::Popup>(ui.ShowPopup<T>(true)); }};
+  return {name,
+          [](UIManager& ui) { return engine::Ref<Zorv::Popup>(ui.ShowPopup<T>(/*isHidePrevPopup=*/true)); }};
 }
 
 // The largest values the texts must hold.

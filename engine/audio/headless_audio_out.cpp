@@ -22,7 +22,8 @@ VoiceId CapturingAudioOut::Play(const std::shared_ptr<const AudioClip>& clip, co
     Stop(givingWay->first);
   }
   const VoiceId id = next_++;
-  Voice& voice = voices_[id] = {clip ? clip->name() : std::string(), settings.volume, settings.priority};
+  Voice& voice = voices_[id] = {
+      .clip = clip ? clip->name() : std::string(), .volume = settings.volume, .priority = settings.priority};
   Record(AudioEventKind::Play, voice);
   return id;
 }

@@ -1,5 +1,6 @@
 #include "engine/platform/prefs_file.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <system_error>
@@ -24,7 +25,7 @@ bool IsDamage(int code) {
 }
 
 Failure FailureOf(sqlite3* db, int code) {
-  return {db ? sqlite3_errmsg(db) : sqlite3_errstr(code), IsDamage(code)};
+  return {.cause = db ? sqlite3_errmsg(db) : sqlite3_errstr(code), .damaged = IsDamage(code)};
 }
 
 class Connection {
@@ -86,7 +87,7 @@ Failure CheckFiles(const fs::path& file) {
   for (const char* suffix : {"", "-wal", "-shm"}) {
     const fs::path part = file.string() + suffix;
     if (const std::string what = NotAFile(part); !what.empty())
-      return {fmt::format("{} stands at {}", what, part.filename().string()), true};
+      return {.cause = fmt::format("{} stands at {}", what, part.filename().string()), .damaged = true};
   }
   return {};
 }
@@ -132,8 +133,8 @@ Failure CheckWhole(sqlite3* db) {
   const int code = sqlite3_step(check.stmt);
   if (code != SQLITE_ROW) return FailureOf(db, code);
   const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
-  if (!verdict) return {"integrity check failed", true};
-  if (std::string_view(verdict) != "ok") return {FirstProblem(verdict), true};
+  if (!verdict) return {.cause = "integrity check failed", .damaged = true};
+  if (std::string_view(verdict) != "ok") return {.cause = FirstProblem(verdict), .damaged = true};
   return {};
 }
 
@@ -211,17 +212,30 @@ Failure CopyTo(sqlite3* source, const fs::path& target) {
     // The log and index of the file replaced belong to it alone.
     for (const char* suffix : {"-wal", "-shm"}) fs::remove(target.string() + suffix, ec);
     fs::rename(fresh, target, ec);
-    if (ec) f = {ec.message()};
+    if (ec) f = {.cause = ec.message()};
   }
   if (f) Remove(fresh);
   return f;
+}
+
+// A file URI for SQLite: a path may hold the characters that would begin a query or fragment.
+std::string UriOf(const fs::path& file) {
+  std::string uri = "file:";
+  for (const char ch : file.string()) {
+    if (ch == '%' || ch == '?' || ch == '#') {
+      uri += fmt::format("%{:02X}", static_cast<unsigned char>(ch));
+    } else {
+      uri += ch;
+    }
+  }
+  return uri;
 }
 
 // Reads a store file without writing anything beside it (no log, no lock file); false when that fails too.
 bool ReadAsItStands(const fs::path& file, Values& out) {
   if (!Stands(file) || CheckFiles(file)) return false;
   Connection c;
-  const std::string uri = "file:" + file.string() + "?immutable=1";
+  const std::string uri = UriOf(file) + "?immutable=1";
   if (sqlite3_open_v2(uri.c_str(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
     return false;
   int keyless = 0;
@@ -231,7 +245,8 @@ bool ReadAsItStands(const fs::path& file, Values& out) {
 // Reads a whole store file; on success keeps a good copy of it when `goodCopy` is given.
 Failure LoadFile(const fs::path& file, Values& out, const fs::path* goodCopy) {
   if (CutToNothing(file))
-    return {fs::file_size(file) == 0 ? "the file is empty" : "the file is cut short", true};
+    return {.cause = fs::file_size(file) == 0 ? "the file is empty" : "the file is cut short",
+            .damaged = true};
   Connection c;
   if (Failure f = Open(file, c)) return f;
   if (Failure f = CheckWhole(c.db)) return f;
@@ -275,7 +290,7 @@ Failure Restore(const fs::path& goodCopy, const fs::path& file, Values& out) {
     return FailureOf(good.db, code);
   }
   if (Failure f = CopyTo(good.db, file)) return f;
-  Failure f = LoadFile(file, out, nullptr);
+  Failure f = LoadFile(file, out, /*goodCopy=*/nullptr);
   if (f) Remove(file);
   return f;
 }

@@ -50,7 +50,7 @@ nlohmann::json ReadIndex(const std::filesystem::path& file) {
 }
 
 AtlasFile ReadAtlasFile(const std::filesystem::path& file) {
-  AtlasFile atlas{file, ReadIndex(file), {}, {}, false};
+  AtlasFile atlas{.file = file, .index = ReadIndex(file)};
   atlas.picture = file.parent_path() / atlas.index.at("texture").get<std::string>();
   atlas.raw = atlas.picture.extension() == ".zst";
   if (!atlas.raw) {
@@ -59,6 +59,12 @@ AtlasFile ReadAtlasFile(const std::filesystem::path& file) {
     atlas.size = {size->at(0).get<int>(), size->at(1).get<int>()};
   } else {
     throw DataError(fmt::format(R"({}: raw pixels need the atlas's "size")", file.string()));
+  }
+  // Checked before any page is made: a bad size would lay out a page that cannot be held, or misplace the
+  // atlases after it.
+  if (atlas.size.x <= 0 || atlas.size.y <= 0 || atlas.size.x > kMaxPageSide || atlas.size.y > kMaxPageSide) {
+    throw DataError(fmt::format("{}: a picture of {} x {} pixels, where a page holds 1 to {} on a side",
+                                file.string(), atlas.size.x, atlas.size.y, kMaxPageSide));
   }
   return atlas;
 }

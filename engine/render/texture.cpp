@@ -217,7 +217,7 @@ const Texture& Texture::Mip(int level, glm::ivec4 area) const {
     auto half = std::make_unique<Texture>((above.width() + 1) / 2, (above.height() + 1) / 2);
     half->SetFilter(filter_);
     half->TakeDirty();  // nothing of it is made yet, so nothing is sent
-    mips_.push_back({std::move(half), {}});
+    mips_.push_back({.texture = std::move(half), .made = {}});
   }
   if (mips_.empty()) return *this;
   level = std::min<int>(level, static_cast<int>(mips_.size()));

@@ -25,7 +25,7 @@ void ButtonEffect::OnPointerDown(engine::PointerEventData&) {
       button && !button->IsInteractable()) {
     return;
   }
-  if (engine::Ref<Zorv::SoundManager> sound = Main::Sound()) sound->Play("ui_click", false);
+  if (engine::Ref<Zorv::SoundManager> sound = Main::Sound()) sound->Play("ui_click", /*loop=*/false);
   engine::Transform& root = Root();
   KillOwnTweens();  // a quick second press starts from where the first left it
   if (_isScaler)
@@ -35,7 +35,7 @@ void ButtonEffect::OnPointerDown(engine::PointerEventData&) {
                   .SetEase(ease)
                   .SetUpdate(true);
   }
-  if (_isShaker) move_ = engine::tween::ShakePosition(root, duration, 10.0f, 10, 90, true).SetUpdate(true);
+  if (_isShaker) move_ = engine::tween::ShakePosition(root, duration, /*strength=*/10.0f).SetUpdate(true);
   isPressed_ = true;
 }
 

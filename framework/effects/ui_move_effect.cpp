@@ -157,6 +157,6 @@ engine::Routine UIMoveEffect::Fly(engine::Ref<engine::GameObject> icon) {
 
 void UIMoveEffect::Arrive(const engine::Ref<engine::GameObject>& icon) {
   if (engine::Ref<Zorv::PoolManager> pool = Main::Pool(); pool && icon) pool->Despawn(icon);
-  if (engine::Ref<Zorv::SoundManager> sound = Main::Sound()) sound->Play("coin_add", false);
+  if (engine::Ref<Zorv::SoundManager> sound = Main::Sound()) sound->Play("coin_add", /*loop=*/false);
   PulseHeavy();
 }

@@ -18,11 +18,14 @@ std::runtime_error Bad(const std::string& file, const std::string& cause) {
   return std::runtime_error(file + ": " + cause);
 }
 
-// Parses one part of the package; a part that is missing or not XML is an error naming both.
+// A part is read whole before it is parsed; a table of texts takes a small share of this.
+constexpr size_t kPartLimit = size_t{16} << 20;  // bytes
+
+// Parses one part of the package; a part that is missing, too large or not XML is an error naming both.
 pugi::xml_document ReadXml(AssetPackage& package, const std::string& part, const std::string& file) {
   auto entry = package.EntryFor(part);
   if (!entry || *entry != part) throw Bad(file, "no part " + part);
-  const std::string bytes = package.Read(part);
+  const std::string bytes = package.Read(part, kPartLimit);
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), bytes.size());
   if (!parsed) throw Bad(file, part + ": not valid XML (" + parsed.description() + ")");

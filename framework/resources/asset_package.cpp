@@ -1,5 +1,6 @@
 #include "framework/resources/asset_package.h"
 
+#include <fmt/format.h>
 #include <zip.h>
 
 #include <nlohmann/json.hpp>
@@ -53,11 +54,15 @@ std::optional<std::string> AssetPackage::EntryFor(const std::string& assetName) 
   return std::nullopt;
 }
 
-std::string AssetPackage::Read(const std::string& entry) {
+std::string AssetPackage::Read(const std::string& entry, size_t limit) {
   std::lock_guard lock(reading_);
   zip_stat_t stat;
   if (zip_stat(Archive(archive_), entry.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
     throw std::runtime_error(path_ + ": " + entry + ": no such entry");
+  }
+  if (stat.size > limit) {
+    throw std::runtime_error(
+        fmt::format("{}: {}: {} bytes, more than the {} it may hold", path_, entry, stat.size, limit));
   }
   zip_file_t* file = zip_fopen(Archive(archive_), entry.c_str(), 0);
   if (!file) throw std::runtime_error(path_ + ": " + entry + ": " + zip_strerror(Archive(archive_)));
@@ -65,11 +70,14 @@ std::string AssetPackage::Read(const std::string& entry) {
   std::string bytes;
   char chunk[16384];
   zip_int64_t read = 0;
-  while ((read = zip_fread(file, chunk, sizeof(chunk))) > 0) bytes.append(chunk, static_cast<size_t>(read));
+  // A damaged or hostile archive may inflate past the size it states: stop one chunk beyond it.
+  while (bytes.size() <= stat.size && (read = zip_fread(file, chunk, sizeof(chunk))) > 0)
+    bytes.append(chunk, static_cast<size_t>(read));
   const std::string cause = read < 0 ? zip_file_strerror(file) : "";
   zip_fclose(file);
   if (read < 0) throw std::runtime_error(path_ + ": " + entry + ": " + cause);
-  if (bytes.size() != stat.size) throw std::runtime_error(path_ + ": " + entry + ": entry is cut short");
+  if (bytes.size() < stat.size) throw std::runtime_error(path_ + ": " + entry + ": entry is cut short");
+  if (bytes.size() > stat.size) throw std::runtime_error(path_ + ": " + entry + ": longer than it says");
   return bytes;
 }
 

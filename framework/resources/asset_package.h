@@ -4,6 +4,7 @@
 // Opening and reading are safe from a worker thread; one package reads one entry at a time.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,8 +31,10 @@ class AssetPackage {
   const std::vector<std::string>& entries() const { return entries_; }
   // The entry an asset name stands for, or nothing.
   std::optional<std::string> EntryFor(const std::string& assetName) const;
-  // The whole entry; throws std::runtime_error naming the package, the entry and the cause.
-  std::string Read(const std::string& entry);
+  // The whole entry; throws std::runtime_error naming the package, the entry and the cause, also when the
+  // entry is larger than `limit` bytes or inflates to more than its stated size.
+  static constexpr size_t kAnySize = SIZE_MAX;
+  std::string Read(const std::string& entry, size_t limit = kAnySize);
 
  private:
   AssetPackage(std::string path, void* archive);

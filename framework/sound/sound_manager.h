@@ -5,7 +5,7 @@
 // important sound gives way to a more important one, and a new sound no more important than any playing
 // goes unheard.
 //
-//   Main::Sound()->Play("car_move_to_pick_up", false);
+//   Main::Sound()->Play("car_move_to_pick_up", /*loop=*/false);
 //   Main::Sound()->Stop(Zorv::SoundType::Music);
 //
 // Needs the pool service (Main::Pool()). Main thread only.

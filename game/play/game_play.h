@@ -128,7 +128,6 @@ class GamePlay : public engine::Component {
   void SortGuest(int numFill);
   void UnlockAndSort();
   void UnlockVipSlot();
-  void UnlockSlotAllTime();
 
   // Hand pointer and emoji (game_play_helpers.cpp).
   void ShowTut(int carColor);

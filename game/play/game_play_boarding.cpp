@@ -31,7 +31,7 @@ constexpr int kCoinsPerCar = 6;
 void PlaySound(const std::string& id) {
   if (auto sound = Main::Sound()) sound->Play(id, /*loop=*/false);
 }
-void ShowToast(const std::string& text) { NotificationAlert::Show(text, engine::Color::White(), 1); }
+void ShowToast(const std::string& text) { NotificationAlert::Show(text, engine::Color::White(), /*time=*/1); }
 template <class T>
 void ShowPopup() {
   if (auto ui = Main::UI()) ui->ShowPopup<T>(/*isHidePrevPopup=*/true);

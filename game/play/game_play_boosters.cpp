@@ -115,8 +115,3 @@ void GamePlay::UnlockVipSlot() {
   parkingCtrl->ShowVip();
   if (auto hud = Main::UI() ? Main::UI()->GetScreen<GameplayUI>() : nullptr) hud->OffVipSlotBtn();
 }
-
-void GamePlay::UnlockSlotAllTime() {
-  parkingCtrl->UnlockSlotAllTime();
-  SortGuest(1);
-}

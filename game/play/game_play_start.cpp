@@ -156,7 +156,7 @@ void GamePlay::StartGame() {
     Store().SetInt(kRaceStartedKey, 1);
     if (engine::Ref<RankingManager> race = RankingManager::Instance()) race->StartRace();
   }
-  Nerav::AdsManager::Banner::Show("");
+  Nerav::AdsManager::Banner::Show();
   Nerav::AdsManager::Interstitial::Load();
   Nerav::AdsManager::VideoReward::Load();
   pickColor.clear();
@@ -223,7 +223,7 @@ void GamePlay::AddCoin() { Store().SetInt("CoinData", 99999); }
 
 engine::Routine GamePlay::ShowBannerAd() {
   co_await engine::Wait(1);
-  Nerav::AdsManager::Banner::Show("");
+  Nerav::AdsManager::Banner::Show();
 }
 
 void GamePlay::ReplayGame() {

@@ -53,7 +53,10 @@ std::optional<double> PriceAmount(std::string_view price) {
 
 std::string DiscountBadge(std::string_view price, std::string_view reference) {
   const std::optional<double> offer = PriceAmount(price), full = PriceAmount(reference);
-  if (!offer || !full || *full <= 0 || CurrencyOf(price) != CurrencyOf(reference)) return {};
+  // A text of more digits than a double holds reads as infinite, and gives no figure.
+  if (!offer || !full || !std::isfinite(*offer) || !std::isfinite(*full) || *full <= 0 ||
+      CurrencyOf(price) != CurrencyOf(reference))
+    return {};
   // Rounded down, so that the badge never claims more than the prices give.
   const int percent = static_cast<int>(std::floor((1 - *offer / *full) * 100 + 1e-9));
   if (percent <= 0 || percent >= 100) return {};

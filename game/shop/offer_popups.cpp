@@ -76,24 +76,29 @@ void TimedOfferPopup::OnBuyButtonClicked() {
 }
 
 TimedOfferPopup::Offer RemoveAdsPopup::offer() const {
-  return {SdkData::IapNoAdsForeverDiscount, SdkData::IapNoAdsForever,
-          TrackingData::Monetize::NoadsDiscountBuy, TrackingData::Monetize::NoadsDiscountBuyDone,
-          TrackingData::Monetize::NoadsDiscountBuyFail};
+  return {.product = SdkData::IapNoAdsForeverDiscount,
+          .reference = SdkData::IapNoAdsForever,
+          .tap = TrackingData::Monetize::NoadsDiscountBuy,
+          .success = TrackingData::Monetize::NoadsDiscountBuyDone,
+          .failure = TrackingData::Monetize::NoadsDiscountBuyFail};
 }
 float RemoveAdsPopup::_time() const { return GameData::TimeDiscountRemoveAdsForever(); }
 
 TimedOfferPopup::Offer SupperGoldPopup::offer() const {
-  return {SdkData::IapCoinDiscount, SdkData::IapCoin5, TrackingData::Monetize::BuyCoinDiscount,
-          TrackingData::Monetize::BuyCoinDiscountDone, TrackingData::Monetize::BuyCoinDiscountFail};
+  return {.product = SdkData::IapCoinDiscount,
+          .reference = SdkData::IapCoin5,
+          .tap = TrackingData::Monetize::BuyCoinDiscount,
+          .success = TrackingData::Monetize::BuyCoinDiscountDone,
+          .failure = TrackingData::Monetize::BuyCoinDiscountFail};
 }
 float SupperGoldPopup::_time() const { return GameData::TimeDiscountSuperGold(); }
 void SupperGoldPopup::Set_time(float seconds) { GameData::SetTimeDiscountSuperGold(seconds); }
 
 TimedOfferPopup::Offer ParkingSpacePopup::offer() const {
-  return {SdkData::IapUnlockParking,
-          {},
-          TrackingData::Monetize::UnlockParking,
-          TrackingData::Monetize::UnlockParkingDone,
-          TrackingData::Monetize::UnlockParkingFail};
+  return {.product = SdkData::IapUnlockParking,
+          .reference = {},
+          .tap = TrackingData::Monetize::UnlockParking,
+          .success = TrackingData::Monetize::UnlockParkingDone,
+          .failure = TrackingData::Monetize::UnlockParkingFail};
 }
 float ParkingSpacePopup::_time() const { return GameData::TimeDiscountParkingSpace(); }

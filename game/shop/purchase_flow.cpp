@@ -19,7 +19,7 @@ namespace {
 engine::Ref<LoadingAdsPopup> OpenSpinner() {
   engine::Ref<UIManager> ui = Main::UI();
   if (!ui) return nullptr;
-  engine::Ref<LoadingAdsPopup> spinner = ui->ShowPopup<LoadingAdsPopup>(false);
+  engine::Ref<LoadingAdsPopup> spinner = ui->ShowPopup<LoadingAdsPopup>(/*isHidePrevPopup=*/false);
   return spinner ? spinner : ui->GetPopup<LoadingAdsPopup>();
 }
 

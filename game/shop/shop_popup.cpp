@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "engine/assets/fields.h"
@@ -50,7 +51,8 @@ void BuyGoldButton::Start() {
 }
 std::string BuyGoldButton::GetPackId() const {
   const int index = static_cast<int>(_pack) - static_cast<int>(EPack::coin1);
-  return index >= 0 && index < 6 ? std::string(kCoinPacks[index]) : std::string();
+  if (index < 0 || index >= static_cast<int>(std::size(kCoinPacks))) return {};
+  return std::string(kCoinPacks[index]);
 }
 std::string BuyGoldButton::GetPrice() const {
   const std::string id = GetPackId();
@@ -141,7 +143,7 @@ void ShopPopup::MeasureLayout() {
   for (size_t i = 0; i < panel->childCount(); ++i) {
     auto* child = dynamic_cast<engine::RectTransform*>(panel->GetChild(i));
     if (!child || child == row) continue;
-    homes_.push_back({engine::Ref<engine::RectTransform>(child), child->anchoredPosition()});
+    homes_.push_back({.rect = engine::Ref<engine::RectTransform>(child), .at = child->anchoredPosition()});
     const float top = child->anchoredPosition().y + child->rect().yMax();
     if (top <= rowBottom) belowTop = std::max(belowTop, top);
   }
@@ -165,7 +167,7 @@ void ShopPopup::CloseUp(bool withoutNoAds) {
 void ShopPopup::Hide() {
   Popup::Hide();
   if (auto hud = Hud()) hud->ResetParentCoin();
-  Nerav::AdsManager::Banner::Show("");
+  Nerav::AdsManager::Banner::Show();
 }
 void ShopPopup::OnCloseButtonClicked() {
   Hide();

@@ -33,9 +33,10 @@ struct CoinPack {
   std::string_view productId;
   int coins;
 };
-constexpr CoinPack kCoinPacks[] = {{SdkData::IapCoin1, 3000},   {SdkData::IapCoin2, 10000},
-                                   {SdkData::IapCoin3, 25000},  {SdkData::IapCoin4, 60000},
-                                   {SdkData::IapCoin5, 135000}, {SdkData::IapCoin6, 200000}};
+constexpr CoinPack kCoinPacks[] = {
+    {.productId = SdkData::IapCoin1, .coins = 3000},   {.productId = SdkData::IapCoin2, .coins = 10000},
+    {.productId = SdkData::IapCoin3, .coins = 25000},  {.productId = SdkData::IapCoin4, .coins = 60000},
+    {.productId = SdkData::IapCoin5, .coins = 135000}, {.productId = SdkData::IapCoin6, .coins = 200000}};
 
 void RemoveAds() {
   GameData::SetIsRemoveAdsForever(true);

@@ -14,8 +14,9 @@ class ShuffleCarPopup : public PaidPopup {
 
  protected:
   Events events() const override {
-    return {TrackingData::GamePlay::ClickShuffleDone, TrackingData::GamePlay::ClickShuffleFail,
-            TrackingData::GamePlay::ClickShuffleClose};
+    return {.success = TrackingData::GamePlay::ClickShuffleDone,
+            .failure = TrackingData::GamePlay::ClickShuffleFail,
+            .close = TrackingData::GamePlay::ClickShuffleClose};
   }
   void Grant() override;
 };
@@ -29,8 +30,9 @@ class SortGuestPopup : public PaidPopup {
 
  protected:
   Events events() const override {
-    return {TrackingData::GamePlay::ClickSortDone, TrackingData::GamePlay::ClickSortFail,
-            TrackingData::GamePlay::ClickSortClose};
+    return {.success = TrackingData::GamePlay::ClickSortDone,
+            .failure = TrackingData::GamePlay::ClickSortFail,
+            .close = TrackingData::GamePlay::ClickSortClose};
   }
   void Grant() override;
 };
@@ -44,8 +46,9 @@ class VipParkingPopup : public PaidPopup {
 
  protected:
   Events events() const override {
-    return {TrackingData::GamePlay::ClickVipSlotDone, TrackingData::GamePlay::ClickVipSlotFail,
-            TrackingData::GamePlay::ClickVipSlotClose};
+    return {.success = TrackingData::GamePlay::ClickVipSlotDone,
+            .failure = TrackingData::GamePlay::ClickVipSlotFail,
+            .close = TrackingData::GamePlay::ClickVipSlotClose};
   }
   void Grant() override;
 };

@@ -32,7 +32,7 @@ void CoinUI::OnDestroy() {
 }
 
 void CoinUI::OnclickGotoShop() {
-  if (auto ui = Main::UI()) ui->ShowPopup<ShopPopup>(true);
+  if (auto ui = Main::UI()) ui->ShowPopup<ShopPopup>(/*isHidePrevPopup=*/true);
 }
 
 void CoinUI::RefreshData() {

@@ -35,7 +35,7 @@ namespace {
 // Opens the button's popup over the previous one, then logs the button's event with the level in play.
 template <class T>
 void Open(std::string_view event) {
-  if (auto ui = Main::UI()) ui->ShowPopup<T>(true);
+  if (auto ui = Main::UI()) ui->ShowPopup<T>(/*isHidePrevPopup=*/true);
   if (!event.empty()) LogGameEvent(event, {{"level_id", GamePlay::CurrentLevelId()}});
 }
 }  // namespace

@@ -73,7 +73,7 @@ void ContinuePopup::OnClose() {
   const EventParams lose = LevelEndParams(nullptr);
   const EventParams end = LevelEndParams("lose");
   Hide();
-  if (auto ui = Main::UI()) ui->ShowPopup<LosePopup>(true);
+  if (auto ui = Main::UI()) ui->ShowPopup<LosePopup>(/*isHidePrevPopup=*/true);
   LogGameEvent(TrackingData::GamePlay::ClickContinueClose, {lose.front()});
   LogGameEvent(TrackingData::GamePlay::LevelLose, lose);
   LogGameEvent(TrackingData::GamePlay::LevelEnd, end);

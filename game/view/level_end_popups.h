@@ -29,7 +29,9 @@ class ContinuePopup : public PaidPopup {
 
  protected:
   Events events() const override {
-    return {TrackingData::GamePlay::ClickContinueDone, TrackingData::GamePlay::ClickContinueFail, {}};
+    return {.success = TrackingData::GamePlay::ClickContinueDone,
+            .failure = TrackingData::GamePlay::ClickContinueFail,
+            .close = {}};
   }
   void Grant() override;
   void OnClose() override;

@@ -137,7 +137,7 @@ void AdmobManager::LogAdEvent(const std::string& eventName, const std::string& p
                               ParamValue paramValue, bool /*isParamHasNumber*/) {
   Params params;
   params.Set(paramName, std::move(paramValue));
-  LogAdEvent(eventName, std::move(params), false);
+  LogAdEvent(eventName, std::move(params), /*isParamHasNumber=*/false);
 }
 
 void AdmobManager::ShowBanner(const std::string& adName) {

@@ -122,7 +122,8 @@ void AdmobNative::LoadAd() {
   timeStartLoading_ = Clock::now();
   NeravLogger::Log("AdmobManager:Native:" + AdName() + ": Loading native ad");
   if (DataSdkManager::ANALYTICS_HIGH_MODE_ACTIVE())
-    AdmobManager::LogAdEvent(std::string(Keys::Event::AdNativeLoad), "name", AdName(), false);
+    AdmobManager::LogAdEvent(std::string(Keys::Event::AdNativeLoad), "name", AdName(),
+                             /*isParamHasNumber=*/false);
 }
 
 void AdmobNative::ShowAd() {

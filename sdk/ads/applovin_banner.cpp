@@ -6,7 +6,6 @@
 #include "sdk/ads/applovin_manager.h"
 #include "sdk/config/data_sdk_manager.h"
 #include "sdk/config/keys.h"
-#include "sdk/services/services.h"
 #include "sdk/utility/nerav_logger.h"
 #include "sdk/utility/sdk_utils.h"
 
@@ -88,7 +87,7 @@ void ApplovinManager::OnOpenAdEvent(OpenAdEvent event, const MediationAdInfo* in
     if (HighMode()) {
       LogAdEvent(std::string(Keys::Event::AdOpenAdLoadSuccess),
                  Params{{"name", name}, {"duration", Seconds(info->latencyMillis)}, {"ad_source", source}},
-                 false);
+                 /*isParamHasNumber=*/false);
     }
     if (openAd_->IsAutoShow || openAd_->IsAutoShowAfterLoaded()) ShowOpenAd();
   } else if (event == E::LoadFailed) {
@@ -101,15 +100,16 @@ void ApplovinManager::OnOpenAdEvent(OpenAdEvent event, const MediationAdInfo* in
                         {"message", ErrorMessage(*error)},
                         {"duration", Seconds(error->latencyMillis)},
                         {"status", status}},
-                 false);
+                 /*isParamHasNumber=*/false);
     }
   } else if (event == E::Displayed) {
     if (HighMode())
       LogAdEvent(std::string(Keys::Event::AdOpenAdShowSuccess), Params{{"name", name}, {"ad_source", source}},
-                 false);
+                 /*isParamHasNumber=*/false);
   } else if (event == E::DisplayFailed) {
     LogAdEvent(std::string(Keys::Event::AdOpenAdShowFailed),
-               Params{{"name", name}, {"message", ErrorMessage(*error)}, {"ad_source", source}}, false);
+               Params{{"name", name}, {"message", ErrorMessage(*error)}, {"ad_source", source}},
+               /*isParamHasNumber=*/false);
     if (openAd_->IsAutoLoad()) LoadOpenAd(false);
   } else if (event == E::Hidden) {
     if (openAd_->IsAutoLoad()) LoadOpenAd(false);
@@ -200,7 +200,7 @@ void ApplovinManager::OnBannerLoaded(const MediationAdInfo& info) {
                Params{{"name", unit->AdName()},
                       {"ad_source", info.networkName},
                       {"duration", Seconds(info.latencyMillis)}},
-               false);
+               /*isParamHasNumber=*/false);
   }
   if (unit->IsShowing) ShowBannerMRec(unit->AdName(), unit->Size() == AdUnitSize::MREC);
 }
@@ -216,7 +216,7 @@ void ApplovinManager::OnBannerLoadFailed(const std::string& adUnitId, const Medi
                     {"message", ErrorMessage(error)},
                     {"duration", Seconds(error.latencyMillis)},
                     {"status", status}},
-             false);
+             /*isParamHasNumber=*/false);
 }
 
 }  // namespace Nerav

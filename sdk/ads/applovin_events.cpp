@@ -17,7 +17,7 @@ void ApplovinManager::LogAdEvent(const std::string& eventName, const std::string
                                  ParamValue paramValue, bool /*isParamHasNumber*/) {
   Params params;
   params.Set(paramName, std::move(paramValue));
-  LogAdEvent(eventName, std::move(params), false);
+  LogAdEvent(eventName, std::move(params), /*isParamHasNumber=*/false);
 }
 
 std::string ApplovinManager::ErrorMessage(const MediationError& error) {

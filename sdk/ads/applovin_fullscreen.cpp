@@ -10,7 +10,6 @@
 #include "sdk/ads/ads_manager.h"
 #include "sdk/ads/applovin_manager.h"
 #include "sdk/config/data_sdk_manager.h"
-#include "sdk/services/services.h"
 #include "sdk/utility/nerav_logger.h"
 #include "sdk/utility/sdk_timer.h"
 #include "sdk/utility/sdk_utils.h"
@@ -101,7 +100,7 @@ void ApplovinManager::LoadFullscreen(FullscreenList list, const std::string& adN
       std::exchange(unit->PendingLoad, std::make_shared<FullscreenLoad>(std::move(cb)));
   if (timeOutLoad > 0) ArmTimeOut(unit->PendingLoad, timeOutLoad);
   NeravLogger::Log(fmt::format("ApplovinManager:{}:{}: {}", kind.tag, unit->AdName(), kind.loadingText));
-  if (HighMode()) LogAdEvent(std::string(kind.eventLoad), "name", unit->AdName(), false);
+  if (HighMode()) LogAdEvent(std::string(kind.eventLoad), "name", unit->AdName(), /*isParamHasNumber=*/false);
   Service().Load(kind.format, unit->AdUnitId());
   GiveWay(earlier);
 }
@@ -163,7 +162,7 @@ void ApplovinManager::ShowFullscreen(FullscreenList list, const std::string& adN
     return;
   }
   NeravLogger::Log(fmt::format("ApplovinManager:{}:{}: {}", kind.tag, unit->AdName(), kind.showingText));
-  if (HighMode()) LogAdEvent(std::string(kind.eventShow), "name", unit->AdName(), false);
+  if (HighMode()) LogAdEvent(std::string(kind.eventShow), "name", unit->AdName(), /*isParamHasNumber=*/false);
   unit->OnShowDoneCallBack = std::move(cb);
   unit->RewardGranted.reset();
   unit->LastTimeShown = now;

@@ -5,7 +5,6 @@
 #include "sdk/ads/adapter_helpers.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/ads/applovin_manager.h"
-#include "sdk/config/data_sdk_manager.h"
 #include "sdk/utility/sdk_utils.h"
 
 namespace Nerav {
@@ -31,7 +30,7 @@ void ApplovinManager::OnFullscreenLoaded(FullscreenList list, const MediationAdI
                Params{{"name", unit->AdName()},
                       {"duration", Seconds(info.latencyMillis)},
                       {"ad_source", info.networkName}},
-               false);
+               /*isParamHasNumber=*/false);
   }
   if (unit->IsAutoShow && (!cb || !late)) ShowFullscreen(list, unit->AdName(), cb);
 }
@@ -50,7 +49,7 @@ void ApplovinManager::OnFullscreenLoadFailed(FullscreenList list, const std::str
                     {"message", ErrorMessage(error)},
                     {"duration", Seconds(error.latencyMillis)},
                     {"status", status}},
-             false);
+             /*isParamHasNumber=*/false);
   if (!late && cb) cb(AdShowStatus::LoadFailed);
 }
 
@@ -65,7 +64,7 @@ void ApplovinManager::OnFullscreenDisplayed(FullscreenList list, const Mediation
   unit->LastTimeShown = SdkUtils::Now();
   if (HighMode()) {
     LogAdEvent(std::string(list.kind.eventShowSuccess),
-               Params{{"name", unit->AdName()}, {"ad_source", info.networkName}}, false);
+               Params{{"name", unit->AdName()}, {"ad_source", info.networkName}}, /*isParamHasNumber=*/false);
   }
 }
 
@@ -77,7 +76,7 @@ void ApplovinManager::OnFullscreenDisplayFailed(FullscreenList list, const Media
   LogAdEvent(
       std::string(list.kind.eventShowFailed),
       Params{{"name", unit->AdName()}, {"message", ErrorMessage(error)}, {"ad_source", info.networkName}},
-      false);
+      /*isParamHasNumber=*/false);
   const FullscreenCallback cb = unit->OnShowDoneCallBack;
   if (list.kind.format == MediationFormat::Rewarded) unit->OnShowDoneCallBack = {};
   if (cb) cb(AdShowStatus::ShowFailed);

@@ -57,7 +57,8 @@ void NativeAdAdmob::LoadAd() {
   timeStartLoading_ = now;
   NeravLogger::Log("NativeAdAdmob:" + adName + ": Loading native ad");
   if (DataSdkManager::ANALYTICS_HIGH_MODE_ACTIVE() && context_) {
-    AdmobManager::LogAdEvent(std::string(Keys::Event::AdNativeLoad), "name", adName, false);
+    AdmobManager::LogAdEvent(std::string(Keys::Event::AdNativeLoad), "name", adName,
+                             /*isParamHasNumber=*/false);
   }
 }
 

@@ -21,7 +21,7 @@ void LocalAnalytics::LogEvent(const std::string& name, const std::vector<Analyti
     std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
   }
   log_.Append("firebase", name, params);
-  events_.Add({name, parameters});
+  events_.Add({.name = name, .parameters = parameters});
 }
 
 void LocalAnalytics::SetUserProperty(const std::string& name, const std::string& value) {

@@ -28,7 +28,8 @@ void OtherGames::Start() {
   if (timeRefresh <= 15) timeRefresh = 15;
   gamesList_.clear();
   if (!defaultName.empty() && !defaultLink.empty())
-    gamesList_.push_back({defaultName, "", defaultLink, defaultTexture.ptr});
+    gamesList_.push_back(
+        {.name = defaultName, .image_url = "", .link = defaultLink, .texture = defaultTexture.ptr});
   SetBadgeActive(!gamesList_.empty());
   if (btnGame) btnGame->onClick.Add(engine::Delegate<void()>(this, &OtherGames::OnClickBtnGame));
   if (RemoteConfig::IsInitialized()) {

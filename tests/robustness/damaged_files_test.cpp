@@ -66,32 +66,40 @@ TEST(DataFolder, ReadOnlyOrFullTheGamePlaysOnAndKeepsWhatWasStored) {
   struct Case {
     const char* what;
     bool readOnly;
-    rlim_t fileSizeLimit;  // RLIM_INFINITY: no limit
-    int32_t stored;        // CoinData before the run; 0: nothing stored yet
+    rlim_t fileSizeLimit;     // RLIM_INFINITY: no limit
+    int32_t stored;           // CoinData before the run; 0: nothing stored yet
+    const char* folder = "";  // the data folder's name within the temporary one
   };
   const std::vector<Case> cases = {
       {.what = "read-only", .readOnly = true, .fileSizeLimit = RLIM_INFINITY, .stored = 321},
+      {.what = "read-only, in a folder whose name holds a URI's marks",
+       .readOnly = true,
+       .fileSizeLimit = RLIM_INFINITY,
+       .stored = 321,
+       .folder = "saves #1?%41"},
       {.what = "full", .readOnly = false, .fileSizeLimit = 0, .stored = 321},
       {.what = "full before anything was stored", .readOnly = false, .fileSizeLimit = 0, .stored = 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TempFolder data;
-    std::filesystem::permissions(data.path(), std::filesystem::perms::all);
+    TempFolder temporary;
+    std::filesystem::permissions(temporary.path(), std::filesystem::perms::all);
+    const std::filesystem::path folder = temporary.path() / c.folder;
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
     if (c.stored != 0) {
-      engine::Prefs before(data.path());
+      engine::Prefs before(folder);
       before.SetInt("CoinData", c.stored);
       ASSERT_TRUE(before.Save());
       // The user of the read-only run may read the file, as its owner could.
-      std::filesystem::permissions(data.path() / "prefs.db", std::filesystem::perms::others_read,
+      std::filesystem::permissions(folder / "prefs.db", std::filesystem::perms::others_read,
                                    std::filesystem::perm_options::add);
     }
     // Group bits too: the test keeps root's groups, and a matching group outranks the bits for others.
     using std::filesystem::perms;
     if (c.readOnly)
-      std::filesystem::permissions(data.path(), perms::owner_read | perms::owner_exec | perms::group_read |
-                                                    perms::group_exec | perms::others_read |
-                                                    perms::others_exec);
+      std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec | perms::group_read |
+                                               perms::group_exec | perms::others_read | perms::others_exec);
     GameRun run;
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
@@ -100,7 +108,7 @@ TEST(DataFolder, ReadOnlyOrFullTheGamePlaysOnAndKeepsWhatWasStored) {
     limited.rlim_cur = c.fileSizeLimit;
     setrlimit(RLIMIT_FSIZE, &limited);
     auto body = [&] {
-      engine::Prefs prefs(data.path());
+      engine::Prefs prefs(folder);
       EXPECT_EQ(prefs.GetInt("CoinData"), c.stored) << "what was stored is read";
       run.Run(1);
       prefs.SetInt("CoinData", 400);
@@ -119,9 +127,9 @@ TEST(DataFolder, ReadOnlyOrFullTheGamePlaysOnAndKeepsWhatWasStored) {
     setrlimit(RLIMIT_FSIZE, &old);
     signal(SIGXFSZ, previous);
     EXPECT_TRUE(run.t.log().Contains("Preferences not saved")) << "a clear line in the log";
-    std::filesystem::permissions(data.path(), std::filesystem::perms::owner_all,
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add);
-    EXPECT_EQ(engine::Prefs(data.path()).GetInt("CoinData"), c.stored) << "the old file is whole";
+    EXPECT_EQ(engine::Prefs(folder).GetInt("CoinData"), c.stored) << "the old file is whole";
     EXPECT_FALSE(run.t.log().Contains("damaged")) << "no file cut short by the failed write is left behind";
   }
 }

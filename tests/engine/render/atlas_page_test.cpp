@@ -204,5 +204,24 @@ TEST_F(AtlasPageRender, RawPixelsWithoutTheirSizeAreNamedAndTheOtherAtlasStillSe
   EXPECT_TRUE(assets_->Load<Sprite>("Cells/1"));
 }
 
+// A size no page can hold is refused before any page is made for it: the other atlases keep their pages.
+TEST_F(AtlasPageRender, RawPixelsOfASizeNoPageHoldsAreNamedAndTheOtherAtlasStillServes) {
+  WriteFile(root_ / "atlases/atlas1.rgba.zst", RawBlueSquare({40, 40}));
+  for (const char* size : {"[0, 40]", "[-40, 40]", "[40, 1000000]", "[100000, 100000]"}) {
+    std::ofstream(root_ / "atlases/atlas1.json")
+        << R"({"texture": "atlas1.rgba.zst", "size": )" << size
+        << R"(, "sprites": {"Blue": {"rect": [10, 10, 20, 20], "pivot": [10, 10]}}})";
+    assets_ = std::make_unique<Assets>(root_);  // a fresh store reads the atlases again
+    RegisterRenderLoaders(*assets_);
+    LogCapture log;
+    EXPECT_FALSE(assets_->Load<Sprite>("Blue")) << size;
+    EXPECT_TRUE(log.Contains("atlas1.json")) << size;
+    const Asset<Sprite> cell = assets_->Load<Sprite>("Cells/1");
+    ASSERT_TRUE(cell) << size;
+    EXPECT_LE(cell->texture->width(), kMaxPageSide) << size;
+    EXPECT_LE(cell->texture->height(), kMaxPageSide) << size;
+  }
+}
+
 }  // namespace
 }  // namespace tests

@@ -153,6 +153,8 @@ TEST_F(LocalizationTest, BadWorkbooksAreErrorsNamingTheFileAndTheCause) {
   std::string farRows;
   for (int row = 2; row <= 2000; ++row) farRows += oneCell(std::to_string(row), "XFD" + std::to_string(row));
   WriteZip(files.path() / "wide.xlsx", Book(Sheet(farRows)));
+  // A small file whose sheet inflates to more than a part may be: refused before it is inflated.
+  WriteZip(files.path() / "inflating.xlsx", Book(Sheet(std::string(size_t{17} << 20, ' '))));
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"missing.xlsx", "no such file"},
       {"text.xlsx", "Not a zip archive"},
@@ -163,6 +165,7 @@ TEST_F(LocalizationTest, BadWorkbooksAreErrorsNamingTheFileAndTheCause) {
       {"row.xlsx", "sheet 'Menu': bad cell reference \"A4000000000\""},
       {"numbered.xlsx", "sheet 'Menu': bad row number \"4000000000\""},
       {"wide.xlsx", "sheet 'Menu': too big to read"},
+      {"inflating.xlsx", "bytes, more than the 16777216 it may hold"},
   };
   for (const auto& [name, cause] : cases) {
     const std::string path = (files.path() / name).string();

@@ -2,6 +2,8 @@
 // badge as the offers show it from the local store's prices.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/ui/text.h"
 #include "framework/ui/ui_manager.h"
 #include "game/data/game_data.h"
@@ -18,6 +20,7 @@ TEST(OfferBadge, TheFigureIsTheSavingTheTwoPricesGiveOrNone) {
     const char* reference;
     const char* badge;
   };
+  const std::string endless = "$" + std::string(400, '9');
   const Case cases[] = {
       {"$4.99", "$19.99", "-75%"},   // 75.04 %
       {"$1.99", "$9.99", "-80%"},    // 80.08 %
@@ -33,6 +36,8 @@ TEST(OfferBadge, TheFigureIsTheSavingTheTwoPricesGiveOrNone) {
       {"$1.99", "", ""},        // no reference price
       {"", "$1.99", ""},
       {"Free", "$0.00", ""},
+      {"$1.99", endless.c_str(), ""},  // more digits than a double holds: no figure made of infinities
+      {endless.c_str(), endless.c_str(), ""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(DiscountBadge(c.price, c.reference), c.badge) << c.price << " / " << c.reference;
