@@ -1,7 +1,8 @@
 // The yardstick for the game's figures: a bare SDL program that opens the same offscreen GL renderer at the
 // phone's size and draws a given number of textured quads in a given number of draw calls each frame, with
 // nothing else. Every frame is finished, by reading a pixel back, before the next. It prints its start to
-// first finished frame, its time per frame and its resident memory.
+// first finished frame, its time and CPU per frame (the whole process's: the rasteriser draws on threads of
+// its own) and its resident memory.
 //
 //   bare_triangles [quads] [drawCalls] [frames] [present] [screensFilled]
 // present: 1 to present each frame, as a game does; screensFilled: how many screens' worth of pixels the
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,13 @@ double ResidentMiB() {
   long pages = 0, resident = 0;
   std::ifstream("/proc/self/statm") >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// CPU time of every thread of the process so far.
+double ProcessCpuUs() {
+  timespec cpu{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+  return static_cast<double>(cpu.tv_sec) * 1e6 + static_cast<double>(cpu.tv_nsec) / 1e3;
 }
 
 double Argument(int argc, char** argv, int index, double fallback) {
@@ -118,12 +127,14 @@ int main(int rawArgc, char** rawArgv) {
   const double firstFrameMiB = ResidentMiB();
 
   const auto loop = Clock::now();
+  const double cpuBefore = ProcessCpuUs();
   for (int i = 0; i < frames; ++i) drawFrame();
   const double frameUs = std::chrono::duration<double, std::micro>(Clock::now() - loop).count() / frames;
+  const double cpuUs = (ProcessCpuUs() - cpuBefore) / frames;
   std::printf("bare_triangles: %d quads in %d draw calls covering %.2f screens at %dx%d (offscreen GL)%s\n",
               quads, drawCalls, screensFilled, kWidth, kHeight, present ? ", presented" : "");
   std::printf("  start to first frame  %8.1f ms (from main)\n", firstFrameMs);
-  std::printf("  frame                 %8.1f us\n", frameUs);
+  std::printf("  frame                 %8.1f us, %.1f us CPU (the whole process)\n", frameUs, cpuUs);
   std::printf("  resident memory       %8.1f MiB (%.1f MiB after the first frame)\n", ResidentMiB(),
               firstFrameMiB);
   SDL_DestroyTexture(texture);

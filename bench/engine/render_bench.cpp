@@ -1,5 +1,6 @@
 // The cost of drawing a board's worth of sprites and labels through the offscreen GL route: time, draw calls,
-// allocations and layouts per frame, with everything still and with the sprites moving.
+// allocations and layouts per frame, with everything still and with the sprites moving. Every timed frame is
+// finished, a pixel read back, as the game's benchmarks finish theirs.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include "engine/platform/desktop_screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/gpu.h"
 #include "engine/render/register_render_types.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
@@ -111,6 +113,7 @@ void Run(benchmark::State& state, bool moving) {
     double now = 0;
     for (int i = 0; i < 60; ++i)
       board.world.Frame(now += 1.0 / 60);  // warm: lists and glyphs reach their size
+    engine::Gpu& gpu = *board.display->graphics().gpu();
     const uint64_t allocations = bench::AllocationCount();
     const int layouts = board.Layouts();
     int drawCalls = 0;
@@ -119,6 +122,7 @@ void Run(benchmark::State& state, bool moving) {
         for (const Ref<SpriteRenderer>& s : board.sprites) s->transform().Translate({0.0001f, 0, 0});
       }
       board.world.Frame(now += 1.0 / 60);
+      gpu.Finish();  // the frame is in the screen's pixels only once one of them is read back
       drawCalls += board.display->graphics().lastFrame().drawCalls;
     }
     const uint64_t made = bench::AllocationCount() - allocations;  // before the counters' own map grows
@@ -132,7 +136,8 @@ void Run(benchmark::State& state, bool moving) {
 
 void DrawStillBoard(benchmark::State& state) { Run(state, false); }
 void DrawMovingBoard(benchmark::State& state) { Run(state, true); }
-BENCHMARK(DrawStillBoard)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DrawMovingBoard)->Unit(benchmark::kMicrosecond);
+// The rasteriser draws on threads of its own: the CPU column is the whole process's.
+BENCHMARK(DrawStillBoard)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawMovingBoard)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

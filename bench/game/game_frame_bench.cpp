@@ -75,9 +75,11 @@ void GameFrameHeadless(benchmark::State& state) { MeasureFrames(state, false); }
 void GameFrameOffscreenGl(benchmark::State& state) { MeasureFrames(state, true); }
 // The whole frame as a game shows it: drawn, presented and finished. bare_triangles does the same.
 void GameFramePresented(benchmark::State& state) { MeasureFrames(state, true, true); }
+// Headless, the CPU column is the main thread's, the game's own work; drawn, it is the whole process's, as
+// the rasteriser draws on threads of its own.
 BENCHMARK(GameFrameHeadless)->Unit(benchmark::kMicrosecond);
-BENCHMARK(GameFramePresented)->Unit(benchmark::kMicrosecond);
-BENCHMARK(GameFrameOffscreenGl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameFramePresented)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameFrameOffscreenGl)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // One iteration: the next level is asked for and its first frame runs. 450 switches go three times round the
 // shipped levels. The first round loads and caches what each level needs; the second and third load
@@ -106,8 +108,13 @@ void LevelSwitch(benchmark::State& state) {
 }
 BENCHMARK(LevelSwitch)
     ->Arg(0)
+    ->Iterations(benchmark::IterationCount{3} * kShippedLevels)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelSwitch)
     ->Arg(1)
     ->Iterations(benchmark::IterationCount{3} * kShippedLevels)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -40,11 +40,14 @@ void LevelRounds(benchmark::State& state) {
     }
   }
 }
+BENCHMARK(LevelRounds)->Args({3, 0})->Iterations(1)->Unit(benchmark::kMillisecond);
+// Drawn, the CPU column is the whole process's: the rasteriser's threads too.
 BENCHMARK(LevelRounds)
-    ->Args({3, 0})
     ->Args({3, 1})
     ->Args({3, 2})
     ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
