@@ -15,6 +15,12 @@ class HeadlessScreen final : public Screen {
   float dpi() const override { return dpi_; }
   glm::vec4 safeArea() const override { return safeArea_; }
   void SetSafeArea(const glm::vec4& area) { safeArea_ = area; }
+  // As a device whose screen changes shape (split screen, a fold opened): the density stays, and the safe
+  // area becomes the whole new screen.
+  void Resize(glm::ivec2 size) {
+    size_ = size;
+    safeArea_ = {0, 0, size.x, size.y};
+  }
 
  private:
   glm::ivec2 size_;

@@ -59,6 +59,12 @@ void Popup::OnClosed() {
   _afterClosed.Invoke();
 }
 
+bool Popup::CoversScreen() const {
+  if (!gameObject().activeInHierarchy()) return false;
+  const engine::Ref<engine::CanvasGroup> group = GetComponent<engine::CanvasGroup>();
+  return !group || group->blocksRaycasts;
+}
+
 void Popup::SetTakesTaps(bool takes) {
   if (!_uiTransition || !_uiTransition->canvasGroup()) return;
   _uiTransition->canvasGroup()->interactable = takes;

@@ -33,6 +33,9 @@ class Popup : public engine::Component {
   virtual void Hide();
 
   bool IsShowing() const { return _isShowing; }
+  // Whether the popup is on screen, opening, open or closing, and keeps taps off what lies under it. One
+  // whose group lets taps through (a toast) covers nothing.
+  bool CoversScreen() const;
   void SetSetSiblingIndex(int index);
   // Sets the sorting order of the popup's own canvas; does nothing without one.
   void SetOderInLayer(int order);

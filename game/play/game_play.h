@@ -166,6 +166,7 @@ class GamePlay : public engine::Component {
   engine::Tween lossPending_;
   bool isWon_ = false;
   bool musicDue_ = false;
+  double boardCoveredAt_ = -1e9;  // the real time a popup last covered the board
   int lvWin_ = 0;
   int shuffleSerial_ = 0;
   engine::RoutineId shuffleRoutine_ = 0;

@@ -14,15 +14,12 @@
 #include "game/play/game_play.h"
 #include "game/play/pointer.h"
 
-void GamePlay::Update() {
-  slowUpdateProc.ProceedOnUpdate(engine::World::Current().clock().deltaTime());
-  if (isShuffle) return;
-  const std::optional<glm::vec2> tap = pointer::TapThisFrame();
-  if (!tap || pointer::IsOverUI()) return;
-  HandleTap(*tap);
-}
-
 namespace {
+
+// A player aims at the board only once it has been in sight this long, about the quickest a person answers
+// what comes into view. A tap sooner after a popup has gone (or started under one, like the next level under
+// the closing win popup) is the tail of a quick run of taps on that popup, and stays the popup's.
+constexpr double kBoardInSightSeconds = 0.25;
 
 // Where two touch outlines overlap, the car drawn in front (the lower one) takes the tap.
 engine::Ref<BaseCar> TouchedCar(glm::vec2 point, uint32_t mask) {
@@ -37,6 +34,17 @@ engine::Ref<BaseCar> TouchedCar(glm::vec2 point, uint32_t mask) {
 }
 
 }  // namespace
+
+void GamePlay::Update() {
+  const engine::Clock& clock = engine::World::Current().clock();
+  slowUpdateProc.ProceedOnUpdate(clock.deltaTime());
+  // Popups move on real time, whatever the game's time scale.
+  if (pointer::IsUnderPopup()) boardCoveredAt_ = clock.unscaledTime();
+  if (isShuffle) return;
+  const std::optional<glm::vec2> tap = pointer::TapThisFrame();
+  if (!tap || pointer::IsOverUI() || clock.unscaledTime() - boardCoveredAt_ < kBoardInSightSeconds) return;
+  HandleTap(*tap);
+}
 
 void GamePlay::HandleTap(glm::vec2 point) {
   levelCtrl->SpawnTapFx(point);

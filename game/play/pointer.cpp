@@ -1,7 +1,12 @@
 #include "game/play/pointer.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/ui/input.h"
+#include "framework/registry/main.h"
+#include "framework/ui/popup.h"
+#include "framework/ui/ui_manager.h"
 #include "framework/utility/canvas_utils.h"
 
 namespace pointer {
@@ -14,5 +19,13 @@ std::optional<glm::vec2> TapThisFrame() {
 }
 
 bool IsOverUI() { return Zorv::Utils::CanvasUtils::IsPointerOverUI(); }
+
+bool IsUnderPopup() {
+  const engine::Ref<UIManager> ui = Main::UI();
+  if (!ui) return false;
+  return std::ranges::any_of(ui->GetAllPopups(), [](const engine::Ref<Zorv::Popup>& popup) {
+    return popup && popup->CoversScreen();
+  });
+}
 
 }  // namespace pointer

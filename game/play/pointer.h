@@ -9,4 +9,6 @@ namespace pointer {
 std::optional<glm::vec2> TapThisFrame();
 // Whether the pointer is over the UI, which takes the tap instead of the board.
 bool IsOverUI();
+// Whether a popup covers the screen now: opening, open or closing.
+bool IsUnderPopup();
 }  // namespace pointer

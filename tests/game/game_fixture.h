@@ -38,8 +38,11 @@
 #include "game/register_game_types.h"
 #include "game/startup/register_around_types.h"
 #include "game/view/notification_alert.h"
+#include "sdk/ads/ads_manager.h"
 #include "sdk/config/data_sdk_manager.h"
+#include "sdk/config/remote_config.h"
 #include "sdk/local/local_services.h"
+#include "sdk/local/test_ad_overlay.h"
 #include "sdk/register_sdk_types.h"
 #include "tests/support/frame_stepping.h"
 #include "tests/support/test_engine.h"
@@ -52,6 +55,9 @@ struct GameOptions {
   bool easy = false;
   bool draw = false;  // an offscreen GL screen that can take screenshots
   bool removeAds = false;
+  // The local test ads drawn over the game, and the SDK up before the level starts, as after the splash: the
+  // level start's banner shows.
+  bool testAds = false;
   int fps = 60;
   std::filesystem::path assets;  // empty: the repository's
   std::string servicesJson;      // the local services' settings; empty: their defaults
@@ -81,6 +87,10 @@ class GameRun : public FrameStepping<GameRun> {
     OpenScreen();
     input = std::make_unique<engine::InputState>(t.world());
     ui_ = std::make_unique<engine::UiSystem>(t.world());
+    if (options.testAds) {
+      Nerav::TestAdOverlay::Make(*services_);
+      RunUntil([] { return Nerav::AdsManager::IsInitialized() && Nerav::RemoteConfig::IsInitialized(); }, 10);
+    }
     t.engine().prefs().SetInt("level_total", options.level);
     t.scenes().LoadScene("Game");
     Step();  // the scene is built at the end of this frame and starts in the next
@@ -161,17 +171,27 @@ class GameRun : public FrameStepping<GameRun> {
     Step();
   }
   void TapWorld(glm::vec2 world) { TapScreen(ScreenPoint(world)); }
+  // The screen point at the middle of a button of the canvas.
+  static glm::vec2 ButtonPoint(const engine::Button& button) {
+    auto* rect = dynamic_cast<const engine::RectTransform*>(&button.transform());
+    if (!rect) return {-1, -1};
+    const glm::vec3 centre = rect->TransformPoint(glm::vec3(rect->rect().center(), 0));
+    return engine::RectTransformUtility::WorldToScreenPoint(nullptr, centre);
+  }
   // A finger on the middle of a button of the canvas, then time for the popup's transition.
   void TapButton(const engine::Ref<engine::Button>& button, double settle = 0.6) {
     ASSERT_TRUE(button) << "no such button";
-    auto* rect = dynamic_cast<engine::RectTransform*>(&button->transform());
-    ASSERT_TRUE(rect);
-    const glm::vec3 centre = rect->TransformPoint(glm::vec3(rect->rect().center(), 0));
-    TapScreen(engine::RectTransformUtility::WorldToScreenPoint(nullptr, centre));
+    ASSERT_TRUE(dynamic_cast<engine::RectTransform*>(&button->transform()));
+    TapScreen(ButtonPoint(*button));
     Run(settle);
   }
 
   engine::Graphics* graphics() { return graphics_.get(); }
+  // The headless screen changes shape.
+  void Resize(glm::ivec2 size) {
+    ASSERT_TRUE(headless_) << "only the headless screen changes shape";
+    headless_->Resize(size);
+  }
 
   TestEngine t;
   std::unique_ptr<engine::InputState> input;
@@ -186,7 +206,9 @@ class GameRun : public FrameStepping<GameRun> {
       graphics_ = std::make_unique<engine::Graphics>(t.world(), *desktop_, &desktop_->gpu());
       graphics_->presentEachFrame = false;
     } else {
-      headless_ = std::make_unique<engine::HeadlessScreen>(options_.screen);
+      // The density of the real window of this size, so that things sized in dp (the banner) measure alike.
+      headless_ =
+          std::make_unique<engine::HeadlessScreen>(options_.screen, engine::DefaultDpi(options_.screen));
       graphics_ = std::make_unique<engine::Graphics>(t.world(), *headless_, nullptr);
     }
   }

@@ -1,6 +1,7 @@
 // Buying through the shop and the offers on the local store, by taps; the store's sheet is confirmed or
 // cancelled as the player would.
 #include "engine/ui/text.h"
+#include "game/board/guest.h"
 #include "game/board/parking_space.h"
 #include "game/data/game_data.h"
 #include "game/shop/offer_popups.h"
@@ -131,6 +132,28 @@ TEST(ShopFlowTest, EachOfferIsBoughtAndCloses) {
   flow.run.Run(0.6);
   check(flow.Popup<RemoveAdsPopup>(), "noad_discount_success", &GameData::IsRemoveAdsForever);
   EXPECT_FALSE(flow.Hud()->_superGoldButton->gameObject().activeSelf()) << "an owned offer leaves the HUD";
+}
+
+// The parking pack bought in play opens its slot for good and gives nothing more: the queue keeps its order
+// and its guests. (At this level the sort that the continue booster gives would bring the guests of the first
+// free car's colour to the front.)
+TEST(ShopFlowTest, TheParkingPackBoughtInPlayLeavesTheQueueAsItWas) {
+  GameFlow flow(12);
+  auto game = flow.run.game();
+  ASSERT_TRUE(game->countCarMove == 0 && !game->isFilling) << "nobody boards: the queue stands still";
+  const std::vector<int> order = game->totalGuestColor;
+  const std::vector<engine::Ref<Guest>> queue = game->listCurrGuest;
+  const int slots = game->parkingCtrl->countSlotUnlock;
+  flow.Tap(flow.Hud()->_parkingButton->_btnClick);
+  auto offer = flow.Popup<ParkingSpacePopup>();
+  ASSERT_TRUE(offer && offer->IsShowing());
+  BuyAndWaitForSheet(flow, offer->_buyButton);
+  flow.Store().ConfirmSheet();
+  flow.run.Run(1.5);
+  ASSERT_TRUE(GameData::IsUnlockParkingSpace());
+  EXPECT_EQ(game->parkingCtrl->countSlotUnlock, slots + 1);
+  EXPECT_EQ(game->totalGuestColor, order);
+  EXPECT_EQ(game->listCurrGuest, queue) << "the same guests stand in the queue";
 }
 
 }  // namespace
