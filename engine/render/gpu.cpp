@@ -75,6 +75,22 @@ float Gpu::pixelScale() const {
   return std::max(std::min(sx, sy), 0.01f);
 }
 
+bool Gpu::screenFillsWindow() const {
+  SDL_Renderer* r = Native(renderer_);
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(r, &width, &height);
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(r, &viewport);
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(r, &sx, &sy);
+  // The viewport is in screen pixels; the letterbox, if any, is what it leaves of the window's.
+  const auto covers = [](int offset, int size, float scale, int whole) {
+    return std::lround(static_cast<float>(offset) * scale) == 0 &&
+           std::lround(static_cast<float>(size) * scale) >= whole;
+  };
+  return covers(viewport.x, viewport.w, sx, width) && covers(viewport.y, viewport.h, sy, height);
+}
+
 void* Gpu::Upload(const Texture& texture) {
   auto* handle = static_cast<SDL_Texture*>(texture.gpuHandle());
   if (handle && texture.uploadedVersion() == texture.version()) {

@@ -30,6 +30,9 @@ class Gpu {
   glm::ivec2 screenSize() const { return screenSize_; }
   // Window pixels per screen pixel (above 1 on dense displays and large windows).
   float pixelScale() const;
+  // Whether the screen covers the whole window, with no letterbox beside or above it: then a clear of the
+  // window is a clear of the screen alone.
+  bool screenFillsWindow() const;
 
   // Where the following draws go: a render texture, or the screen (null).
   void SetTarget(const Texture* target);

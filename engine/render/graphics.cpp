@@ -24,6 +24,11 @@ void InsertionSort(std::vector<T>& v, Less less) {
   }
 }
 
+// A translucent background drawn as a quad blends with what is under it, which a clear would not.
+bool OpaqueBackground(const Camera& camera) {
+  return camera.clearFlags == CameraClearFlags::SolidColor && ToColor32(camera.backgroundColor).a == 255;
+}
+
 template <class T>
 void AddOnce(std::vector<Ref<T>>& list, T& item) {
   if (std::find(list.begin(), list.end(), Ref<T>(item)) == list.end()) list.emplace_back(item);
@@ -106,8 +111,7 @@ void Graphics::DrawCamera(Camera& camera) {
   list_.SetPixelScale(scale);
   list_.SetRegroup(true);  // sprites of several atlases share calls wherever they do not overlap
   const float pixelsPerUnit = float(camera.pixelHeight()) / (2 * camera.orthographicSize) * scale;
-  if (camera.clearFlags == CameraClearFlags::SolidColor) {
-    // A quad rather than a clear, so that the letterbox around the screen stays black.
+  if (camera.clearFlags == CameraClearFlags::SolidColor && !ClearedWithColour(camera)) {
     const float w = static_cast<float>(camera.pixelWidth()), h = static_cast<float>(camera.pixelHeight());
     const Color32 c = ToColor32(camera.backgroundColor);
     const Vertex quad[4] = {{{0, h}, c, {}}, {{0, 0}, c, {}}, {{w, 0}, c, {}}, {{w, h}, c, {}}};
@@ -137,6 +141,10 @@ void Graphics::DrawCamera(Camera& camera) {
   Submit(camera.targetTexture.get());
 }
 
+bool Graphics::ClearedWithColour(const Camera& camera) const {
+  return OpaqueBackground(camera) && (camera.targetTexture || &camera == screenClearer_);
+}
+
 void Graphics::DrawLayers() {
   layerOrder_.clear();
   for (const Ref<Component>& ref : layers_) {
@@ -163,9 +171,16 @@ void Graphics::DrawFrame() {
     if (bool(a->targetTexture) != bool(b->targetTexture)) return bool(a->targetTexture);
     return a->depth < b->depth;
   });
+  // The first camera on the screen clears it with its colour where a clear of the window is a clear of the
+  // screen; in a letterboxed window its colour is drawn as a quad, so that the letterbox stays black.
+  const auto onScreen = std::find_if(cameraOrder_.begin(), cameraOrder_.end(),
+                                     [](const Camera* c) { return !c->targetTexture; });
+  const bool clears =
+      onScreen != cameraOrder_.end() && OpaqueBackground(**onScreen) && (!gpu_ || gpu_->screenFillsWindow());
+  screenClearer_ = clears ? *onScreen : nullptr;
   if (gpu_) {
     gpu_->SetTarget(nullptr);
-    gpu_->Clear(Color::Black());
+    gpu_->Clear(screenClearer_ ? screenClearer_->backgroundColor : Color::Black());
   }
   for (Camera* camera : cameraOrder_) DrawCamera(*camera);
   DrawLayers();

@@ -78,6 +78,9 @@ class Graphics {
  private:
   struct SortEntry;
   void DrawCamera(Camera& camera);
+  // Whether the camera's target is cleared with its opaque background colour, which then needs no quad: a
+  // render texture's always, the screen's by its first camera when the screen fills the window.
+  bool ClearedWithColour(const Camera& camera) const;
   void DrawLayers();
   void Submit(const Texture* target);
 
@@ -89,6 +92,7 @@ class Graphics {
   std::vector<Ref<Component>> layers_;
   std::vector<SortEntry> sortBuffer_;
   std::vector<Camera*> cameraOrder_;
+  const Camera* screenClearer_ = nullptr;  // this frame's camera whose colour clears the screen
   std::vector<ScreenLayer*> layerOrder_;
   DrawList list_;
   FrameStats stats_;

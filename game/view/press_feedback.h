@@ -1,5 +1,5 @@
-// PressFeedback: what a finger on a canvas button gives back: the click, through the board's sound service
-// (so it follows the player's sound switch), and the squeeze of the button's ButtonEffect, with the Button's
+// PressFeedback: what a finger on a canvas button gives back: the click, through Main::Sound() (so it
+// follows the player's sound switch), and the squeeze of the button's ButtonEffect, with the Button's
 // own pressed state. The event system hands a press to one handler of an object, so this one, listed first,
 // passes it on to the other two. A button that takes no taps gives nothing back.
 #pragma once

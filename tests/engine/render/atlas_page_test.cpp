@@ -96,7 +96,7 @@ TEST_F(AtlasPageRender, SpritesOfTwoAtlasesShareAPageAndInterleaveInOneDrawCall)
   EXPECT_TRUE(Near(At(*frame, {0.5f, 0}), kBlue));
   EXPECT_TRUE(Near(At(*frame, {1.5f, 0}), kGreen));
   EXPECT_TRUE(Near(At(*frame, {2.5f, 0}), kGreen));
-  EXPECT_EQ(graphics_->lastFrame().drawCalls, 2);  // the camera's background, then every sprite
+  EXPECT_EQ(graphics_->lastFrame().drawCalls, 1);  // every sprite (the camera's background is a clear)
 }
 
 TEST_F(AtlasPageRender, ABrokenPictureIsNamedAndTheOtherAtlasStillServes) {
@@ -150,7 +150,7 @@ TEST_F(AtlasPageRender, AnAtlasOfRawPixelsSharesThePageWithAPngOne) {
   const auto frame = Frame();
   EXPECT_TRUE(Near(At(*frame, {0, 0}), kBlue));
   EXPECT_TRUE(Near(At(*frame, {-2, 0}), kRed));
-  EXPECT_EQ(graphics_->lastFrame().drawCalls, 2);  // both atlases on one page
+  EXPECT_EQ(graphics_->lastFrame().drawCalls, 1);  // both atlases on one page
 }
 
 TEST(RawPictures, BadPixelsAreAnErrorNamingTheFileAndTheCause) {

@@ -14,7 +14,9 @@
 #include <thread>
 
 #include "engine/platform/desktop_screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/gpu.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -151,6 +153,31 @@ TEST(DesktopWindow, AClickFromXdotoolPressesAButtonAtAnyWindowSize) {
     ASSERT_EQ(std::system(at(20, 240).c_str()), 0);
     scene.Run(0.4);
     EXPECT_EQ(scene.clicks, 2) << "a click on the letterbox is no click on the game";
+  }
+}
+
+// Where the screen fills the window, the camera's colour is a clear of it; a letterboxed window has it drawn
+// as a quad over the screen alone, so that the bars beside it stay black.
+TEST(DesktopWindow, TheBackgroundClearsAFittingWindowAndIsAQuadInALetterboxedOne) {
+  if (!OnPath("Xvfb")) GTEST_SKIP() << "needs Xvfb";
+  VirtualDisplay display;
+  ASSERT_TRUE(display.ready()) << "Xvfb did not start";
+  const ScopedEnv useDisplay("DISPLAY", display.name().c_str());
+  {
+    ScreenOptions options;
+    options.size = {1080, 1920};
+    options.window = {270, 480};
+    options.title = "Tozzle letterbox test";
+    ClickScene scene(options);
+    scene.world.CreateObject("Camera").AddComponent<Camera>()->backgroundColor = Color::FromHex(0xD8DEEC);
+    scene.Run(0.2);
+    const Gpu& gpu = scene.screen->gpu();
+    EXPECT_TRUE(gpu.screenFillsWindow());
+    EXPECT_EQ(scene.display->graphics().lastFrame().quads, 1) << "the button alone";
+    scene.screen->SetWindowSize({600, 480});
+    scene.Run(0.3);
+    EXPECT_FALSE(gpu.screenFillsWindow());
+    EXPECT_EQ(scene.display->graphics().lastFrame().quads, 2) << "the button and the background";
   }
 }
 

@@ -205,6 +205,36 @@ TEST(TextureCopies, ASmallerCopyIsMadeOnlyWhereAQuadSamplesAndThereAsIfMadeWhole
   }
 }
 
+// An opaque background is a clear of the camera's target, with no quad to blend over the whole of it; a
+// translucent one blends over black as a quad, as before.
+TEST_F(SpriteRender, AnOpaqueBackgroundClearsTheTargetAndDrawsNoQuad) {
+  const Color32 kSky{0x31, 0x4D, 0x79, 255};
+  Camera::main()->backgroundColor = Color::FromHex(0x314D79);
+  auto frame = Frame();
+  for (const glm::ivec2 at : {glm::ivec2(0, 0), glm::ivec2(199, 199), glm::ivec2(100, 100)})
+    EXPECT_EQ(frame->GetPixel32(at.x, at.y), kSky) << at.x << "," << at.y;
+  EXPECT_EQ(graphics_->lastFrame().quads, 0);
+  EXPECT_EQ(graphics_->lastFrame().drawCalls, 0);
+
+  Camera::main()->backgroundColor = Color{1, 0, 0, 0.5f};
+  frame = Frame();
+  EXPECT_TRUE(Near(frame->GetPixel32(100, 100), Color32{128, 0, 0, 255}, 1));
+  EXPECT_EQ(graphics_->lastFrame().quads, 1);
+
+  // A render texture's camera clears it with its colour too, which a sprite then shows.
+  Camera::main()->backgroundColor = Color::Black();
+  GameObject& rtObject = world_->CreateObject("RT camera");
+  Ref<Camera> rtCamera = rtObject.AddComponent<Camera>();
+  rtCamera->backgroundColor = Color::FromHex(0x314D79);
+  rtCamera->cullingMask = 0;  // its colour alone
+  rtCamera->targetTexture = Texture::CreateRenderTarget(16, 16);
+  GameObject& shown = world_->CreateObject("Shown");
+  shown.AddComponent<SpriteRenderer>()->SetSprite(Sprite::Whole(rtCamera->targetTexture, 8));
+  frame = Frame();
+  EXPECT_TRUE(Near(At(*frame, {0, 0}), kSky, 1));
+  EXPECT_EQ(graphics_->lastFrame().quads, 1) << "the shown texture alone";
+}
+
 TEST_F(SpriteRender, TranslucentDrawingInARenderTextureKeepsItsAlphaWhenShown) {
   // Half-transparent red drawn into a clear render texture, then shown over green: an even mix.
   Ref<SpriteRenderer> red = Add("Cells/3", {0, 0, 0});  // white, tinted
