@@ -27,11 +27,15 @@
 #include "game/view/notice_popups.h"
 #include "game/view/notification_alert.h"
 #include "game/view/setting_popup.h"
+#include "sdk/ads/ads_manager.h"
 #include "sdk/local/local_services.h"
 #include "sdk/local/test_ad_overlay.h"
 
 namespace app {
 namespace {
+
+// How long the splash waits at most for the advertising, and how often it looks.
+constexpr double kAdsWait = 10, kStep = 0.1;
 
 struct Shot {
   const char* name;
@@ -75,9 +79,10 @@ class ShotRun {
     platform.folders.data = folder_ / "data";
     engine_ = std::make_unique<engine::Engine>(std::move(platform), 7);
     services_ = StartServices(*engine_);
-    Nerav::TestAdOverlay::Make(*services_);
     display_ = std::make_unique<engine::Display>(*engine_);
     display_->graphics().presentEachFrame = false;
+    // After the display: a canvas made before the graphics would never be drawn.
+    Nerav::TestAdOverlay::Make(*services_);
   }
   ~ShotRun() {
     display_.reset();
@@ -113,6 +118,9 @@ void ShootSize(const std::filesystem::path& assets, const std::filesystem::path&
   run.engine().scenes().LoadScene(0);
   run.Run(0.6);
   run.Save("splash");
+  // The splash starts the game once the advertising is up, so that the level start shows the banner.
+  for (double waited = 0; waited < kAdsWait && !Nerav::AdsManager::IsInitialized(); waited += kStep)
+    run.Run(kStep);
   run.engine().scenes().LoadScene("Game");
   run.Run(2.5);
   run.Save("board");

@@ -6,29 +6,17 @@
 #include <optional>
 #include <vector>
 
-#include "engine/ui/rect_transform.h"
 #include "game/data/game_data.h"
 #include "game/view/gameplay_ui.h"
 #include "sdk/purchases/iap_manager.h"
+#include "tests/game/drawn_boxes.h"
 #include "tests/game/game_fixture.h"
 
 namespace tests {
 namespace {
 
-// The bottom and top edges of a rectangle as drawn, in screen pixels from the bottom.
-struct Edges {
-  float bottom = 0, top = 0;
-};
-
-Edges Drawn(const engine::Transform& transform) {
-  glm::vec3 corners[4];  // bottom-left, top-left, top-right, bottom-right
-  dynamic_cast<const engine::RectTransform&>(transform).GetWorldCorners(corners);
-  return {engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]).y,
-          engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[1]).y};
-}
-
 // The test banner's strip as drawn over the game; nothing while no banner shows.
-std::optional<Edges> Banner(GameRun& run) {
+std::optional<DrawnBox> Banner(GameRun& run) {
   std::vector<engine::Ref<engine::Image>> images;
   run.t.world().FindObjectsByType(images);
   for (const auto& image : images)
@@ -42,16 +30,15 @@ std::optional<Edges> Banner(GameRun& run) {
 void ExpectRowClear(GameRun& run, const char* when) {
   engine::Ref<GameplayUI> hud = Main::UI()->GetScreen<GameplayUI>();
   ASSERT_TRUE(hud);
-  const std::optional<Edges> banner = Banner(run);
-  const float floor = banner ? banner->top : 0;
+  const std::optional<DrawnBox> banner = Banner(run);
+  const float floor = banner ? banner->max.y : 0;
   for (const auto& button :
        {hud->_shopButton, hud->_parkingVipButton, hud->_sortGuestButton, hud->_ShuffleCarButton}) {
     ASSERT_TRUE(button && button->isActiveAndEnabled()) << when;
-    const Edges drawn = Drawn(button->transform());
-    const float gap = drawn.bottom - floor;
+    const DrawnBox drawn = Drawn(button->transform());
+    const float gap = drawn.min.y - floor;
     EXPECT_GE(gap, -0.5f) << button->gameObject().name() << " under the banner " << when;
-    EXPECT_LT(gap, drawn.top - drawn.bottom)
-        << button->gameObject().name() << " far above the banner " << when;
+    EXPECT_LT(gap, drawn.height()) << button->gameObject().name() << " far above the banner " << when;
   }
 }
 
