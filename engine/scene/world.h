@@ -170,8 +170,10 @@ class World {
     uint64_t version = 0;
     std::vector<Ref<Component>> components;
   };
-  uint64_t componentsVersion_ = 1;                                      // a new list's 0 is never current
-  mutable std::unordered_map<std::type_index, TypeList> typeLists_[2];  // active and enabled only, and all
+  // Starts above a new list's 0, which is then never current.
+  uint64_t componentsVersion_ = 1;
+  // The lists of active and enabled components only, and of all of them.
+  mutable std::unordered_map<std::type_index, TypeList> typeLists_[2];
   mutable size_t typeWalks_ = 0;
 };
 
