@@ -184,6 +184,8 @@ WindowEvents DesktopScreen::Poll(InputState& input) {
           native_->minimized = false;
           events.toForeground = true;
           AppEvents::Get().foreground.Invoke();
+        } else if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+          input.QueuePointerLeave();
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -192,6 +194,8 @@ WindowEvents DesktopScreen::Poll(InputState& input) {
         if (button < 0) break;
         input.QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up,
                            toScreen(e.button.x, e.button.y), button);
+        // A finger that lifts is gone, where a mouse stays over the window.
+        if (e.type == SDL_MOUSEBUTTONUP && e.button.which == SDL_TOUCH_MOUSEID) input.QueuePointerLeave();
         break;
       }
       case SDL_MOUSEMOTION:

@@ -123,6 +123,10 @@ void EventSystem::Release(PointerEventData& data, GameObject* hit) {
 void EventSystem::Process(const InputState& input) {
   for (const PointerEvent& e : input.pointerEvents()) {
     if (e.button != 0 && e.action != PointerAction::Move) continue;  // the UI answers the primary button
+    if (e.action == PointerAction::Leave) {
+      Hover(data_, nullptr);
+      continue;
+    }
     data_.delta = e.position - data_.position;
     data_.position = e.position;
     GameObject* hit = Raycast(e.position);
@@ -140,10 +144,12 @@ void EventSystem::Process(const InputState& input) {
         pressed_ = false;
         Release(data_, hit);
         break;
+      case PointerAction::Leave:
+        break;
     }
   }
-  // Objects may have moved under a still pointer.
-  if (input.pointerEvents().empty()) Hover(data_, Raycast(input.pointerPosition()));
+  // Objects may have moved under a still pointer; with no pointer there is nothing to look under.
+  if (input.pointerEvents().empty() && input.hasPointer()) Hover(data_, Raycast(input.pointerPosition()));
 }
 
 UiSystem::UiSystem(World& world) : world_(world), self_(std::make_shared<UiSystem*>(this)) {

@@ -4,7 +4,8 @@
 // and its clips, under canvas groups that block raycasts). Each event goes to the first component, on the
 // hit object or up its parents, that handles that kind: down, up, click (released over what was pressed),
 // enter and exit, and the drag family (potential drag on press, begin once the pointer has moved past a
-// threshold, drag, end).
+// threshold, drag, end). A pointer that leaves exits what it was over; while there is none, nothing is cast
+// for.
 #pragma once
 
 #include <glm/vec2.hpp>

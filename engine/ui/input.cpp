@@ -34,6 +34,11 @@ void InputState::QueuePointer(PointerAction action, glm::vec2 position, int butt
   queue_.push_back({action, position, button});
 }
 
+void InputState::QueuePointerLeave() {
+  const glm::vec2 last = queue_.empty() ? position_ : queue_.back().position;
+  queue_.push_back({PointerAction::Leave, last, 0});
+}
+
 void InputState::QueueKey(Key key, bool down) { keyQueue_.emplace_back(key, down); }
 
 void InputState::BeginFrame() {
@@ -44,6 +49,8 @@ void InputState::BeginFrame() {
   frame_.swap(queue_);
   queue_.clear();
   for (const PointerEvent& e : frame_) {
+    hasPointer_ = e.action != PointerAction::Leave;
+    if (!hasPointer_) continue;
     position_ = e.position;
     if (!Valid(e.button)) continue;
     if (e.action == PointerAction::Down) {

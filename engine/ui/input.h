@@ -21,7 +21,8 @@ ENGINE_ENUM(Key, int, None, Escape, Return, Space, Backspace, Tab, Left, Right, 
             H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Num0, Num1, Num2, Num3, Num4, Num5, Num6,
             Num7, Num8, Num9, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Count)
 
-enum class PointerAction { Down, Move, Up };
+// Leave: the pointer is gone, as when the mouse leaves the window or the finger that was the pointer lifts.
+enum class PointerAction { Down, Move, Up, Leave };
 
 struct PointerEvent {
   PointerAction action = PointerAction::Move;
@@ -53,10 +54,15 @@ class InputState {
 
   // The platform side: events as they arrive.
   void QueuePointer(PointerAction action, glm::vec2 position, int button = 0);
+  // The pointer leaves from where it was last.
+  void QueuePointerLeave();
   void QueueKey(Key key, bool down);
   // Turns the queued events into this frame's state.
   void BeginFrame();
 
+  // Whether there is a pointer over the screen: from its first event until it leaves. Its position stays
+  // where it was last.
+  bool hasPointer() const { return hasPointer_; }
   glm::vec2 pointerPosition() const { return position_; }
   glm::vec2 pointerDelta() const { return position_ - previousPosition_; }
   bool held(int button) const { return Valid(button) && held_[button]; }
@@ -81,6 +87,7 @@ class InputState {
   KeyState keys_[static_cast<int>(Key::Count) + 1];
   glm::vec2 position_{0};
   glm::vec2 previousPosition_{0};
+  bool hasPointer_ = false;
   bool held_[kButtons] = {};
   bool down_[kButtons] = {};
   bool up_[kButtons] = {};

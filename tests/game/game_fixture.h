@@ -163,11 +163,12 @@ class GameRun : public FrameStepping<GameRun> {
   glm::vec2 ScreenPoint(glm::vec2 world) {
     return {engine::Camera::main()->WorldToScreenPoint(glm::vec3(world, 0))};
   }
-  // A finger down and up at a screen point, within one frame.
+  // A finger down and up at a screen point, within one frame, and gone from the screen after.
   void TapScreen(glm::vec2 screen) {
     input->QueuePointer(engine::PointerAction::Move, screen);
     input->QueuePointer(engine::PointerAction::Down, screen);
     input->QueuePointer(engine::PointerAction::Up, screen);
+    input->QueuePointerLeave();
     Step();
   }
   void TapWorld(glm::vec2 world) { TapScreen(ScreenPoint(world)); }

@@ -1,5 +1,5 @@
-// The real window: a click sent by xdotool under Xvfb presses a button, letterboxed at any window size;
-// SIGTERM arrives as a quit; no display gives one clear line.
+// The real window: a click sent by xdotool under Xvfb presses a button, letterboxed at any window size, and
+// the mouse taken off it leaves no pointer; SIGTERM arrives as a quit; no display gives one clear line.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -153,6 +153,12 @@ TEST(DesktopWindow, AClickFromXdotoolPressesAButtonAtAnyWindowSize) {
     ASSERT_EQ(std::system(at(20, 240).c_str()), 0);
     scene.Run(0.4);
     EXPECT_EQ(scene.clicks, 2) << "a click on the letterbox is no click on the game";
+    // The mouse taken off the window leaves no pointer over the game.
+    EXPECT_TRUE(scene.display->input().hasPointer());
+    const std::string away = fmt::format("DISPLAY={} xdotool mousemove 900 900", display.name());
+    ASSERT_EQ(std::system(away.c_str()), 0);
+    for (int i = 0; i < 100 && scene.display->input().hasPointer(); ++i) scene.Run(0.05);
+    EXPECT_FALSE(scene.display->input().hasPointer());
   }
 }
 

@@ -117,6 +117,37 @@ TEST_F(PointerEvents, EnterExitAndDragArriveInOrder) {
   EXPECT_EQ(probe->log, "enter down begin drag exit drag up end ");
 }
 
+// A still pointer sees what moves under it; with no pointer, none yet or none since it left, nothing is cast
+// for, so what moves to where it was is not entered; a pointer that leaves exits what it was over.
+TEST_F(PointerEvents, WithNoPointerNothingIsCastForAndAPointerThatLeavesExits) {
+  Ref<Image> box = AddBox(canvas_->transform(), {30, 30}, {40, 40}, Color::White());
+  Ref<Probe> probe = box->gameObject().AddComponent<Probe>();
+  auto& rect = static_cast<RectTransform&>(box->transform());
+  const auto moveTo = [&](glm::vec2 units) {
+    rect.SetAnchoredPosition(units);
+    Step();
+    Step();
+  };
+  const glm::vec2 corner{-40, -90}, middle{30, 30};  // corner: over screen point (0, 0)
+  Step();
+  EXPECT_FALSE(input_->hasPointer());
+  moveTo(corner);
+  EXPECT_EQ(probe->log, "") << "no pointer yet, so none at the screen's corner";
+  moveTo(middle);
+  input_->QueuePointer(PointerAction::Move, ScreenPoint(middle));
+  Step();
+  moveTo(corner);
+  moveTo(middle);
+  EXPECT_EQ(probe->log, "enter exit enter ") << "what moves under a still pointer";
+  input_->QueuePointerLeave();
+  Step();
+  EXPECT_FALSE(input_->hasPointer());
+  EXPECT_EQ(input_->pointerPosition(), ScreenPoint(middle)) << "it reads where it was last";
+  moveTo(corner);
+  moveTo(middle);
+  EXPECT_EQ(probe->log, "enter exit enter exit ") << "left, then nothing is entered";
+}
+
 TEST_F(PointerEvents, KeysReportTheirFrameLikeThePointer) {
   input_->QueueKey(Key::Escape, true);
   input_->QueueKey(Key::Escape, false);
