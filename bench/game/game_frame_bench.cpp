@@ -40,6 +40,7 @@ void MeasureFrames(benchmark::State& state, bool draw, bool present = false) {
   ReachMidPlay(run);
   int drawCalls = 0, quads = 0, frames = 0, stillFrames = 0;
   uint64_t allocations = 0, stillAllocations = 0;
+  const size_t walksBefore = run.t.world().typeWalks();
   double filled = 0;
   for ([[maybe_unused]] auto _ : state) {
     const uint64_t allocationsBefore = bench::AllocationCount(), spawnsBefore = Spawns();
@@ -63,6 +64,9 @@ void MeasureFrames(benchmark::State& state, bool draw, bool present = false) {
       stillFrames ? static_cast<double>(stillAllocations) / stillFrames : 0.0;
   state.counters["stillFrames%"] = frames ? 100.0 * stillFrames / frames : 0.0;
   state.counters["quads/frame"] = benchmark::Counter(quads, perFrame);
+  // Walks of every component to find those of a type: only frames that change what is active make one.
+  state.counters["typeWalks/frame"] =
+      benchmark::Counter(static_cast<double>(run.t.world().typeWalks() - walksBefore), perFrame);
   if (draw) {
     // Screens' worth of pixels the quads cover: the yardstick is given the same to fill.
     const glm::vec2 screen = glm::vec2(graphics.screen().size()) * graphics.pixelScale();

@@ -15,6 +15,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled || IsDestroyed()) return;
   enabled_ = enabled;
+  if (World::HasCurrent()) World::Current().ComponentsChanged();
   if (!gameObject_->activeInHierarchy()) return;
   if (enabled && awoken_ && !enableCalled_) {
     enableCalled_ = true;

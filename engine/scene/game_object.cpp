@@ -53,6 +53,7 @@ void GameObject::RefreshActiveInHierarchy() {
 // walk goes by index and checks again after every call.
 void GameObject::Enter() {
   activeInHierarchy_ = true;
+  World::Current().ComponentsChanged();
   Ref<GameObject> self(this);
   for (size_t i = 0; i < components_.size() && self && activeInHierarchy_; ++i) {
     Component& c = *components_[i];
@@ -75,6 +76,7 @@ void GameObject::Enter() {
 void GameObject::Leave() {
   activeInHierarchy_ = false;
   World& world = World::Current();
+  world.ComponentsChanged();
   Ref<GameObject> self(this);
   for (size_t i = 0; i < components_.size() && self; ++i) {
     Component& c = *components_[i];

@@ -131,7 +131,24 @@ void World::EndCreation() {
   }
 }
 
-void World::Register(Component& component) { components_.emplace_back(&component); }
+void World::Register(Component& component) {
+  components_.emplace_back(&component);
+  ComponentsChanged();
+}
+
+const std::vector<Ref<Component>>& World::ComponentsOfType(std::type_index type, bool includeInactive,
+                                                           bool (*isA)(Component&)) const {
+  TypeList& list = typeLists_[includeInactive ? 1 : 0][type];
+  if (list.version == componentsVersion_) return list.components;
+  ++typeWalks_;
+  list.version = componentsVersion_;
+  list.components.clear();
+  for (const Ref<Component>& ref : components_) {
+    Component* c = ref.get();
+    if (c && (includeInactive || c->isActiveAndEnabled()) && isA(*c)) list.components.emplace_back(c);
+  }
+  return list.components;
+}
 
 void World::RunStarts() {
   // Starts queued by a start run in the same phase, so an object made in Start begins with everyone else.
@@ -219,6 +236,7 @@ void World::Destroy(Object& object) {
 
 void World::DestroyComponent(Component& c) {
   if (c.IsDestroyed()) return;
+  ComponentsChanged();
   StopRoutines(c);
   if (c.enableCalled_) {
     c.enableCalled_ = false;
@@ -237,6 +255,7 @@ void World::DestroyComponent(Component& c) {
 void World::DestroyObject(GameObject& go) {
   if (go.IsDestroyed()) return;
   const bool wasActive = go.activeInHierarchy_;
+  ComponentsChanged();
   go.MarkDestroyed();  // reads as null from here on, also inside the callbacks below
   go.activeInHierarchy_ = false;
   for (auto& c : go.components_) {

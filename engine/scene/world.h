@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -66,21 +67,22 @@ class World {
   // The first active and enabled component of type T (a subclass counts), in creation order.
   template <class T>
   Ref<T> FindFirstObjectByType(bool includeInactive = false) const {
-    for (const Ref<Component>& ref : components_) {
-      Component* c = ref.get();
-      if (!c || !(includeInactive || c->isActiveAndEnabled())) continue;
-      if (auto* match = dynamic_cast<T*>(c)) return Ref<T>(match);
+    for (const Ref<Component>& ref : ComponentsOfType(typeid(T), includeInactive, &IsA<T>)) {
+      if (Component* c = ref.get()) return Ref<T>(static_cast<T*>(c));
     }
     return nullptr;
   }
+  // Every such component, in creation order, added to `out`.
   template <class T>
   void FindObjectsByType(std::vector<Ref<T>>& out, bool includeInactive = false) const {
-    for (const Ref<Component>& ref : components_) {
-      Component* c = ref.get();
-      if (!c || !(includeInactive || c->isActiveAndEnabled())) continue;
-      if (auto* match = dynamic_cast<T*>(c)) out.emplace_back(match);
+    for (const Ref<Component>& ref : ComponentsOfType(typeid(T), includeInactive, &IsA<T>)) {
+      if (Component* c = ref.get()) out.emplace_back(static_cast<T*>(c));
     }
   }
+  // How many times the two above have walked every component. A type's list is kept from one walk until a
+  // component is added, enabled, disabled or destroyed or an object activated or deactivated, so a frame
+  // that changes none of that asks for the canvases, say, without a walk.
+  size_t typeWalks() const { return typeWalks_; }
 
   // Scenes.
   Scene& CreateScene(std::string name, int buildIndex);
@@ -121,6 +123,16 @@ class World {
   friend class GameObject;
   friend class Component;
   void Register(Component& component);
+  // What makes a component active and enabled, or a component at all, changed: the lists of each type are
+  // made again when next asked for.
+  void ComponentsChanged() { ++componentsVersion_; }
+  template <class T>
+  static bool IsA(Component& c) {
+    static_assert(std::is_base_of_v<Component, T>, "a type of component");
+    return dynamic_cast<T*>(&c) != nullptr;
+  }
+  const std::vector<Ref<Component>>& ComponentsOfType(std::type_index type, bool includeInactive,
+                                                      bool (*isA)(Component&)) const;
   void QueueStart(Component& component) { pendingStarts_.emplace_back(&component); }
   void RunStarts();
   void RunFixedSteps();
@@ -154,6 +166,15 @@ class World {
   bool quitRequested_ = false;
   World* previous_ = nullptr;
   std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
+  struct TypeList {
+    uint64_t version = 0;
+    std::vector<Ref<Component>> components;
+  };
+  // Starts above a new list's 0, which is then never current.
+  uint64_t componentsVersion_ = 1;
+  // The lists of active and enabled components only, and of all of them.
+  mutable std::unordered_map<std::type_index, TypeList> typeLists_[2];
+  mutable size_t typeWalks_ = 0;
 };
 
 // Scaled, real and physics-step time of the current world.

@@ -84,5 +84,27 @@ TEST_F(FrameBudget, AnIdleFrameRedoesNoLayout) {
   for (size_t i = 0; i < labels_.size(); ++i) EXPECT_EQ(labels_[i]->layoutCount(), layouts[i]);
 }
 
+// The UI asks for its canvases, layout groups and event system every frame: an idle frame answers from the
+// lists it already has, without walking every component.
+TEST_F(FrameBudget, AnIdleFrameWalksNoComponents) {
+  for (int i = 0; i < 5; ++i) Step();
+  const size_t walks = world_->typeWalks();
+  for (int i = 0; i < 10; ++i) Step();
+  EXPECT_EQ(world_->typeWalks(), walks);
+  // A canvas added is found, and drawn, on the next frame.
+  GameObject& canvas = CreateUiObject("Another canvas");
+  canvas.AddComponent<Canvas>()->sortingOrder = 1;
+  GameObject& label = CreateUiObject("Label", &canvas.transform());
+  static_cast<RectTransform&>(label.transform()).SetSizeDelta({400, 80});
+  Ref<Text> text = label.AddComponent<Text>();
+  text->font = assets_->Load<Font>("Fonts/CherryBomb-Regular");
+  text->SetText("More");
+  Step();
+  const int quads = graphics_->lastFrame().quads;
+  canvas.SetActive(false);
+  Step();
+  EXPECT_LT(graphics_->lastFrame().quads, quads) << "a canvas gone is no longer drawn";
+}
+
 }  // namespace
 }  // namespace tests
