@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
+#include "game/data/game_data.h"
 #include "game/view/coin_ui.h"
 #include "game/view/gameplay_ui.h"
 #include "tests/game/drawn_boxes.h"
@@ -51,6 +54,23 @@ TEST_P(CoinCounter, KeepsToItsBoxAndOffTheGatehouse) {
     EXPECT_TRUE(look.Holds(drawn)) << part->gameObject().name() << " stands out of the counter's box";
     EXPECT_FALSE(drawn.Overlaps(house)) << part->gameObject().name() << " covers the gatehouse";
   }
+}
+
+// The balance is shown whole, however large: the largest one a player can hold stays between the coin and
+// the plus, where the amount's box lies, and keeps within the counter's height.
+TEST_P(CoinCounter, TheLargestBalanceStaysBetweenTheCoinAndThePlus) {
+  GameRun run({.screen = GetParam(), .level = 1});
+  run.CloseOffers();
+  const engine::Ref<CoinUI> counter = Main::UI()->GetScreen<GameplayUI>()->GetCoinUI();
+  ASSERT_TRUE(counter);
+  GameData::SetCoinData(std::numeric_limits<int32_t>::max());
+  counter->RefreshData();
+  run.Run(0.1);
+  const engine::Text& amount = *counter->_coinText;
+  ASSERT_EQ(amount.text(), "2147483647");
+  const glm::vec2 box = static_cast<const engine::RectTransform&>(amount.transform()).rect().size();
+  EXPECT_LE(amount.layout().extent.x, box.x) << "at " << amount.layout().fontSize;
+  EXPECT_LE(amount.layout().extent.y, box.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CoinCounter,

@@ -47,11 +47,13 @@ def bottom_button(name, icon, caption, x, id, sprite="UI/Button/Blue"):
 
 def gameplay_ui():
     # The coin and the plus stand over the two ends of the pill; the coin keeps clear of the gatehouse roof.
+    # The balance is shown whole: up to seven digits at the least size of every text, and below it only so
+    # that the largest balance a player can hold, ten digits, still fits between the coin and the plus.
     coin = tl("Coins", (942, 68), (244, 80), [{"type": "CoinUI", "_coinText": ref("coinText"),
                                                "_coinRoot": ref("coinIcon"), "_addCoinButton": ref("coinPlus")}], [
         node("Pill", rect((0, 0), (196, 64)), [image("UI/Panel/Counter", sliced=True)]),
         picture("Coin", "Icons/Coin", (-86, 0), (72, 72), id="coinIcon"),
-        label("Amount", "0", (6, 0), (112, 52), 40, id="coinText", color=INK, outline=None),
+        label("Amount", "0", (6, 0), (112, 52), 40, id="coinText", color=INK, outline=None, least=18),
         button("Plus", "Icons/CoinPlus", (92, 0), (58, 58), id="coinPlus", sliced=False),
     ], id="coin")
     coin_home = tl("CoinHome", (0, 0), (0, 0), [], [coin], id="coinHome")
