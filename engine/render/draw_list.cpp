@@ -12,6 +12,7 @@ void DrawList::Clear() {
   batches_.clear();
   for (BatchBounds& b : bounds_) b.quads.clear();
   clip_.reset();
+  opaque_ = false;
 }
 
 bool DrawList::OverlapsBatch(const Bounds& q, size_t batch) const {
@@ -24,8 +25,8 @@ bool DrawList::OverlapsBatch(const Bounds& q, size_t batch) const {
   return false;
 }
 
-size_t DrawList::BatchFor(const Texture* texture, const Bounds& bounds) {
-  auto joins = [&](const Batch& b) { return b.texture == texture && b.clip == clip_; };
+size_t DrawList::BatchFor(const Texture* texture, bool opaque, const Bounds& bounds) {
+  auto joins = [&](const Batch& b) { return b.texture == texture && b.clip == clip_ && b.opaque == opaque; };
   if (!batches_.empty() && joins(batches_.back())) return batches_.size() - 1;
   if (regroup_) {
     // Walk back past the batches this quad does not touch, to one of its own texture.
@@ -35,7 +36,7 @@ size_t DrawList::BatchFor(const Texture* texture, const Bounds& bounds) {
       if (OverlapsBatch(bounds, i)) break;
     }
   }
-  batches_.push_back({texture, static_cast<uint32_t>(indices_.size()), 0, clip_});
+  batches_.push_back({texture, static_cast<uint32_t>(indices_.size()), 0, clip_, opaque});
   return batches_.size() - 1;
 }
 
@@ -63,7 +64,9 @@ const Texture* MipFor(const Texture* texture, const Vertex (&c)[4], float pixelS
 }  // namespace
 
 void DrawList::AddQuad(const Texture* texture, const Vertex (&given)[4]) {
-  texture = MipFor(texture, given, pixelScale_);
+  const Texture* sampled = MipFor(texture, given, pixelScale_);
+  const bool opaque = opaque_ && texture && sampled == texture && !texture->isRenderTarget();
+  texture = sampled;
   Vertex corners[4] = {given[0], given[1], given[2], given[3]};
   if (texture && texture->isRenderTarget()) {
     // A render texture's colour is premultiplied; so must a tint's be, for fading it to work.
@@ -78,7 +81,7 @@ void DrawList::AddQuad(const Texture* texture, const Vertex (&given)[4]) {
     bounds.min = glm::min(bounds.min, v.position);
     bounds.max = glm::max(bounds.max, v.position);
   }
-  const size_t batch = BatchFor(texture, bounds);
+  const size_t batch = BatchFor(texture, opaque, bounds);
   if (regroup_) {
     if (bounds_.size() < batches_.size()) bounds_.resize(batches_.size());
     BatchBounds& b = bounds_[batch];

@@ -35,6 +35,7 @@ struct Batch {
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
   std::optional<ClipRect> clip;
+  bool opaque = false;  // drawn without blending: every texel its quads sample is opaque
 };
 
 class DrawList {
@@ -45,6 +46,10 @@ class DrawList {
   void SetPixelScale(float scale) { pixelScale_ = scale; }
   // The clip rectangle of the quads that follow; nothing for none.
   void SetClip(std::optional<ClipRect> clip) { clip_ = clip; }
+  // Whether the textured quads that follow sample only opaque texels, so that they need no blending. A quad
+  // drawn so small that it samples a smaller copy is blended still: the copy's texels at a sprite's edge
+  // take in those around it.
+  void SetOpaque(bool opaque) { opaque_ = opaque; }
   // A quad from four corners in the order bottom-left, top-left, top-right, bottom-right.
   void AddQuad(const Texture* texture, const Vertex (&corners)[4]);
   // A solid line of the given width in pixels.
@@ -73,7 +78,7 @@ class DrawList {
   // How far back a quad may look for its batch, which bounds the work per quad.
   static constexpr size_t kRegroupReach = 8;
   // The batch a quad of these bounds may join: the last one, or an earlier one it can move back to.
-  size_t BatchFor(const Texture* texture, const Bounds& bounds);
+  size_t BatchFor(const Texture* texture, bool opaque, const Bounds& bounds);
   bool OverlapsBatch(const Bounds& bounds, size_t batch) const;
 
   std::vector<Vertex> vertices_;
@@ -82,6 +87,7 @@ class DrawList {
   std::vector<BatchBounds> bounds_;  // per batch; kept, with their memory, across frames
   std::optional<ClipRect> clip_;
   bool regroup_ = false;
+  bool opaque_ = false;
   float pixelScale_ = 1;
 };
 

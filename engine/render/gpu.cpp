@@ -151,9 +151,12 @@ void Gpu::Draw(const DrawList& list) {
       SDL_RenderSetClipRect(r, nullptr);
     }
     auto* texture = batch.texture ? static_cast<SDL_Texture*>(Upload(*batch.texture)) : nullptr;
-    const SDL_BlendMode mode = batch.texture && batch.texture->isRenderTarget() ? Premultiplied()
-                               : target_                                        ? IntoRenderTexture()
-                                                                                : SDL_BLENDMODE_BLEND;
+    // Opaque texels blended would come out the same: without blending the rasteriser need not read what is
+    // under them.
+    const SDL_BlendMode mode = batch.opaque                                       ? SDL_BLENDMODE_NONE
+                               : batch.texture && batch.texture->isRenderTarget() ? Premultiplied()
+                               : target_                                          ? IntoRenderTexture()
+                                                                                  : SDL_BLENDMODE_BLEND;
     if (texture) {
       SDL_SetTextureBlendMode(texture, mode);
     } else {

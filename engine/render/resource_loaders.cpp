@@ -77,6 +77,21 @@ void ReadPicture(const AtlasFile& atlas, Texture& page, glm::ivec2 at) {
   }
 }
 
+// Whether the texels of the rect and the ring around it are all opaque; beyond the page's edge filtering
+// repeats the edge.
+bool OpaqueWithItsRing(const Texture& page, glm::ivec4 rect) {
+  const int x0 = std::max(rect.x - 1, 0), x1 = std::min(rect.x + rect.z + 1, page.width());
+  const int y0 = std::max(rect.y - 1, 0), y1 = std::min(rect.y + rect.w + 1, page.height());
+  const uint8_t* texels = page.pixels().data();
+  for (int y = y0; y < y1; ++y) {
+    const uint8_t* row = texels + (static_cast<size_t>(y) * page.width()) * 4;
+    for (int x = x0; x < x1; ++x) {
+      if (row[x * 4 + 3] != 255) return false;
+    }
+  }
+  return x0 < x1 && y0 < y1;
+}
+
 void AddSprites(const AtlasFile& atlas, const std::shared_ptr<const Texture>& page, glm::vec2 offset,
                 AtlasIndex& index) {
   for (const auto& [path, entry] : atlas.index.at("sprites").items()) {
@@ -87,6 +102,7 @@ void AddSprites(const AtlasFile& atlas, const std::shared_ptr<const Texture>& pa
     sprite->pivot = {entry.at("pivot").at(0).get<float>(), entry.at("pivot").at(1).get<float>()};
     sprite->pixelsPerUnit = entry.value("ppu", 100.0f);
     sprite->border = Vec4(entry, "border");
+    sprite->opaque = OpaqueWithItsRing(*page, glm::ivec4(sprite->rect));
     index.sprites[path] = std::move(sprite);
   }
 }

@@ -20,6 +20,9 @@ struct Sprite {
   glm::vec2 pivot{0};  // pixels from the rect's top-left corner, y down; may lie outside the rect
   float pixelsPerUnit = 100;
   glm::vec4 border{0};  // nine-slice border in pixels: left, top, right, bottom
+  // Every texel drawing it whole can sample is opaque: those of its rect and the ring around it, which
+  // filtering reaches at its edges. Then it needs no blending.
+  bool opaque = false;
 
   // A sprite of the whole texture, pivot at its centre.
   static std::shared_ptr<Sprite> Whole(std::shared_ptr<const Texture> texture, float pixelsPerUnit = 100);

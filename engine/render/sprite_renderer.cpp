@@ -26,7 +26,10 @@ void SpriteRenderer::Draw(DrawContext& context) {
   if (drawMode == SpriteDrawMode::Sliced && s->hasBorder()) {
     EmitSliced(context.list, *s, bounds, 1.0f / s->pixelsPerUnit, toTarget, ToColor32(tint));
   } else {
-    EmitSprite(context.list, *s, bounds, toTarget, ToColor32(tint), flipX, flipY);
+    const Color32 tinted = ToColor32(tint);
+    context.list.SetOpaque(s->opaque && tinted.a == 255);
+    EmitSprite(context.list, *s, bounds, toTarget, tinted, flipX, flipY);
+    context.list.SetOpaque(false);
   }
 }
 

@@ -99,6 +99,47 @@ TEST_F(AtlasPageRender, SpritesOfTwoAtlasesShareAPageAndInterleaveInOneDrawCall)
   EXPECT_EQ(graphics_->lastFrame().drawCalls, 1);  // every sprite (the camera's background is a clear)
 }
 
+// A sprite is opaque when its texels and the ring around them that filtering reaches are; drawn, an opaque
+// one takes a batch without blending of its own and looks as it would blended.
+TEST_F(AtlasPageRender, ASpriteOpaqueWithItsRingDrawsWithoutBlendingAndLooksTheSame) {
+  // The second atlas: blue all over, a green square in the middle and one clear texel near a corner.
+  Texture second(40, 40);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x)
+      second.SetPixel(x, y, x >= 10 && x < 30 && y >= 10 && y < 30 ? kGreen : kBlue);
+  }
+  second.SetPixel(4, 4, Color32{0, 0, 0, 0});
+  ASSERT_TRUE(second.SavePng(root_ / "atlases/atlas1.png"));
+  std::ofstream(root_ / "atlases/atlas1.json")
+      << R"({"texture": "atlas1.png", "sprites": {)"
+      << R"("Green": {"rect": [10, 10, 20, 20], "pivot": [10, 10], "ppu": 10},)"
+      << R"("Holed": {"rect": [2, 2, 6, 6], "pivot": [3, 3], "ppu": 10},)"
+      << R"("BesideTheHole": {"rect": [5, 2, 4, 6], "pivot": [2, 3], "ppu": 10}}})";
+  struct Case {
+    const char* sprite;
+    bool opaque;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"Green", true, "green inside a blue ring"},
+      {"Holed", false, "a clear texel inside"},
+      {"BesideTheHole", false, "a clear texel in its ring"},
+      {"Cells/0", false, "the page's clear texels below it"},
+  };
+  for (const Case& c : cases) {
+    const auto sprite = assets_->Load<Sprite>(c.sprite);
+    ASSERT_TRUE(sprite) << c.sprite;
+    EXPECT_EQ(sprite->opaque, c.opaque) << c.sprite << ": " << c.why;
+  }
+  Add("Green", {0, 0, 0}, 0);
+  Add("Cells/0", {1, 0, 0}, 1);
+  auto frame = Frame();
+  EXPECT_TRUE(Near(At(*frame, {-0.5f, 0}), kGreen));
+  EXPECT_TRUE(Near(At(*frame, {0.5f, 0}), kRed));
+  EXPECT_TRUE(Near(At(*frame, {-1.5f, 0}), Color32{0, 0, 0, 255})) << "nothing beside it";
+  EXPECT_EQ(graphics_->lastFrame().drawCalls, 2) << "green without blending, then red over it blended";
+}
+
 TEST_F(AtlasPageRender, ABrokenPictureIsNamedAndTheOtherAtlasStillServes) {
   LogCapture log;
   std::ofstream(root_ / "atlases/atlas1.png") << "not a picture";

@@ -1,5 +1,5 @@
-// What a draw list says its quads cover: the rasteriser's work that the benchmarks set beside the bare
-// program's.
+// What a draw list says its quads cover, the rasteriser's work that the benchmarks set beside the bare
+// program's, and which of its batches need no blending.
 #include "engine/render/draw_list.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@ namespace {
 
 using engine::ClipRect;
 using engine::DrawList;
+using engine::Texture;
 using engine::Vertex;
 
 // A square of the given side around a centre, turned by the given angle.
@@ -94,6 +95,43 @@ TEST(DrawListFill, CountsOverlapsEachTime) {
   AddSquare(list, {30, 30}, 20);
   AddSquare(list, {35, 35}, 20);
   EXPECT_NEAR(list.FilledPixels({100, 100}), 800, 0.5);
+}
+
+// Opaque quads batch apart from blended ones of the same texture; a quad so small that it samples a smaller
+// copy, whose texels at a sprite's edge take in those around it, and an untextured one are blended.
+TEST(DrawListBatches, OpaqueQuadsOfTheirFullSizeTextureAloneDrawWithoutBlending) {
+  Texture page(256, 256);
+  page.SetUseMipmaps(true);
+  const auto quad = [&](DrawList& list, glm::vec2 at, float side, const Texture* texture) {
+    const Vertex corners[4] = {{at, {}, {0, 1}},
+                               {at + glm::vec2(0, side), {}, {0, 0}},
+                               {at + glm::vec2(side), {}, {1, 0}},
+                               {at + glm::vec2(side, 0), {}, {1, 1}}};
+    list.AddQuad(texture, corners);
+  };
+  struct Case {
+    const char* what;
+    float side;  // pixels the whole page is drawn over
+    bool textured;
+    bool opaque;  // what the batch says
+  };
+  const Case cases[] = {
+      {.what = "at full size", .side = 256, .textured = true, .opaque = true},
+      {.what = "at a quarter size, a smaller copy", .side = 64, .textured = true, .opaque = false},
+      {.what = "untextured", .side = 256, .textured = false, .opaque = false},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    list.SetRegroup(true);
+    quad(list, {0, 0}, c.side, c.textured ? &page : nullptr);
+    list.SetOpaque(true);
+    quad(list, {300, 0}, c.side, c.textured ? &page : nullptr);
+    list.SetOpaque(false);
+    quad(list, {600, 0}, c.side, c.textured ? &page : nullptr);
+    ASSERT_EQ(list.batches().size(), c.opaque ? 2u : 1u) << c.what;
+    EXPECT_EQ(list.batches().back().opaque, c.opaque) << c.what;
+    EXPECT_FALSE(list.batches().front().opaque) << c.what;
+  }
 }
 
 }  // namespace
