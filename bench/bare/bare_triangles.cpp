@@ -7,8 +7,10 @@
 //   bare_triangles [quads] [drawCalls] [frames] [present] [screensFilled]
 // present: 1 to present each frame, as a game does; screensFilled: how many screens' worth of pixels the
 // quads cover together, which sets their size. The defaults are the game's largest level in mid-play (as
-// game_bench counts it: 158 quads in 4 draw calls covering 2.39 screens, presented). Options starting with
-// "-" are skipped, so the benchmarks' own options can be passed to every program in the folder.
+// game_bench counts it: 379 quads in 10 draw calls covering 1.54 screens, presented). Options starting with
+// "-" are skipped, so the benchmarks' own options can be passed to every program in the folder. Its texels
+// are sampled nearest, SDL's default, unless SDL_RENDER_SCALE_QUALITY=linear filters them as the game's
+// sprites are; the first line says which.
 #include <SDL.h>
 #include <unistd.h>
 
@@ -81,11 +83,11 @@ int main(int rawArgc, char** rawArgv) {
     if (rawArgv[i][0] != '-') positional.push_back(rawArgv[i]);
   const int argc = static_cast<int>(positional.size());
   char** argv = positional.data();
-  const int quads = static_cast<int>(Argument(argc, argv, 1, 158));
-  const int drawCalls = static_cast<int>(Argument(argc, argv, 2, 4));
+  const int quads = static_cast<int>(Argument(argc, argv, 1, 379));
+  const int drawCalls = static_cast<int>(Argument(argc, argv, 2, 10));
   const int frames = static_cast<int>(Argument(argc, argv, 3, 300));
   const bool present = argc <= 4 || std::string_view(argv[4]) == "1";
-  const double screensFilled = Argument(argc, argv, 5, 2.39);
+  const double screensFilled = Argument(argc, argv, 5, 1.54);
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -131,8 +133,12 @@ int main(int rawArgc, char** rawArgv) {
   for (int i = 0; i < frames; ++i) drawFrame();
   const double frameUs = std::chrono::duration<double, std::micro>(Clock::now() - loop).count() / frames;
   const double cpuUs = (ProcessCpuUs() - cpuBefore) / frames;
-  std::printf("bare_triangles: %d quads in %d draw calls covering %.2f screens at %dx%d (offscreen GL)%s\n",
-              quads, drawCalls, screensFilled, kWidth, kHeight, present ? ", presented" : "");
+  const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+  const bool filtered = quality && std::string_view(quality) != "0" && std::string_view(quality) != "nearest";
+  std::printf(
+      "bare_triangles: %d quads in %d draw calls covering %.2f screens at %dx%d (offscreen GL)%s, %s\n",
+      quads, drawCalls, screensFilled, kWidth, kHeight, present ? ", presented" : "",
+      filtered ? "texels filtered" : "texels sampled nearest");
   std::printf("  start to first frame  %8.1f ms (from main)\n", firstFrameMs);
   std::printf("  frame                 %8.1f us, %.1f us CPU (the whole process)\n", frameUs, cpuUs);
   std::printf("  resident memory       %8.1f MiB (%.1f MiB after the first frame)\n", ResidentMiB(),

@@ -109,6 +109,7 @@ void LevelSwitch(benchmark::State& state) {
   state.counters["rssGrowth_MiB"] = after - before;
   state.counters["rssGrowth2ndRound_MiB"] = roundEnds[1] - roundEnds[0];
   state.counters["rssGrowth3rdRound_MiB"] = after - roundEnds[1];
+  state.counters["rssAfter300_MiB"] = roundEnds[1];
 }
 BENCHMARK(LevelSwitch)
     ->Arg(0)
