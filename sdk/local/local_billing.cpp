@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <ctime>
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -42,7 +42,9 @@ LocalBilling::LocalBilling(LocalScheduler& scheduler, const ServicesConfig& conf
     : scheduler_(scheduler),
       config_(config),
       pendingFile_(dataFolder / "pending_purchases.json"),
-      runStamp_(static_cast<int64_t>(std::time(nullptr))) {
+      runStamp_(std::chrono::duration_cast<std::chrono::microseconds>(
+                    std::chrono::system_clock::now().time_since_epoch())
+                    .count()) {
   LoadOpenTransactions();
 }
 
@@ -119,7 +121,8 @@ void LocalBilling::ConfirmSheet() {
     });
     return;
   }
-  // The run's start time keeps ids of different runs apart.
+  // The run's start time, to the microsecond, keeps ids of different runs apart: a game killed and started
+  // again can start twice within a second.
   product.transactionId = fmt::format("LOCAL.{}.{}.{}", product.definitionId, runStamp_, nextTransaction_++);
   product.receipt = MakeReceipt(product.definitionId, product.transactionId, 1);
   open_.push_back(product);

@@ -60,7 +60,7 @@ class LocalBilling final : public BillingService {
   std::vector<StoreProduct> open_;  // purchased, not yet completed
   std::optional<StoreProduct> sheet_;
   bool initialized_ = false;
-  int64_t runStamp_;
+  int64_t runStamp_;  // microseconds since 1970 when the store was made
   int nextTransaction_ = 1;
 };
 

@@ -2,11 +2,13 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "sdk/config/keys.h"
 #include "sdk/local/memory_preferences.h"
 #include "sdk/purchases/iap_manager.h"
 #include "tests/sdk/sdk_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace sdk_tests {
 namespace {
@@ -201,6 +203,38 @@ TEST_F(PurchasesTest, DeferredPurchasesStayOpen) {
   EXPECT_EQ(results[0].Status, PurchaseResultStatus::Deferred);
   EXPECT_TRUE(grants.empty());
   EXPECT_EQ(Store().openTransactions(), 1u);
+}
+
+// A store that holds every purchase open, so that its transaction stays in the store's file.
+struct HoldingListener : BillingListener {
+  void OnInitialized() override {}
+  void OnInitializeFailed(InitializationFailureReason, const std::string&) override {}
+  PurchaseProcessingResult ProcessPurchase(const StoreProduct&) override {
+    return PurchaseProcessingResult::Pending;
+  }
+  void OnPurchaseFailed(const StoreProduct&, PurchaseFailureReason, const std::string&) override {}
+  void OnDeferredPurchase(const StoreProduct&) override {}
+};
+
+// A game killed and started again may start twice within a second; each run's purchases are its own
+// transactions, or the second run's would pass for the first's, already granted.
+TEST(LocalStoreRuns, RunsStartedInOneSecondGiveTheirPurchasesIdsOfTheirOwn) {
+  tests::TempFolder folder;
+  LocalScheduler scheduler;
+  const ServicesConfig config;
+  std::set<std::string> ids;
+  for (int run = 0; run < 3; ++run) {
+    LocalBilling store(scheduler, config, folder.path());
+    store.Initialize(std::make_shared<HoldingListener>(), {{.id = kCoin1}});
+    scheduler.RunDue(scheduler.now() + 1);
+    store.Purchase(kCoin1);
+    store.ConfirmSheet();
+    scheduler.RunDue(scheduler.now() + 1);
+    std::ifstream in(store.pendingFile());
+    const nlohmann::json kept = nlohmann::json::parse(in);
+    for (const auto& open : kept["open"]) ids.insert(open["transactionId"].get<std::string>());
+  }
+  EXPECT_EQ(ids.size(), 3u);
 }
 
 TEST(IAPVeskQuantity, ReadsTheInnerRecordOrFallsBack) {
