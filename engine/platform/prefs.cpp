@@ -61,7 +61,12 @@ void Prefs::Set(std::string_view key, PrefValue value) {
   auto it = values_.find(key);
   if (it != values_.end() && it->second == value) return;  // a countdown that did not change costs nothing
   MarkPending();
-  pending_.insert_or_assign(std::string(key), value);
+  // A value written every frame (a countdown) finds its key pending already: no new string for it.
+  if (auto waiting = pending_.find(key); waiting != pending_.end()) {
+    waiting->second = value;
+  } else {
+    pending_.emplace(std::string(key), value);
+  }
   if (it == values_.end()) {
     values_.emplace(std::string(key), std::move(value));
   } else {

@@ -14,7 +14,10 @@ Preferences& Prefs() { return Services::Current().prefs(); }
 bool Removed(bool SdkSettings::*packSwitch, std::string_view remoteKey) {
   const SdkSettings* settings = DataSdkManager::Settings();
   const bool byPack = DataSdkManager::IsRemoveAd() && settings && settings->*packSwitch;
-  return byPack || !RemoteConfig::GetBoolean(std::string(remoteKey), true);
+  if (byPack) return true;
+  thread_local std::string key;  // asked every frame: a buffer that keeps its memory
+  key.assign(remoteKey);
+  return !RemoteConfig::GetBoolean(key, true);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace Nerav::Keys::Prefs {
 
-std::string ConvertKeyRemote(std::string_view key) { return "nv_rc_" + std::string(key); }
+std::string ConvertKeyRemote(std::string_view key) { return std::string(kRemotePrefix) + std::string(key); }
 std::string ConvertKeyUserProp(std::string_view key) { return "nv_prop_" + std::string(key); }
 
 std::string ConvertKeyIapPrice(std::string_view productId) {

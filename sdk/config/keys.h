@@ -26,6 +26,8 @@ inline constexpr std::string_view AdTotal = "ad_total";
 }  // namespace UserProperty
 
 namespace Prefs {
+// A remote value's cached copy is kept under this prefix and its key.
+inline constexpr std::string_view kRemotePrefix = "nv_rc_";
 std::string ConvertKeyRemote(std::string_view key);
 std::string ConvertKeyUserProp(std::string_view key);
 // "nv_iap_price_" + the store id, with every '.' turned into '_'.

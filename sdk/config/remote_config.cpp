@@ -116,7 +116,10 @@ T RemoteConfig::Read(const std::string& key, std::optional<T> defaultValue,
       return convert(*text, fallback);
     }
   }
-  const std::string cacheKey = Keys::Prefs::ConvertKeyRemote(key);
+  // Some values are read every frame (whether the banner is removed): the cached value's key is built in a
+  // buffer that keeps its memory.
+  thread_local std::string cacheKey;
+  cacheKey.assign(Keys::Prefs::kRemotePrefix).append(key);
   Preferences& prefs = Services::Current().prefs();
   if (prefs.HasKey(cacheKey)) return convert(prefs.GetString(cacheKey), fallback);
   return fallback;

@@ -1,11 +1,14 @@
-// A warm runner allocates nothing per frame: counted by replacing the global allocation functions of this
-// test program, which only count and pass on to malloc.
+// Work done every frame allocates nothing once it is warm: the tween runner, and a preference written every
+// frame. Counted by replacing the global allocation functions of this test program, which only count and
+// pass on to malloc.
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <vector>
 
+#include "engine/platform/prefs.h"
 #include "tests/engine/tween/tween_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 // The replacement serves the whole test program, threads of other tests included.
@@ -83,6 +86,18 @@ TEST_F(TweenTest, AWarmRunnerAllocatesNothingPerFrame) {
     EXPECT_EQ(runner.activeCount(), 0u);
   }
   EXPECT_GT(counter->ticks, 20 * 60);
+}
+
+// A countdown kept in the preferences is written every frame while the store waits to flush it.
+TEST(PrefsAllocation, AValueWrittenEveryFrameAllocatesNothingWhileItWaits) {
+  tests::TempFolder folder;
+  Prefs prefs(folder.path());
+  constexpr std::string_view kKey = "a_countdown_with_a_long_name";
+  prefs.SetFloat(kKey, 100);
+  const long before = allocations;
+  for (int frame = 1; frame <= 60; ++frame) prefs.SetFloat(kKey, 100.0f - float(frame) / 60);
+  EXPECT_EQ(allocations - before, 0);
+  EXPECT_FLOAT_EQ(prefs.GetFloat(kKey), 99);
 }
 
 }  // namespace
