@@ -63,13 +63,17 @@ Graphics::Graphics(World& world, Screen& screen, Gpu* gpu)
       if (g.gpu_ && g.presentEachFrame) g.gpu_->Present();
     }
   });
-  // Renderers and cameras that woke before the graphics did.
+  // Renderers, cameras and screen layers (the canvases) that woke before the graphics did.
   std::vector<Ref<Renderer2D>> renderers;
   world.FindObjectsByType(renderers);
   for (const Ref<Renderer2D>& r : renderers) Add(*r);
   std::vector<Ref<Camera>> cameras;
   world.FindObjectsByType(cameras);
   for (const Ref<Camera>& c : cameras) Add(*c);
+  std::vector<Ref<Component>> components;
+  world.FindObjectsByType(components);
+  for (const Ref<Component>& c : components)
+    if (dynamic_cast<ScreenLayer*>(c.get())) AddLayer(*c);
 }
 
 Graphics::~Graphics() {

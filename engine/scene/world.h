@@ -129,7 +129,11 @@ class World {
   template <class T>
   static bool IsA(Component& c) {
     static_assert(std::is_base_of_v<Component, T>, "a type of component");
-    return dynamic_cast<T*>(&c) != nullptr;
+    if constexpr (std::is_same_v<T, Component>) {
+      return true;
+    } else {
+      return dynamic_cast<T*>(&c) != nullptr;
+    }
   }
   const std::vector<Ref<Component>>& ComponentsOfType(std::type_index type, bool includeInactive,
                                                       bool (*isA)(Component&)) const;

@@ -56,8 +56,6 @@ class RenderFixture : public ::testing::Test {
 
 using namespace engine;
 
-using namespace engine;
-
 inline void RenderFixture::Open(glm::ivec2 size) {
   root_ = std::filesystem::temp_directory_path() /
           fmt::format("render_test_{}_{}", ::testing::UnitTest::GetInstance()->current_test_info()->name(),

@@ -41,5 +41,22 @@ TEST(HeadlessDisplay, ATapOnAButtonClicksItWithNothingDrawn) {
   EXPECT_EQ(display.Pump().quit, false);
 }
 
+// A canvas may wake before the display that draws it, as one made at start-up does: it is drawn all the same,
+// as cameras and renderers made before it are.
+TEST(HeadlessDisplay, ACanvasMadeBeforeTheDisplayIsDrawn) {
+  TestEngine t;
+  t.engine().platform().screen = std::make_unique<HeadlessScreen>(glm::ivec2(1080, 1920));
+  t.world().CreateScene("Headless", 0);
+  GameObject& canvas = CreateUiObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  GameObject& go = CreateUiObject("Strip", &canvas.transform());
+  static_cast<RectTransform&>(go.transform()).SetSizeDelta({1080, 150});
+  go.AddComponent<Image>();
+  t.Step();
+  Display display(t.engine());
+  t.Step();
+  EXPECT_EQ(display.graphics().lastFrame().quads, 1) << "the strip";
+}
+
 }  // namespace
 }  // namespace tests
