@@ -206,11 +206,24 @@ TEST(RawPictures, BadPixelsAreAnErrorNamingTheFileAndTheCause) {
     glm::ivec2 size;
     const char* cause;
   } cases[] = {
-      {"not compressed", {'P', 'N', 'G', 0, 1, 2, 3, 4}, {40, 40}, "not compressed pixels"},
-      {"too few pixels", good, {40, 41}, "bytes of pixels where 40 x 41 needs"},
-      {"too many pixels", good, {40, 39}, "bytes of pixels where 40 x 39 needs"},
-      {"cut short", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2), {40, 40}, ""},
-      {"something after", trailing, {40, 40}, ""},
+      {.what = "not compressed",
+       .bytes = {'P', 'N', 'G', 0, 1, 2, 3, 4},
+       .size = {40, 40},
+       .cause = "not compressed pixels"},
+      {.what = "too few pixels",
+       .bytes = good,
+       .size = {40, 41},
+       .cause = "bytes of pixels where 40 x 41 needs"},
+      {.what = "too many pixels",
+       .bytes = good,
+       .size = {40, 39},
+       .cause = "bytes of pixels where 40 x 39 needs"},
+      {.what = "cut short",
+       .bytes =
+           std::vector<uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)),
+       .size = {40, 40},
+       .cause = ""},
+      {.what = "something after", .bytes = trailing, .size = {40, 40}, .cause = ""},
   };
   for (const auto& c : cases) {
     const std::filesystem::path file = folder / "picture.rgba.zst";
