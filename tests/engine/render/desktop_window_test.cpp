@@ -57,7 +57,7 @@ class ScopedEnv {
   std::optional<std::string> previous_;
 };
 
-// An X server of its own for the test, stopped when it ends.
+// An X server of its own for the test, named in DISPLAY while it lives, and stopped when it ends.
 class VirtualDisplay {
  public:
   VirtualDisplay() {
@@ -73,6 +73,7 @@ class VirtualDisplay {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ready_ = std::filesystem::exists(socket);
+    useDisplay_.emplace("DISPLAY", name().c_str());
   }
   ~VirtualDisplay() {
     if (pid_ > 0) {
@@ -87,6 +88,7 @@ class VirtualDisplay {
   int number_ = 0;
   pid_t pid_ = -1;
   bool ready_ = false;
+  std::optional<ScopedEnv> useDisplay_;
 };
 
 // A window with one button, run through the Display as the game's loop does.
@@ -125,13 +127,8 @@ TEST(DesktopWindow, AClickFromXdotoolPressesAButtonAtAnyWindowSize) {
   if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
   VirtualDisplay display;
   ASSERT_TRUE(display.ready()) << "Xvfb did not start";
-  const ScopedEnv useDisplay("DISPLAY", display.name().c_str());
   {
-    ScreenOptions options;
-    options.size = {1080, 1920};
-    options.window = {270, 480};
-    options.title = "Tozzle click test";
-    ClickScene scene(options);
+    ClickScene scene({.size = {1080, 1920}, .window = {270, 480}, .title = "Tozzle click test"});
     scene.Run(0.3);
     const std::string click = fmt::format(
         "DISPLAY={} xdotool search --sync --name 'Tozzle click test' mousemove --window %1 {} {} click 1",
@@ -168,13 +165,8 @@ TEST(DesktopWindow, TheBackgroundClearsAFittingWindowAndIsAQuadInALetterboxedOne
   if (!OnPath("Xvfb")) GTEST_SKIP() << "needs Xvfb";
   VirtualDisplay display;
   ASSERT_TRUE(display.ready()) << "Xvfb did not start";
-  const ScopedEnv useDisplay("DISPLAY", display.name().c_str());
   {
-    ScreenOptions options;
-    options.size = {1080, 1920};
-    options.window = {270, 480};
-    options.title = "Tozzle letterbox test";
-    ClickScene scene(options);
+    ClickScene scene({.size = {1080, 1920}, .window = {270, 480}, .title = "Tozzle letterbox test"});
     scene.world.CreateObject("Camera").AddComponent<Camera>()->backgroundColor = Color::FromHex(0xD8DEEC);
     scene.Run(0.2);
     const Gpu& gpu = scene.screen->gpu();
@@ -191,13 +183,8 @@ TEST(DesktopWindow, HidingTheWindowGoesToTheBackgroundAndShowingItComesBack) {
   if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
   VirtualDisplay display;
   ASSERT_TRUE(display.ready()) << "Xvfb did not start";
-  const ScopedEnv useDisplay("DISPLAY", display.name().c_str());
   {
-    ScreenOptions options;
-    options.size = {270, 480};
-    options.window = {270, 480};
-    options.title = "Tozzle background test";
-    ClickScene scene(options);
+    ClickScene scene({.size = {270, 480}, .window = {270, 480}, .title = "Tozzle background test"});
     scene.Run(0.2);
     auto pumpUntil = [&](bool background) {
       for (int i = 0; i < 300 && scene.world.inBackground() != background; ++i) {
@@ -221,13 +208,8 @@ TEST(DesktopWindow, ALargerWindowDrawsAtItsOwnDensity) {
   if (!OnPath("Xvfb")) GTEST_SKIP() << "needs Xvfb";
   VirtualDisplay display;
   ASSERT_TRUE(display.ready()) << "Xvfb did not start";
-  const ScopedEnv useDisplay("DISPLAY", display.name().c_str());
   {
-    ScreenOptions options;
-    options.size = {270, 480};
-    options.window = {540, 960};
-    options.title = "Tozzle density test";
-    ClickScene scene(options);
+    ClickScene scene({.size = {270, 480}, .window = {540, 960}, .title = "Tozzle density test"});
     scene.Run(0.2);
     EXPECT_FLOAT_EQ(scene.display->graphics().pixelScale(), 2);
     auto picture = scene.display->graphics().Screenshot();
@@ -277,7 +259,6 @@ TEST(DesktopWindow, ACursorPictureBecomesThePointerWhereTheDisplayMakesCursors) 
   if (!OnPath("Xvfb")) GTEST_SKIP() << "needs Xvfb";
   VirtualDisplay display;
   ASSERT_TRUE(display.ready()) << "Xvfb did not start";
-  const ScopedEnv useDisplay("DISPLAY", display.name().c_str());
   const Cursor pen{.image = std::make_shared<Texture>(16, 16, Color32{20, 20, 20, 255}), .hotspot = {40, -3}};
   for (const bool offscreen : {false, true}) {
     ScreenOptions options;
