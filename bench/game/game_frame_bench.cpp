@@ -97,12 +97,13 @@ void LevelSwitch(benchmark::State& state) {
   double roundEnds[2] = {before, before};
   int switches = 0;
   for ([[maybe_unused]] auto _ : state) {
-    if (++switches % kShippedLevels == 0 && switches / kShippedLevels <= 2)
-      roundEnds[switches / kShippedLevels - 1] = bench::ResidentMiB();
     auto game = run.game();
     if (game->LevelTotal() >= kShippedLevels) game->SetLevelTotal(0);
     game->NextLevel();
     bench::FinishedStep(run);
+    // Read once a round's switches are all done: after 150 and after 300.
+    if (++switches % kShippedLevels == 0 && switches / kShippedLevels <= 2)
+      roundEnds[switches / kShippedLevels - 1] = bench::ResidentMiB();
   }
   const double after = bench::ResidentMiB();
   state.counters["rssStart_MiB"] = before;
