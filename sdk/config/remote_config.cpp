@@ -37,6 +37,14 @@ std::string DefaultText(const RemoteConfig::DefaultValue& value) {
 
 RemoteConfig* Live() { return RemoteConfig::Instance(); }
 
+// The key of a value's cached copy. Some values are read every frame (whether the banner is removed), so it
+// is built in a buffer that keeps its memory; it holds until the next call on this thread.
+const std::string& CachedKeyOf(const std::string& key) {
+  thread_local std::string cacheKey;
+  cacheKey.assign(Keys::Prefs::kRemotePrefix).append(key);
+  return cacheKey;
+}
+
 }  // namespace
 
 void RemoteParam::Describe(engine::Fields& f) { f("key", key)("type", type)("value", value); }
@@ -116,10 +124,7 @@ T RemoteConfig::Read(const std::string& key, std::optional<T> defaultValue,
       return convert(*text, fallback);
     }
   }
-  // Some values are read every frame (whether the banner is removed): the cached value's key is built in a
-  // buffer that keeps its memory.
-  thread_local std::string cacheKey;
-  cacheKey.assign(Keys::Prefs::kRemotePrefix).append(key);
+  const std::string& cacheKey = CachedKeyOf(key);
   Preferences& prefs = Services::Current().prefs();
   if (prefs.HasKey(cacheKey)) return convert(prefs.GetString(cacheKey), fallback);
   return fallback;
@@ -147,7 +152,7 @@ std::string RemoteConfig::GetString(const std::string& key, const std::optional<
     auto it = self->defaults_.find(key);
     if (it != self->defaults_.end()) fallback = DefaultText(it->second);
   }
-  const std::string cacheKey = Keys::Prefs::ConvertKeyRemote(key);
+  const std::string& cacheKey = CachedKeyOf(key);
   Preferences& prefs = Services::Current().prefs();
   return prefs.HasKey(cacheKey) ? prefs.GetString(cacheKey) : fallback;
 }
